@@ -90,9 +90,13 @@ private:
     iconv_t cd_;
 };
 
-bool isHighSurrogate(const char* p) {
-    const auto hi = static_cast<unsigned char>(p[1]);
-    return hi >= 0xD8 && hi <= 0xDB;
+// A high surrogate followed by a low one: a character of two UTF-16 units.
+bool isSurrogatePair(const char* p, size_t left) {
+    if (left < 4)
+        return false;
+    const auto first = static_cast<unsigned char>(p[1]);
+    const auto second = static_cast<unsigned char>(p[3]);
+    return first >= 0xD8 && first <= 0xDB && second >= 0xDC && second <= 0xDF;
 }
 
 } // namespace
@@ -120,7 +124,7 @@ QByteArray EncodeCodePage(const QString& text, int codePage) {
     const size_t size = static_cast<size_t>(text.size()) * 2;
     return converter.run(data, size, [](const char* at, size_t left) {
         // One character is one UTF-16 unit, or two for a surrogate pair.
-        const size_t skip = (left >= 4 && isHighSurrogate(at)) ? 4 : 2;
+        const size_t skip = isSurrogatePair(at, left) ? 4 : 2;
         return std::pair<QByteArray, size_t>(QByteArray("?"), skip);
     });
 }

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -208,9 +209,8 @@ QByteArray IniDocument::withValue(const QString& section, const QString& key, co
         }
         const Line& last = lines_[s->lastText];
         const bool terminated = last.next > last.end;
-        const QByteArray added = (terminated ? QByteArray() : crlf) +
-                                 encode(trimmedKey + QLatin1Char('=') + value) +
-                                 (terminated ? crlf : QByteArray());
+        const QByteArray added =
+            (terminated ? QByteArray() : crlf) + encode(trimmedKey + QLatin1Char('=') + value) + crlf;
         return spliced(last.next, last.next, added);
     }
     QByteArray added;
@@ -242,6 +242,15 @@ bool stampOf(const QString& path, FileStamp* stamp) {
     return true;
 }
 
+// A file changed within the file system's time resolution may change again
+// with the same size and time; such a recent file is parsed afresh.
+bool isRecent(const FileStamp& stamp) {
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return nowNs - stamp.mtimeNs < qint64(2) * 1000000000;
+}
+
 struct CachedDocument {
     FileStamp stamp;
     std::shared_ptr<const IniDocument> doc;
@@ -257,7 +266,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             const auto it = entries_.constFind(path);
-            if (it != entries_.cend() && it->stamp == stamp)
+            if (it != entries_.cend() && it->stamp == stamp && !isRecent(stamp))
                 return it->doc;
         }
         QFile file(path);
