@@ -1,0 +1,172 @@
+#pragma once
+// The built-in feature model lists: for each feature, button, dialog variant,
+// protocol detail or identification rule, the comma-framed list of the models
+// it applies to (",a,b," with "," alone the empty list). Readers test
+// membership with the model-list tests of the form helpers; only the set of
+// names matters, so empty items (",,") and doubled names change nothing.
+//
+// The lists are constant data, complete before any code runs; only
+// FtnListRfidSet changes, once, through AddToolTypeFtnModels.
+#include <QLatin1String>
+#include <QString>
+#include <span>
+
+extern const QLatin1String FtnListRfidSetG365;
+extern const QLatin1String FtnListLabelAutoLearn;
+extern const QLatin1String FtnListPrintTextHidden;
+extern const QLatin1String FtnListParaSetR655S;
+extern const QLatin1String FtnListMainParaDebug;
+extern const QLatin1String FtnListSelfTestSpecial;
+extern const QLatin1String FtnListSelfTestByDevice;
+extern const QLatin1String FtnListMachineCode;
+extern const QLatin1String FtnListMachineCodeA;
+extern const QLatin1String FtnListMachineCodeB;
+extern const QLatin1String FtnListCountTo9;
+extern const QLatin1String FtnListCountShift;
+extern const QLatin1String FtnListEnableSwap;
+extern const QLatin1String FtnListPrintableHeight;
+extern const QLatin1String FtnListCpclRowStep;
+extern const QLatin1String FtnListRowHeight;
+extern const QLatin1String FtnListWifiApAuthShort;
+extern const QLatin1String FtnListCodePageA;
+extern const QLatin1String FtnListCodePageB;
+extern const QLatin1String FtnListCodePageC;
+extern const QLatin1String FtnListUsbIdCheck;
+extern const QLatin1String FtnListUsbIdRule1;
+extern const QLatin1String FtnListUsbIdRule2;
+extern const QLatin1String FtnListUsbIdRule3;
+extern const QLatin1String FtnListUsbIdRule4;
+extern const QLatin1String FtnListUsbIdRule5;
+extern const QLatin1String FtnListUsbIdRule6;
+extern const QLatin1String FtnListUsbIdRule7;
+extern const QLatin1String FtnListIdRule1_LX25;
+extern const QLatin1String FtnListIdRule2_LX25;
+extern const QLatin1String FtnListIdRule1_Karvel_F7;
+extern const QLatin1String FtnListIdRule2_Karvel_F7;
+extern const QLatin1String FtnListIdRule1_F7BT;
+extern const QLatin1String FtnListIdRule2_F7BT;
+extern const QLatin1String FtnListIdRule1_QX_Q98BT;
+extern const QLatin1String FtnListIdRule2_QX_Q98BT;
+extern const QLatin1String FtnListIdRule1_QX_Q98;
+extern const QLatin1String FtnListIdRule2_QX_Q98;
+extern const QLatin1String FtnListIdRule1_NB985;
+extern const QLatin1String FtnListIdRule2_NB985;
+extern const QLatin1String FtnListIdRule1_NV98BT;
+extern const QLatin1String FtnListIdRule2_NV98BT;
+extern const QLatin1String FtnListIdRule1_NV98;
+extern const QLatin1String FtnListIdRule2_NV98;
+extern const QLatin1String FtnListIdRule1_GV_GJ885D;
+extern const QLatin1String FtnListIdRule2_GV_GJ885D;
+extern const QLatin1String FtnListLX25ExtraId;
+extern const QLatin1String FtnListLX25ExtraMatch1;
+extern const QLatin1String FtnListLX25ExtraMatch2;
+extern const QLatin1String FtnListDlfFontsClick;
+extern const QLatin1String FtnListDlfTestText;
+extern const QLatin1String FtnListWifiLayoutA;
+extern const QLatin1String FtnListWifi2OptionA;
+extern const QLatin1String FtnListWifi2OptionB;
+extern const QLatin1String FtnListWifiShowPwd;
+extern const QLatin1String FtnListWifiApShowPwd;
+extern const QLatin1String FtnListWifiIpLayout;
+extern const QLatin1String FtnListWifiAddrLayout;
+extern const QLatin1String FtnListWifiFwUpdate;
+extern const QLatin1String FtnListWifiFwDfuMode;
+extern const QLatin1String FtnListHeadLength;
+extern const QLatin1String FtnListBtOption;
+extern const QLatin1String FtnListBtShowPwd;
+extern const QLatin1String FtnListRfidPrintA;
+extern const QLatin1String FtnListRfidPrintB;
+extern const QLatin1String FtnListRfidCpclHeader;
+extern const QLatin1String FtnListRfidPrintTrailer;
+extern const QLatin1String FtnListRfidWriteForm;
+extern const QLatin1String FtnListRfidVersion;
+extern const QLatin1String FtnListBtNameHidden;
+extern const QLatin1String FtnListParaHideCombo1;
+extern const QLatin1String FtnListParaHideCombo2;
+extern const QLatin1String FtnListParaLabel16;
+extern const QLatin1String FtnListFirstFeedRange;
+extern const QLatin1String FtnListAfterFeedRange;
+extern const QLatin1String FtnListFirstFeedUnit12;
+extern const QLatin1String FtnListAfterFeedUnit12;
+extern const QLatin1String FtnListBtPwd6;
+extern const QLatin1String FtnListBtPwdEdit;
+extern const QLatin1String FtnListR655QSave;
+extern const QLatin1String FtnListCodePageFlag;
+extern const QLatin1String FtnListWifiStaSubMask;
+extern const QLatin1String FtnListWifiStaGateway;
+extern const QLatin1String FtnListWifiStaDhcpReadOnly;
+extern const QLatin1String FtnListUnlockBeforeSet;
+extern const QLatin1String FtnListSaveZoneAfterSet;
+extern const QLatin1String FtnListSetKeyAck;
+extern const QLatin1String FtnListSaveAck;
+extern const QLatin1String FtnListWifiStaName26;
+extern const QLatin1String FtnListWifiStaName31;
+extern const QLatin1String FtnListWifiApName26;
+extern const QLatin1String FtnListWifiApName31;
+extern const QLatin1String FtnListWifiApPwdMin8;
+extern const QLatin1String FtnListWifiStaPwdMin8;
+extern const QLatin1String FtnListWifiResetByDo;
+extern const QLatin1String FtnListProtocolTypeTwoRows;
+extern const QLatin1String FtnListParaSetWlg3Lv;
+extern const QLatin1String FtnListPrintTextPaperQuery;
+extern const QLatin1String FtnListPaperReplyKind1;
+extern const QLatin1String FtnListPaperReplyKind2;
+extern const QLatin1String FtnListPaperReplyKind3;
+extern const QLatin1String FtnListPrintTextPaperQueryOn;
+extern const QLatin1String FtnListPrintTextFlagD;
+extern const QLatin1String FtnListPrintTextStateA;
+extern const QLatin1String FtnListSimplePairing;
+extern const QLatin1String FtnListPaperTypeKind2;
+extern const QLatin1String FtnListPaperTypeKind1;
+extern const QLatin1String FtnListCodePageSettable;
+extern const QLatin1String FtnListWifiStaAuthSettable;
+extern const QLatin1String FtnListWifiApAuthSettable;
+extern const QLatin1String FtnListBtNameShown;
+extern const QLatin1String FtnListMachineCodeRow;
+extern const QLatin1String FtnListDescFlag1;
+extern const QLatin1String FtnListDescFlag2;
+extern const QLatin1String FtnListDescFlag3;
+extern const QLatin1String FtnListDescFlag4;
+extern const QLatin1String FtnListDescFlag5;
+extern const QLatin1String FtnListDescFlag6;
+extern const QLatin1String FtnListDescFlag7;
+
+// Models with the RFID button: empty until AddToolTypeFtnModels runs.
+extern QString FtnListRfidSet;
+
+// Reader hook for AddToolTypeFtnModels with "Label": (file name within
+// files/, section, key) -> value. Set by the main window at its first show.
+using FtnIniReaderFn = QString (*)(const QString& fileName, const QString& section, const QString& key);
+extern FtnIniReaderFn FtnIniReader;
+extern QString FtnIniPath;
+
+// Sets FtnListRfidSet: "Mobile" -> Q68R alone; "Label" -> [ParameterSet]
+// "FTN_RfidSet_0" of FtnIniPath as read (empty without a reader); any other
+// tool type leaves the list as it is.
+void AddToolTypeFtnModels(const QString& toolType);
+
+// A list with its name (a list variable's name, or a [ParameterSet] key).
+struct NamedFtnList {
+    QLatin1String name;
+    QLatin1String list;
+};
+// Every list above except FtnListRfidSet, for checks over the whole catalogue.
+std::span<const NamedFtnList> AllFtnModelLists();
+
+// The built-in lists appended to [ParameterSet] keys of the printer-type
+// files, by key.
+std::span<const NamedFtnList> BuiltinMobileFtnLists();
+std::span<const NamedFtnList> BuiltinLabelFtnLists();
+
+// Feature ids of TZorvVar::IsFtnSupported; each constant's value is its name.
+inline constexpr QLatin1String FTNNo_WifiSet_0("FTNNo_WifiSet_0");
+inline constexpr QLatin1String FTNNo_WifiSet_0_Type1("FTNNo_WifiSet_0_Type1");
+inline constexpr QLatin1String FTNNo_WifiSet_0_Type2_ZW_K655("FTNNo_WifiSet_0_Type2_ZW_K655");
+inline constexpr QLatin1String FTNNo_WifiReset_0("FTNNo_WifiReset_0");
+inline constexpr QLatin1String FTNNo_WifiSet_0_RestoreFEsc("FTNNo_WifiSet_0_RestoreFEsc");
+inline constexpr QLatin1String FTNNo_AdvancedSettings_0("FTNNo_AdvancedSettings_0");
+inline constexpr QLatin1String FTNNo_Bluetooth_0_SetBTFun("FTNNo_Bluetooth_0_SetBTFun");
+inline constexpr QLatin1String FTNNo_Bluetooth_0_SetBTFun2("FTNNo_Bluetooth_0_SetBTFun2");
+inline constexpr QLatin1String FTNNo_ProtocolTypeGet_0("FTNNo_ProtocolTypeGet_0");
+inline constexpr QLatin1String FTNNo_ReadPrtBasicInfo_0("FTNNo_ReadPrtBasicInfo_0");
+inline constexpr QLatin1String FTNNo_btnPrintText_0("FTNNo_btnPrintText_0");
