@@ -1,0 +1,29 @@
+#pragma once
+// A printer on the network: one TCP connection to address and port.
+#include "Transport.h"
+
+#include <string>
+
+namespace platform {
+
+class NetTransport : public Transport {
+public:
+    NetTransport(std::string host, int port) : host_(std::move(host)), port_(port) {}
+    ~NetTransport() override { close(); }
+
+    int open() override;
+    void close() override;
+    int write(const std::uint8_t* data, std::size_t size) override;
+    int readSome(std::uint8_t* buffer, std::size_t capacity, int waitMs) override;
+    int defaultReadTimeoutMs() const override { return 150; }
+
+    static constexpr int kConnectTimeoutMs = 3000;
+    static constexpr int kWriteStallMs = 10000;
+
+private:
+    std::string host_;
+    int port_;
+    int fd_ = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// What the three port-library units share: one library instance, the handle
+// of its printer object and a wrapper per call. Every wrapper tests the
+// handle first, so no call without a printer object reaches the library.
+// Tests replace the library instance with a fake through setLibrary.
+#include "PortLibrary.h"
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+class PortLibraryUnit {
+public:
+    using LibraryFn = platform::PortLibraryApi& (*)();
+    explicit PortLibraryUnit(LibraryFn real) : real_(real) {}
+
+    // nullptr goes back to the real instance. Forgets the handle, which
+    // belongs to the library being replaced.
+    void setLibrary(platform::PortLibraryApi* library);
+    platform::PortLibraryApi& library() const;
+
+    platform::PrinterHandle handle() const { return handle_.load(); }
+    // Destroys the object held (closing its port), then makes a new one.
+    int create(const QString& model);
+    int destroy();
+    int open(const QString& port);
+    int close();
+    int write(const std::uint8_t* bytes, std::int32_t length);
+    int read(std::uint8_t* buffer, std::int32_t size, std::int32_t& count);
+    int readEOF(std::uint8_t* buffer, std::int32_t zero, std::int32_t capacity, std::uint8_t zeroByte,
+                std::uint8_t endByte, std::int32_t& count);
+    int readRetry(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries, int delayMs);
+    // Runs a further call of the library on the handle; -6 without one.
+    int call(const std::function<int(platform::PortLibraryApi&, platform::PrinterHandle)>& entry);
+
+private:
+    LibraryFn real_;
+    std::atomic<platform::PortLibraryApi*> replacement_{nullptr};
+    std::atomic<platform::PrinterHandle> handle_{nullptr};
+};
+
+// One read of up to size bytes into buffer, the count to count.
+using ReadOnceFn = std::function<int(std::uint8_t* buffer, std::int32_t size, std::int32_t& count)>;
+
+// The read with retries: up to tries reads (at least one), each asking only
+// for the bytes still missing and appending them; a pause of delayMs after
+// every read that leaves the total short. count gets the total; the result
+// is that of the last read. Never writes past destination + size.
+int ReadWithRetries(const ReadOnceFn& readOnce, std::uint8_t* destination, std::int32_t size,
+                    std::int32_t& count, int tries, int delayMs);

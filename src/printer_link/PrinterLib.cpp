@@ -1,0 +1,76 @@
+#include "PrinterLib.h"
+
+#include "Global.h"
+#include "PrinterLibCpcl.h"
+#include "PrinterLibEsc.h"
+#include "PrinterLibTspl.h"
+
+namespace {
+
+// The routines of one library unit, so the dispatch is one table look-up.
+struct UnitEntries {
+    int (*creator)(const QString&);
+    platform::PrinterHandle (*handle)();
+    int (*destroy)();
+    int (*open)(const QString&);
+    int (*close)();
+    int (*write)(const std::uint8_t*, std::int32_t);
+    int (*read)(std::uint8_t*, std::int32_t, std::int32_t&);
+    int (*readEOF)(std::uint8_t*, std::int32_t, std::int32_t, std::uint8_t, std::uint8_t, std::int32_t&);
+};
+
+constexpr UnitEntries kEsc{EscPrinterCreator, EscGetPrinterHandle, EscPrinterDestroy, EscPortOpen,
+                           EscPortClose,      EscWriteData,        EscReadData,       EscReadDataEOF};
+constexpr UnitEntries kCpcl{CpclPrinterCreator, CpclGetPrinterHandle, CpclPrinterDestroy, CpclPortOpen,
+                            CpclPortClose,      CpclWriteData,        CpclReadData,       CpclReadDataEOF};
+constexpr UnitEntries kTspl{TsplPrinterCreator, TsplGetPrinterHandle, TsplPrinterDestroy, TsplPortOpen,
+                            TsplPortClose,      TsplWriteData,        TsplReadData,       TsplReadDataEOF};
+
+const UnitEntries& current() {
+    switch (gPrinterProtocol) {
+    case 0:
+        return kEsc;
+    case 3:
+        return kCpcl;
+    default:
+        return kTspl;
+    }
+}
+
+} // namespace
+
+int PrtPrinterCreator(const QString& model) {
+    return current().creator(model);
+}
+platform::PrinterHandle PrtGetPrinterHandle() {
+    return current().handle();
+}
+int PrtPrinterDestroy() {
+    return current().destroy();
+}
+
+int PrtPortOpen(const QString& port) {
+    const UnitEntries& unit = current();
+    if (!unit.handle() && !gSdkPrinterModel.isEmpty())
+        unit.creator(gSdkPrinterModel);
+    return unit.open(port);
+}
+
+int PrtPortClose() {
+    return current().close();
+}
+int PrtWriteData(const std::uint8_t* bytes, std::int32_t length) {
+    return current().write(bytes, length);
+}
+int PrtReadData(std::uint8_t* buffer, std::int32_t size, std::int32_t& count) {
+    return current().read(buffer, size, count);
+}
+int PrtReadDataEOF(std::uint8_t* buffer, std::int32_t zero, std::int32_t capacity, std::uint8_t zeroByte,
+                   std::uint8_t endByte, std::int32_t& count) {
+    return current().readEOF(buffer, zero, capacity, zeroByte, endByte, count);
+}
+
+int PrtReadDataRetry(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries,
+                     int delayMs) {
+    return ReadWithRetries(PrtReadData, destination, size, count, tries, delayMs);
+}

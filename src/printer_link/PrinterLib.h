@@ -1,0 +1,24 @@
+#pragma once
+// The port dispatch: each routine goes to the port library of the command
+// language that gPrinterProtocol names at the moment of the call
+// (0 ESC/POS, 3 CPCL, anything else TSPL).
+#include "PortLibrary.h"
+
+#include <QString>
+#include <cstdint>
+
+int PrtPrinterCreator(const QString& model);
+platform::PrinterHandle PrtGetPrinterHandle();
+int PrtPrinterDestroy();
+// Without a printer object, makes one for gSdkPrinterModel first when a model
+// is selected (a close may have released it); -6 when there is still none.
+int PrtPortOpen(const QString& port);
+int PrtPortClose();
+int PrtWriteData(const std::uint8_t* bytes, std::int32_t length);
+int PrtReadData(std::uint8_t* buffer, std::int32_t size, std::int32_t& count);
+int PrtReadDataEOF(std::uint8_t* buffer, std::int32_t zero, std::int32_t capacity, std::uint8_t zeroByte,
+                   std::uint8_t endByte, std::int32_t& count);
+// The read with retries, each read through PrtReadData (so a change of
+// gPrinterProtocol between two reads takes effect).
+int PrtReadDataRetry(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries,
+                     int delayMs);
