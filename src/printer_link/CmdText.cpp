@@ -1,0 +1,355 @@
+#include "CmdText.h"
+
+#include "AnsiText.h"
+#include "Clock.h"
+#include "CodePage.h"
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "PortIo.h"
+#include "PrinterCmd.h"
+#include "PrinterLib.h"
+#include "SystemLocale.h"
+
+namespace {
+
+constexpr int kGetValWaitMs = 50;
+constexpr int kGetValReadSize = 512;
+constexpr int kSetValAckPauseMs = 30;
+constexpr int kSetValReadWaitMs = 100;
+constexpr int kKeyTextReads = 5;
+constexpr int kKeyTextReadSize = 128;
+constexpr int kStreamRounds = 15;
+
+void Sleep(int ms) {
+    if (ms > 0)
+        platform::clock().sleepMs(ms);
+}
+
+int SendFrame(const std::string& frame) {
+    const int code = DispatchWrite(frame);
+    gLastSdkResult = code;
+    return code == 0 ? 0 : -1;
+}
+
+// Sends the getval frame for a non-empty name.
+void SendGetVal(const std::string& name) {
+    if (!name.empty())
+        SendFrame(BuildV1GetVal(name));
+}
+
+// Up to `rounds` reads; waitBefore ahead of each, waitAfterEmpty after each
+// read that brought nothing. The first read with bytes ends the loop.
+BArr ReadFirstAnswer(int rounds, int size, int waitBefore, int waitAfterEmpty) {
+    for (int round = 0; round < rounds; ++round) {
+        if (waitBefore > 0)
+            Sleep(waitBefore);
+        const PortRead read = DispatchRead(size);
+        if (!read.bytes.empty())
+            return read.bytes;
+        if (waitAfterEmpty > 0)
+            Sleep(waitAfterEmpty);
+    }
+    return {};
+}
+
+// Reads until the answer stops: 20 ms before each read until bytes came,
+// 1 ms after; the first empty read after data ends it.
+BArr ReadStream(int size) {
+    BArr all;
+    for (int round = 0; round < kStreamRounds; ++round) {
+        Sleep(all.empty() ? 20 : 1);
+        const PortRead read = DispatchRead(size);
+        if (read.bytes.empty() && !all.empty())
+            break;
+        all.insert(all.end(), read.bytes.begin(), read.bytes.end());
+    }
+    return all;
+}
+
+void WriteLine(const std::string& line) {
+    if (!line.empty())
+        SendFrame(line + kCrLf);
+}
+
+int GetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& value, bool record) {
+    const int writeCode = DispatchWrite(BuildGetKeyFrame(zone, key, 1));
+    if (record)
+        gLastSdkResult = writeCode;
+    Sleep(kGetValWaitMs);
+    const PortRead read = DispatchRead(1);
+    if (record)
+        gLastSdkResult = read.code;
+    if (!read.bytes.empty())
+        value = read.bytes[0];
+    return read.code != 0 ? -1 : static_cast<int>(read.bytes.size());
+}
+
+int GetValIntoBuffer(const std::string& name, std::uint8_t* buffer, int size, int waitMs,
+                     bool failOnReadError) {
+    SendFrame(BuildV1GetVal(name));
+    Sleep(waitMs);
+    const PortRead read = DispatchRead(size);
+    gLastSdkResult = read.code;
+    if (failOnReadError && read.code != 0)
+        return -1;
+    std::copy(read.bytes.begin(), read.bytes.end(), buffer);
+    return static_cast<int>(read.bytes.size());
+}
+
+int SetValAndReadReply(const std::string& name, const std::string& value, bool lower, QString* reply) {
+    const int result = SendFrame(CmdBuildSetValEx(name, value, lower));
+    Sleep(kSetValAckPauseMs);
+    QString text;
+    CmdGetVal(std::string(), text);
+    if (reply)
+        *reply = text;
+    return result;
+}
+
+} // namespace
+
+void ShowOpenPortError(int code) {
+    ShowMessage(gMSG_Title_Error, gErr_OpenPort + ":" + QString::number(code), QMessageBox::Critical);
+}
+
+bool CmdOpenPort() {
+    const int code = PrtPortOpen(gPortName);
+    gLastSdkResult = code;
+    if (code == 0 || code == 5)
+        return true;
+    ShowOpenPortError(code);
+    return false;
+}
+
+void CmdClosePrinter() {
+    PrtPortClose();
+    PrtPrinterDestroy();
+}
+
+bool CmdOpenPortOnce() {
+    if (gPortOpened != 0)
+        return true;
+    const int code = PrtPortOpen(gPortName);
+    gLastSdkResult = code;
+    if (code == 0) {
+        gPortOpened = -1;
+        return true;
+    }
+    ShowOpenPortError(code);
+    return false;
+}
+
+void CmdClosePortOnce() {
+    if (gPortOpened == 0)
+        return;
+    PrtPortClose();
+    gPortOpened = 0;
+}
+
+int CmdDo(const std::string& name) {
+    return SendFrame(BuildV1Do(name));
+}
+int CmdDo1(const std::string& name) {
+    return CmdDo(name);
+}
+int CmdDo3(const std::string& name) {
+    return CmdDo(name);
+}
+int CmdDo2(const std::string& name, int, int) {
+    return CmdDo(name);
+}
+
+int CmdDoOpenClose(const std::string& name, bool openClose) {
+    if (openClose && !CmdOpenPort())
+        return -1;
+    const int result = SendFrame(BuildV1Do(name));
+    if (openClose)
+        CmdClosePrinter();
+    return result;
+}
+
+int CmdDoWithArgs(const std::string& name, const std::string& first, const std::string& second, int) {
+    return SendFrame(BuildV1DoWithArgs(name, first, second));
+}
+
+int CmdSetVal(const std::string& name, const std::string& value) {
+    return SendFrame(CmdBuildSetValEx(name, value, false));
+}
+
+int CmdSetValLower(const std::string& name, const std::string& value) {
+    return SendFrame(CmdBuildSetValEx(name, value, true));
+}
+
+int CmdSetValLowerAck(const std::string& name, int, const std::string& value, QString* reply) {
+    return SetValAndReadReply(name, value, true, reply);
+}
+
+int CmdSetValAck(const std::string& name, int, const std::string& value, int, QString* reply) {
+    return SetValAndReadReply(name, value, false, reply);
+}
+
+int CmdSetValRead(const std::string& name, const std::string& value, std::uint8_t* buffer, int size) {
+    if (SendFrame(CmdBuildSetValEx(name, value, false)) != 0)
+        return -1;
+    Sleep(kSetValReadWaitMs);
+    const PortRead read = DispatchRead(size);
+    gLastSdkResult = read.code;
+    std::copy(read.bytes.begin(), read.bytes.end(), buffer);
+    return static_cast<int>(read.bytes.size());
+}
+
+void CmdGetVal(const std::string& name, QString& text) {
+    SendGetVal(name);
+    Sleep(kGetValWaitMs);
+    const PortRead read = DispatchRead(kGetValReadSize);
+    gLastSdkResult = read.code;
+    text = ReplyText(read.bytes);
+}
+
+void CmdGetValEOF(const std::string& name, int waitMs, QString& text) {
+    SendGetVal(name);
+    Sleep(waitMs);
+    const PortRead read = DispatchReadEOF(kGetValReadSize);
+    text = read.code == 0 ? ReplyText(read.bytes) : QString();
+}
+
+void CmdGetValText(const std::string& name, int waitMs, QString& text) {
+    SendGetVal(name);
+    Sleep(waitMs);
+    text.clear();
+    for (int round = 0; round < 3; ++round) {
+        const PortRead read = DispatchRead(kGetValReadSize);
+        for (std::uint8_t byte : read.bytes) {
+            if (byte == 0)
+                return;
+            text.append(QChar(byte));
+        }
+        // Only the third read decides: nothing in it discards what came before.
+        if (round == 2 && read.bytes.empty())
+            text.clear();
+    }
+}
+
+void CmdGetValTextRetry(const std::string& name, int waitMs, QString& text) {
+    SendGetVal(name);
+    text = ReplyText(ReadFirstAnswer(6, kGetValReadSize, 0, waitMs));
+}
+
+int CmdGetValRaw(const std::string& name, std::uint8_t* buffer, int size, int waitMs) {
+    return GetValIntoBuffer(name, buffer, size, waitMs, false);
+}
+
+int CmdGetValBytes(const std::string& name, std::uint8_t* buffer, int size) {
+    return GetValIntoBuffer(name, buffer, size, kGetValWaitMs, true);
+}
+
+int CmdGetValBytes2(const std::string& name, std::uint8_t* buffer, int size) {
+    return CmdGetValBytes(name, buffer, size);
+}
+
+void CmdGetValTrace(const std::string& name, int& count, QString& text) {
+    const std::string frame = BuildV1GetVal(name);
+    if (SendFrame(frame) != 0 && CmdOpenPort())
+        SendFrame(frame);
+    const PortRead read = DispatchReadEOF(256);
+    count = static_cast<int>(read.bytes.size());
+    text = ReplyText(read.bytes);
+}
+
+int CmdGetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& value) {
+    return GetKeyByte(zone, key, value, true);
+}
+
+int CmdGetKeyByteQuiet(std::uint8_t zone, std::uint16_t key, std::uint8_t& value) {
+    return GetKeyByte(zone, key, value, false);
+}
+
+void CmdGetKeyText(std::uint8_t zone, std::uint16_t key, int n, QString& text) {
+    text.clear();
+    if (n < 0 || n > kMaxKeyValueLength)
+        return;
+    gLastSdkResult = DispatchWrite(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(n)));
+    text = ReplyText(ReadFirstAnswer(kKeyTextReads, kKeyTextReadSize, 0, 0));
+}
+
+int CmdSetKey(int kind, bool& sent, std::uint8_t zone, std::uint16_t key, const std::string& text, bool lower,
+              int n) {
+    sent = false;
+    if (kind != 4)
+        return 0;
+    const BArr frame = BuildSetKeyFrame(zone, key, KeyValueText(lower ? AnsiLower(text) : text, n));
+    if (frame.empty())
+        return -1;
+    const int result = SendFrame(std::string(frame.begin(), frame.end()));
+    sent = result == 0;
+    return result;
+}
+
+void CmdClearInput() {
+    DrainPendingInput(DispatchReadFn());
+}
+
+void CmdSendBytesReadText(const BArr& bytes, int waitMs, QString& text) {
+    gLastSdkResult = DispatchWrite(bytes);
+    text = ReplyText(ReadFirstAnswer(4, kGetValReadSize, 0, waitMs));
+}
+
+void CmdSendLineReadText(const std::string& line, int waitMs, QString& text) {
+    WriteLine(line);
+    text = ReplyText(ReadFirstAnswer(4, 2048, waitMs, 0));
+}
+
+void CmdSendLineReadAnsi(const std::string& line, int, QString& text) {
+    WriteLine(line);
+    // Decoded as a whole, so a character split across two reads stays whole.
+    const BArr bytes = ReadStream(1024);
+    text = platform::DecodeCodePage(QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                    platform::SystemAnsiCodePage());
+}
+
+void CmdSendLineReadShort(const std::string& line, QString& text) {
+    WriteLine(line);
+    text = ReplyText(ReadStream(128));
+}
+
+int CmdReadDataEOF(std::uint8_t* buffer, int zero1, int capacity, int zero2, std::uint8_t endByte,
+                   int& count) {
+    std::int32_t got = 0;
+    const int code = PrtReadDataEOF(buffer, zero1, capacity, static_cast<std::uint8_t>(zero2), endByte, got);
+    count = got;
+    return code;
+}
+
+void CmdNop() {}
+
+std::string CmdBuildSetVal(const std::string& name, const std::string& value) {
+    return BuildV1SetVal(name, value);
+}
+
+std::string CmdBuildSetValEx(const std::string& name, const std::string& value, bool lower) {
+    return BuildV1SetVal(name, lower ? AnsiLower(value) : value);
+}
+
+QString CmdBuildDo(const std::string& name) {
+    const std::string frame = BuildV1Do(name);
+    return QString::fromLatin1(frame.data(), static_cast<qsizetype>(frame.size()));
+}
+
+std::string CmdTextCLS() {
+    return "CLS" + kCrLf;
+}
+std::string CmdTextPRINT() {
+    return "PRINT" + kCrLf;
+}
+
+void PrtGetVal(const std::string& name, int& count, QString& text) {
+    text.clear();
+    const std::string frame = BuildV1GetVal(name);
+    if (DispatchWrite(frame) != 0 && CmdOpenPort())
+        DispatchWrite(frame);
+    Sleep(kGetValWaitMs);
+    const PortRead read = DispatchReadEOF(128);
+    count = static_cast<int>(read.bytes.size());
+    if (read.code == 0)
+        text = ReplyText(read.bytes);
+}

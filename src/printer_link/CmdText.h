@@ -1,0 +1,111 @@
+#pragma once
+// The text-command layer: opens and closes the current port (gPortName) through
+// the port dispatch, sends V1 getval/setval/do frames and a few key frames,
+// and reads the answers in fixed patterns. Names are 8-bit texts in the system
+// ANSI code page and carry their own double quotes; reply texts map each
+// non-zero byte to the character of the same code unless a routine says otherwise.
+#include "Bytes.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+// ---- Port ----------------------------------------------------------------------
+
+// Opens gPortName; codes 0 and 5 count as open. Otherwise an error box and false.
+bool CmdOpenPort();
+// Closes the port and destroys the library's printer object.
+void CmdClosePrinter();
+// Opens once and marks gPortOpened; only code 0 counts as open here.
+bool CmdOpenPortOnce();
+// Closes the port opened by CmdOpenPortOnce; the printer object stays.
+void CmdClosePortOnce();
+
+// ---- Do commands (0 when written, else -1) ----------------------------------------
+
+int CmdDo(const std::string& name);
+int CmdDo1(const std::string& name);
+int CmdDo3(const std::string& name);
+int CmdDo2(const std::string& name, int unused1, int unused2);
+// With openClose: opens first (nothing sent when that fails) and closes the
+// printer afterwards.
+int CmdDoOpenClose(const std::string& name, bool openClose);
+// do name first "second".
+int CmdDoWithArgs(const std::string& name, const std::string& first, const std::string& second, int unused);
+
+// ---- Setval --------------------------------------------------------------------
+
+int CmdSetVal(const std::string& name, const std::string& value);
+int CmdSetValLower(const std::string& name, const std::string& value);
+// Send, wait 30 ms, read the printer's reply once. The result depends on the
+// write only; the reply text ("OK", "NG" ...) goes to *reply when given.
+int CmdSetValLowerAck(const std::string& name, int unused, const std::string& value,
+                      QString* reply = nullptr);
+int CmdSetValAck(const std::string& name, int unused1, const std::string& value, int unused2,
+                 QString* reply = nullptr);
+// Send, wait 100 ms, one read into the buffer: the count, or -1 when the write failed.
+int CmdSetValRead(const std::string& name, const std::string& value, std::uint8_t* buffer, int size);
+
+// ---- Getval (the frame goes out only for a non-empty name, unless stated) -------
+
+// 50 ms, one read of up to 512 bytes.
+void CmdGetVal(const std::string& name, QString& text);
+// The wait, one end-byte read of up to 512 bytes; empty when the read failed.
+void CmdGetValEOF(const std::string& name, int waitMs, QString& text);
+// The wait, then three reads; a zero byte ends the text at once; the text is
+// emptied when the third read brings nothing.
+void CmdGetValText(const std::string& name, int waitMs, QString& text);
+// Up to 6 reads, the wait after each empty one; the first with bytes counts.
+void CmdGetValTextRetry(const std::string& name, int waitMs, QString& text);
+// Always sends; the wait; one read into the buffer; the count.
+int CmdGetValRaw(const std::string& name, std::uint8_t* buffer, int size, int waitMs);
+// Always sends; 50 ms; one read into the buffer; -1 on a read error, else the count.
+int CmdGetValBytes(const std::string& name, std::uint8_t* buffer, int size);
+int CmdGetValBytes2(const std::string& name, std::uint8_t* buffer, int size);
+// Sends (resending once after a reopen when the write fails); one end-byte read
+// of up to 256 bytes.
+void CmdGetValTrace(const std::string& name, int& count, QString& text);
+
+// ---- Key frames and raw exchanges ------------------------------------------------
+
+// getkey of one byte, 50 ms, one read: -1 on a read error, else the count.
+int CmdGetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& value);
+// The same, leaving gLastSdkResult untouched.
+int CmdGetKeyByteQuiet(std::uint8_t zone, std::uint16_t key, std::uint8_t& value);
+// getkey of n bytes, then up to 5 reads of up to 128 bytes.
+void CmdGetKeyText(std::uint8_t zone, std::uint16_t key, int n, QString& text);
+// Only for kind 4: setkey of the text cut or zero-filled to n bytes.
+int CmdSetKey(int kind, bool& sent, std::uint8_t zone, std::uint16_t key, const std::string& text, bool lower,
+              int n);
+// Discards pending input (bounded).
+void CmdClearInput();
+void CmdSendBytesReadText(const BArr& bytes, int waitMs, QString& text);
+void CmdSendLineReadText(const std::string& line, int waitMs, QString& text);
+// Decodes the answer with the system ANSI code page.
+void CmdSendLineReadAnsi(const std::string& line, int unused, QString& text);
+void CmdSendLineReadShort(const std::string& line, QString& text);
+int CmdReadDataEOF(std::uint8_t* buffer, int zero1, int capacity, int zero2, std::uint8_t endByte,
+                   int& count);
+void CmdNop();
+
+// ---- Builders (nothing sent) -----------------------------------------------------
+
+std::string CmdBuildSetVal(const std::string& name, const std::string& value);
+// Lower-cases the value through its Unicode form when asked.
+std::string CmdBuildSetValEx(const std::string& name, const std::string& value, bool lower);
+QString CmdBuildDo(const std::string& name);
+std::string CmdTextCLS();
+std::string CmdTextPRINT();
+
+// ---- Getval helper of the port dispatch ---------------------------------------------
+
+// One getval on the open port (resent once after a reopen when the write
+// fails); 50 ms; one end-byte read of up to 128 bytes. The text is empty when
+// the read failed; count is what the read reported.
+void PrtGetVal(const std::string& name, int& count, QString& text);
+
+// ---- Shared with the integer-key layer -----------------------------------------------
+
+// The port-open error box: the open error text, ":" and the code.
+void ShowOpenPortError(int code);

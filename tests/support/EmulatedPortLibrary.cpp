@@ -1,0 +1,131 @@
+#include "EmulatedPortLibrary.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kNoPrinter = -6;
+constexpr int kNotOpen = -8;
+} // namespace
+
+bool EmulatedPortLibrary::valid(platform::PrinterHandle handle) const {
+    return handle && reinterpret_cast<std::uintptr_t>(handle) == liveHandle_;
+}
+
+int EmulatedPortLibrary::PrinterCreator(platform::PrinterHandle* handle, const QString&) {
+    std::lock_guard lock(mutex_);
+    ++creates;
+    liveHandle_ = nextHandle_++;
+    open_ = false;
+    *handle = reinterpret_cast<platform::PrinterHandle>(liveHandle_);
+    return 0;
+}
+
+int EmulatedPortLibrary::PrinterDestroy(platform::PrinterHandle* handle) {
+    std::lock_guard lock(mutex_);
+    ++destroys;
+    if (!valid(*handle))
+        return kNoPrinter;
+    liveHandle_ = 0;
+    open_ = false;
+    *handle = nullptr;
+    return 0;
+}
+
+int EmulatedPortLibrary::PortOpen(platform::PrinterHandle handle, const QString& setting) {
+    std::lock_guard lock(mutex_);
+    if (!valid(handle))
+        return kNoPrinter;
+    ++opens;
+    openedSettings.push_back(setting);
+    if (!forcedOpenResults.empty()) {
+        const int code = forcedOpenResults.front();
+        forcedOpenResults.pop_front();
+        open_ = open_ || code == 0;
+        return code;
+    }
+    if (open_)
+        return 5;
+    open_ = true;
+    return 0;
+}
+
+int EmulatedPortLibrary::PortClose(platform::PrinterHandle handle) {
+    std::lock_guard lock(mutex_);
+    if (!valid(handle))
+        return kNoPrinter;
+    ++closes;
+    open_ = false;
+    return 0;
+}
+
+int EmulatedPortLibrary::WriteData(platform::PrinterHandle handle, const std::uint8_t* bytes,
+                                   std::int32_t length) {
+    std::lock_guard lock(mutex_);
+    if (!valid(handle))
+        return kNoPrinter;
+    if (!open_)
+        return kNotOpen;
+    if (writeResult != 0)
+        return writeResult;
+    BArr sent(bytes, bytes + std::max(length, 0));
+    writes.push_back(sent);
+    for (auto& piece : printer_.receive(sent))
+        pending_.push_back(std::move(piece));
+    return 0;
+}
+
+int EmulatedPortLibrary::take(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size,
+                              std::int32_t* count) {
+    std::lock_guard lock(mutex_);
+    *count = 0;
+    if (!valid(handle))
+        return kNoPrinter;
+    if (!open_)
+        return kNotOpen;
+    ++reads;
+    if (!pending_.empty() && size > 0) {
+        BArr& front = pending_.front();
+        *count = std::min<std::int32_t>(size, static_cast<std::int32_t>(front.size()));
+        std::copy_n(front.begin(), *count, buffer);
+        front.erase(front.begin(), front.begin() + *count);
+        if (front.empty())
+            pending_.pop_front();
+    } else {
+        // A late answer arrives just after the reader looked.
+        for (auto& piece : printer_.releaseLate())
+            pending_.push_back(std::move(piece));
+    }
+    if (afterRead)
+        afterRead(reads);
+    return readResult;
+}
+
+int EmulatedPortLibrary::ReadData(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size,
+                                  std::int32_t* count) {
+    return take(handle, buffer, size, count);
+}
+
+int EmulatedPortLibrary::ReadDataEOF(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t,
+                                     std::int32_t capacity, std::uint8_t, std::uint8_t, std::int32_t* count) {
+    return take(handle, buffer, capacity, count);
+}
+
+void EmulatedPortLibrary::inject(BArr piece) {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(piece));
+}
+
+std::size_t EmulatedPortLibrary::pendingPieces() const {
+    std::lock_guard lock(mutex_);
+    return pending_.size();
+}
+
+bool EmulatedPortLibrary::portOpen() const {
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
+BArr EmulatedPortLibrary::lastWrite() const {
+    std::lock_guard lock(mutex_);
+    return writes.empty() ? BArr() : writes.back();
+}

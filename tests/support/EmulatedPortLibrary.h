@@ -1,0 +1,74 @@
+#pragma once
+// A port library wired to an EmulatedPrinter in the same process, to plug into
+// a port-library unit (setLibrary): every write reaches the printer at once and
+// each read takes (part of) one answer piece, so split and late answers reach
+// the reader exactly as arranged. Results can be forced to test failures.
+#include "EmulatedPrinter.h"
+#include "PortLibrary.h"
+
+#include <deque>
+#include <functional>
+#include <mutex>
+
+class EmulatedPortLibrary : public platform::PortLibraryApi {
+public:
+    explicit EmulatedPortLibrary(EmulatedPrinter& printer) : printer_(printer) {}
+
+    int PrinterCreator(platform::PrinterHandle* handle, const QString& model) override;
+    int PrinterDestroy(platform::PrinterHandle* handle) override;
+    // 0, or 5 when the port is open already; forcedOpenResults go first.
+    int PortOpen(platform::PrinterHandle handle, const QString& setting) override;
+    int PortClose(platform::PrinterHandle handle) override;
+    int WriteData(platform::PrinterHandle handle, const std::uint8_t* bytes, std::int32_t length) override;
+    int ReadData(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size,
+                 std::int32_t* count) override;
+    int ReadDataEOF(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t zero,
+                    std::int32_t capacity, std::uint8_t zeroByte, std::uint8_t endByte,
+                    std::int32_t* count) override;
+    int PrintTextS(platform::PrinterHandle, const QString&) override { return 0; }
+    int SetAlign(platform::PrinterHandle, std::int32_t) override { return 0; }
+    int DefineNVImage(platform::PrinterHandle, const QString&, std::int32_t, std::uint8_t) override {
+        return 0;
+    }
+    int PrintNVImage(platform::PrinterHandle, std::int32_t, std::int32_t, std::int32_t,
+                     std::int32_t) override {
+        return 0;
+    }
+    int DefineNVImageCompatible(platform::PrinterHandle, const QStringList&, std::int32_t) override {
+        return 0;
+    }
+    int PrintNVImageCompatible(platform::PrinterHandle, std::int32_t, std::int32_t) override { return 0; }
+
+    // Puts bytes on the line as if the printer had sent them now.
+    void inject(BArr piece);
+    std::size_t pendingPieces() const;
+    bool portOpen() const;
+
+    // Forced results (0: behave normally).
+    std::deque<int> forcedOpenResults;
+    int writeResult = 0;
+    int readResult = 0;
+    // Called after every read with the number of reads so far.
+    std::function<void(int reads)> afterRead;
+
+    // What the program did.
+    int creates = 0;
+    int destroys = 0;
+    int opens = 0; // library opens (forced results included)
+    int closes = 0;
+    int reads = 0;
+    std::vector<QString> openedSettings;
+    std::vector<BArr> writes;
+    BArr lastWrite() const;
+
+private:
+    int take(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size, std::int32_t* count);
+    bool valid(platform::PrinterHandle handle) const;
+
+    EmulatedPrinter& printer_;
+    mutable std::recursive_mutex mutex_;
+    std::deque<BArr> pending_;
+    std::uintptr_t nextHandle_ = 0x1000;
+    std::uintptr_t liveHandle_ = 0;
+    bool open_ = false;
+};
