@@ -1,5 +1,7 @@
 #include "FormMsgBox.h"
 
+#include "ConstLang.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -48,7 +50,13 @@ void TfrmFormMsgBox::FormCreate() {
     InitLanguage();
 }
 
-void TfrmFormMsgBox::InitLanguage() {}
+void TfrmFormMsgBox::InitLanguage() {
+    if (!gConstLang)
+        return;
+    setWindowTitle(gConstLang->MSG_Title_Message);
+    btnOk->setText(gConstLang->OK);
+    btnCancel->setText(gConstLang->Cancel);
+}
 
 void TfrmFormMsgBox::SetMessage(const QString& text) {
     mmoInfo->setPlainText(text);

@@ -1,0 +1,94 @@
+#include "TextHelpers.h"
+
+#include <algorithm>
+
+#include <arpa/inet.h>
+
+namespace {
+
+QString upperAsciiOnly(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    return out;
+}
+
+} // namespace
+
+QStringList SplitText(const QString& text, const QString& separator) {
+    if (separator.isEmpty())
+        return {text};
+    return text.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+void SplitTextTo(const QString& text, const QString& separator, QStringList& list) {
+    list = SplitText(text, separator);
+}
+
+QStringList SplitByLength(const QString& text, int n) {
+    n = std::max(n, 1);
+    QStringList pieces;
+    for (qsizetype i = 0; i < text.size(); i += n)
+        pieces.append(text.mid(i, n));
+    return pieces;
+}
+
+void SplitSkipEmpty(const QString& text, const QString& separator, QStringList& list) {
+    list.clear();
+    for (const QString& part : SplitText(text, separator))
+        if (!part.isEmpty())
+            list.append(part);
+}
+
+int CountSubstring(const QString& part, const QString& text) {
+    if (part.isEmpty())
+        return 0;
+    int count = 0;
+    for (qsizetype at = text.indexOf(part, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(part, at + 1, Qt::CaseInsensitive))
+        ++count;
+    return count;
+}
+
+int CountSubstrNoCase(const QString& sub, const QString& text) {
+    if (sub.isEmpty())
+        return 0;
+    int count = 0;
+    for (qsizetype at = text.indexOf(sub, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(sub, at + sub.size(), Qt::CaseInsensitive))
+        ++count;
+    return count;
+}
+
+bool IsSameText(const QString& a, const QString& b) {
+    return upperAsciiOnly(a) == upperAsciiOnly(b);
+}
+
+QString ReplaceText(const QString& text, const QString& oldText, const QString& newText) {
+    if (oldText.isEmpty())
+        return text;
+    return QString(text).replace(oldText, newText, Qt::CaseInsensitive);
+}
+
+QString ReplaceFirst(const QString& text, const QString& oldText, const QString& newText) {
+    const qsizetype at = oldText.isEmpty() ? -1 : text.indexOf(oldText);
+    return at < 0 ? text : QString(text).replace(at, oldText.size(), newText);
+}
+
+bool IsIpAddress(const QString& text) {
+    // The parser stops at a NUL or a blank and would let what follows through.
+    if (text.isEmpty() ||
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isNull() || c.isSpace(); }))
+        return false;
+    const QByteArray ansi = text.toLocal8Bit();
+    return inet_addr(ansi.constData()) != INADDR_NONE;
+}
+
+bool IsIpAddressStrict(const QString& text) {
+    return CountSubstrNoCase(".", text) == 3 && IsIpAddress(text);
+}
+
+bool IsIpAddressStrict2(const QString& text) {
+    return CountSubstring(".", text) == 3 && IsIpAddress(text);
+}
