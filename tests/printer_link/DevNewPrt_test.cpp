@@ -291,6 +291,7 @@ TEST_F(DeviceObject, OpenAcceptsOnlyZeroAndFollowsTheLibrary) {
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_EQ(boxes.last().text, "Cannot open the port:5");
     EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
+    EscUnit().close(); // 5 left the library's port open as it was
 
     device.PortSetting = "NET,10.0.0.9";
     EXPECT_TRUE(device.OpenPortShowError());

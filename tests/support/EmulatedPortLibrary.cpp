@@ -40,7 +40,7 @@ int EmulatedPortLibrary::PortOpen(platform::PrinterHandle handle, const QString&
     if (!forcedOpenResults.empty()) {
         const int code = forcedOpenResults.front();
         forcedOpenResults.pop_front();
-        open_ = open_ || code == 0;
+        open_ = open_ || code == 0 || code == 5; // 5: open already
         return code;
     }
     if (open_)

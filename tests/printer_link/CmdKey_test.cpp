@@ -1,0 +1,240 @@
+// The integer-key layer and its guard wrappers over the dispatch and an emulated printer.
+#include "CmdKey.h"
+#include "CmdKeyCall.h"
+#include "LayerFixture.h"
+
+namespace {
+
+using KeyLayer = LayerFixture;
+
+TEST_F(KeyLayer, GuardsLetOnlyTheirKindThrough) {
+    Open();
+    printer.setKey(1, 400, Hex("2C 01 00 00"));
+    struct Case {
+        const char* what;
+        std::function<int()> call;
+        int result;
+        std::size_t writes; // frames sent
+    } cases[] = {
+        {"set dword, kind 2",
+         [] {
+             bool d;
+             return KeyCallSetDWord(2, d, 0, 1, 400, 300);
+         },
+         -1, 0},
+        {"set dword, kind 3",
+         [] {
+             bool d;
+             return KeyCallSetDWord(3, d, 0, 1, 401, 600);
+         },
+         0, 1},
+        {"get dword, kind 4",
+         [] {
+             bool d;
+             std::uint32_t v;
+             return KeyCallGetDWord(4, d, 0, 1, 400, v, -1);
+         },
+         -1, 0},
+        {"get dword, kind 3",
+         [] {
+             bool d;
+             std::uint32_t v = 0;
+             return KeyCallGetDWord(3, d, 0, 1, 400, v, -1) * 1000 + static_cast<int>(v);
+         },
+         4300, 1},
+        {"do, kind 3",
+         [] {
+             bool s;
+             return KeyCallDoCmd(3, s, false, "\"reset_printer\"");
+         },
+         -1, 0},
+        {"do, kind 2",
+         [] {
+             bool s;
+             return KeyCallDoCmd(2, s, false, "\"reset_printer\"");
+         },
+         0, 1},
+        {"set text, kind 3",
+         [] {
+             bool s;
+             return KeySetStrByKind(3, s, 0, 1, 104, "x", false, 32);
+         },
+         0, 0},
+        {"set text, kind 4",
+         [] {
+             bool s;
+             return KeySetStrByKind(4, s, 0, 1, 104, "Printer", false, 32);
+         },
+         0, 1},
+        {"do, raw kind 4",
+         [] {
+             bool s;
+             return KeyDoCmd(4, s, false, "\"reset_printer\"");
+         },
+         0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = library.writes.size();
+        EXPECT_EQ(c.call(), c.result) << c.what;
+        EXPECT_EQ(library.writes.size() - before, c.writes) << c.what;
+    }
+    EXPECT_EQ(printer.key(1, 401), Hex("58 02 00 00"));
+    bool sent = false;
+    KeySetStrByKind(4, sent, 0, 1, 104, "Printer", false, 32);
+    EXPECT_TRUE(sent);
+}
+
+TEST_F(KeyLayer, SetkeyFrames) {
+    Open();
+    EXPECT_EQ(KeySetStr(1, 105, "1234", false, 4), 0);
+    const BArr frame = LastWrite();
+    ASSERT_EQ(frame.size(), 23u);
+    EXPECT_EQ(BArr(frame.end() - 4, frame.end()), B("1234"));
+    EXPECT_EQ(KeySetByte(1, 203, 9), 0);
+    EXPECT_EQ(KeySetWord(1, 207, 0x0140), 0);
+    EXPECT_EQ(KeySetDWord(1, 400, 300), 0);
+    EXPECT_EQ(printer.key(1, 203), BArr{9});
+    EXPECT_EQ(printer.key(1, 207), Hex("40 01"));
+    EXPECT_EQ(KeySetStr(0, 104, "BT-Name", true, 8), 0);
+    EXPECT_EQ(printer.key(0, 104), Hex("62 74 2D 6E 61 6D 65 00")) << "factory area, lower-cased";
+    library.writeResult = -5;
+    EXPECT_EQ(KeySetByte(1, 203, 9), -1);
+    EXPECT_EQ(gLastSdkResult, -5);
+}
+
+TEST_F(KeyLayer, NumericReaders) {
+    Open();
+    printer.setKey(1, 312, {0x01});
+    printer.setKey(1, 207, {0x40});
+    printer.setKey(1, 400, Hex("2C 01 00 00"));
+    std::uint8_t byte = 0;
+    std::uint16_t word = 0;
+    std::uint32_t dword = 0;
+    clock.clearSleeps();
+    EXPECT_EQ(KeyGetByte(1, 312, byte), 1);
+    EXPECT_EQ(byte, 1);
+    EXPECT_EQ(KeyGetWord(1, 207, word), 1) << "the count tells a caller that only one byte came";
+    EXPECT_EQ(word, 0x40);
+    EXPECT_EQ(KeyGetDWord(1, 400, dword, -1), 4);
+    EXPECT_EQ(dword, 300u);
+    EXPECT_EQ(clock.sleeps(), (std::vector<int>{50, 50, 50}));
+
+    library.readResult = -7;
+    EXPECT_EQ(KeyGetByte(1, 312, byte), 1) << "the byte reader never answers -1";
+    EXPECT_EQ(KeyGetWord(1, 207, word), -1);
+    EXPECT_EQ(KeyGetDWord(1, 400, dword, -1), -1);
+}
+
+TEST_F(KeyLayer, TextReaders) {
+    Open();
+    printer.setKey(1, 104, B(std::string("Printer\0\0\0\0\0\0\0\0\0\0\0\0\0", 20)));
+    QString text;
+    bool got = false;
+    clock.clearSleeps();
+    KeyGetStrByKind(4, got, 0, 1, 104, 32, text);
+    EXPECT_TRUE(got);
+    EXPECT_EQ(text, "Printer");
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{60});
+
+    library.readResult = -7;
+    KeyGetStrByKind(4, got, 0, 1, 104, 32, text);
+    EXPECT_FALSE(got);
+    EXPECT_TRUE(text.isEmpty()) << "an error with fewer than n bytes empties the text";
+    library.readResult = 0;
+    KeyGetStrByKind(3, got, 0, 1, 104, 32, text);
+    EXPECT_FALSE(got);
+
+    clock.clearSleeps();
+    KeyGetStr(1, 104, 32, text);
+    EXPECT_EQ(text, "Printer");
+    EXPECT_TRUE(clock.sleeps().empty());
+
+    KeyGetStrExResult ex;
+    KeyGetStrEx(1, 104, 32, true, true, 0, 4, ex);
+    EXPECT_EQ(ex.text, "Prin");
+    EXPECT_EQ(ex.textCopy, "Prin");
+    EXPECT_EQ(ex.countRead, 20);
+    EXPECT_EQ(ex.writeCode, 0);
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{50}) << "0 ms means 50 ms";
+}
+
+TEST_F(KeyLayer, OpenDoCloseAndFailedOpens) {
+    EXPECT_EQ(KeyOpenDoClose("\"save_param_zone\""), 0);
+    EXPECT_EQ(LastWrite(), B(kV1Prefix + "do \"save_param_zone\"\r\n"));
+    EXPECT_EQ(library.destroys, 1) << "closing releases the printer object";
+
+    EscUnit().create("M1");
+    library.forcedOpenResults = {-2};
+    const std::size_t writes = library.writes.size();
+    EXPECT_EQ(KeyOpenDoClose("\"save_param_zone\""), -1);
+    EXPECT_EQ(boxes.last().text, "ErrOpen:-2");
+
+    EscUnit().create("M1");
+    library.forcedOpenResults = {-2};
+    bool flag = true;
+    EXPECT_EQ(KeyDoCmd(2, flag, true, "\"reset_printer\""), -1);
+    EXPECT_FALSE(flag);
+    EscUnit().create("M1");
+    library.forcedOpenResults = {-2};
+    KeyClearInput(2, flag, true);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(library.writes.size(), writes) << "nothing sent after a failed open";
+
+    EscUnit().create("M1");
+    library.forcedOpenResults = {5};
+    EXPECT_EQ(KeyDoCmd(2, flag, true, "\"reset_printer\""), 0) << "5 counts as open here";
+    EXPECT_TRUE(flag);
+}
+
+TEST_F(KeyLayer, AcknowledgementReaders) {
+    using Mode = EmulatedPrinter::AckMode;
+    Open();
+    struct Case {
+        Mode mode;
+        bool ok;
+        int status;
+        std::size_t sleeps;
+    } cases[] = {
+        {Mode::Accepted, true, 0, 0},    {Mode::Status4, true, 4, 0}, {Mode::Refused, false, 1, 0},
+        {Mode::WrongEcho, false, -9, 0}, {Mode::Split, true, 0, 1},   {Mode::None, false, -9, 5},
+    };
+    for (const auto& c : cases) {
+        printer.setAckMode(c.mode);
+        ASSERT_EQ(KeySetDWord(1, 400, 300), 0);
+        clock.clearSleeps();
+        bool done = true;
+        int status = -9;
+        EXPECT_EQ(KeyCallReadSetAck(2, done, false, 400, 0, status), c.ok) << static_cast<int>(c.mode);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(status, c.status) << static_cast<int>(c.mode);
+        EXPECT_EQ(clock.sleeps(), std::vector<int>(c.sleeps, 50)) << static_cast<int>(c.mode);
+    }
+    bool done = true;
+    int status = 0;
+    EXPECT_FALSE(KeyCallReadSetAck(3, done, false, 400, 0, status));
+
+    printer.setSaveAck(std::uint8_t{0x01});
+    ASSERT_EQ(KeyDoCmd(2, done, false, "\"save_param_zone\""), 0);
+    std::uint8_t value = 0;
+    EXPECT_TRUE(KeyCallReadAckByte(2, done, false, value));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(value, 0x01);
+    EXPECT_FALSE(KeyCallReadAckByte(2, done, false, value));
+    EXPECT_FALSE(done);
+}
+
+TEST(KeyTables, KeysAndNames) {
+    EXPECT_EQ(CmdKeyIds.front(), 104);
+    EXPECT_EQ(CmdKeyIds[10], 215);
+    EXPECT_EQ(CmdKeyIds.back(), 405);
+    EXPECT_EQ(ConstKeyIKeys, (std::array<std::uint16_t, 5>{113, 301, 304, 312, 438}));
+    EXPECT_EQ(CmdKeyNames[1], kV1Prefix);
+    EXPECT_EQ(CmdKeyNames[17], "\"unlock_para\"");
+    EXPECT_EQ(ConstKeyINames[4], "\"calibrate_sensor\"");
+    EXPECT_EQ(ConstKeyDoNames[18], "\"wifi_scan\"");
+    BArr bytes(6, 0xEE);
+    KeyCopyText("abc", bytes);
+    EXPECT_EQ(bytes, (BArr{'a', 'b', 'c', 0, 0, 0}));
+}
+
+} // namespace
