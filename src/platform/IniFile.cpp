@@ -272,7 +272,7 @@ public:
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return nullptr;
-        const QByteArray bytes = file.read(kMaxIniFileSize);
+        const QByteArray bytes = file.read(stamp.size);
         auto doc = std::make_shared<const IniDocument>(IniDocument::fromBytes(bytes, SystemAnsiCodePage()));
         std::lock_guard<std::mutex> lock(mutex_);
         if (entries_.size() >= kMaxEntries)
