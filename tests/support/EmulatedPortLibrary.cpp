@@ -8,15 +8,15 @@ constexpr int kNotOpen = -8;
 } // namespace
 
 bool EmulatedPortLibrary::valid(platform::PrinterHandle handle) const {
-    return handle && reinterpret_cast<std::uintptr_t>(handle) == liveHandle_;
+    return handle && live_.count(reinterpret_cast<std::uintptr_t>(handle)) > 0;
 }
 
 int EmulatedPortLibrary::PrinterCreator(platform::PrinterHandle* handle, const QString&) {
     std::lock_guard lock(mutex_);
     ++creates;
-    liveHandle_ = nextHandle_++;
-    open_ = false;
-    *handle = reinterpret_cast<platform::PrinterHandle>(liveHandle_);
+    const std::uintptr_t made = nextHandle_++;
+    live_[made] = false;
+    *handle = reinterpret_cast<platform::PrinterHandle>(made);
     return 0;
 }
 
@@ -25,8 +25,7 @@ int EmulatedPortLibrary::PrinterDestroy(platform::PrinterHandle* handle) {
     ++destroys;
     if (!valid(*handle))
         return kNoPrinter;
-    liveHandle_ = 0;
-    open_ = false;
+    live_.erase(reinterpret_cast<std::uintptr_t>(*handle));
     *handle = nullptr;
     return 0;
 }
@@ -40,12 +39,14 @@ int EmulatedPortLibrary::PortOpen(platform::PrinterHandle handle, const QString&
     if (!forcedOpenResults.empty()) {
         const int code = forcedOpenResults.front();
         forcedOpenResults.pop_front();
-        open_ = open_ || code == 0 || code == 5; // 5: open already
+        bool& open = live_[reinterpret_cast<std::uintptr_t>(handle)];
+        open = open || code == 0 || code == 5; // 5: open already
         return code;
     }
-    if (open_)
+    bool& open = live_[reinterpret_cast<std::uintptr_t>(handle)];
+    if (open)
         return 5;
-    open_ = true;
+    open = true;
     return 0;
 }
 
@@ -54,7 +55,7 @@ int EmulatedPortLibrary::PortClose(platform::PrinterHandle handle) {
     if (!valid(handle))
         return kNoPrinter;
     ++closes;
-    open_ = false;
+    live_[reinterpret_cast<std::uintptr_t>(handle)] = false;
     return 0;
 }
 
@@ -63,7 +64,7 @@ int EmulatedPortLibrary::WriteData(platform::PrinterHandle handle, const std::ui
     std::lock_guard lock(mutex_);
     if (!valid(handle))
         return kNoPrinter;
-    if (!open_)
+    if (!live_[reinterpret_cast<std::uintptr_t>(handle)])
         return kNotOpen;
     if (writeResult != 0)
         return writeResult;
@@ -80,7 +81,7 @@ int EmulatedPortLibrary::take(platform::PrinterHandle handle, std::uint8_t* buff
     *count = 0;
     if (!valid(handle))
         return kNoPrinter;
-    if (!open_)
+    if (!live_[reinterpret_cast<std::uintptr_t>(handle)])
         return kNotOpen;
     ++reads;
     if (!pending_.empty() && size > 0) {
@@ -122,7 +123,7 @@ std::size_t EmulatedPortLibrary::pendingPieces() const {
 
 bool EmulatedPortLibrary::portOpen() const {
     std::lock_guard lock(mutex_);
-    return open_;
+    return std::any_of(live_.begin(), live_.end(), [](const auto& entry) { return entry.second; });
 }
 
 BArr EmulatedPortLibrary::lastWrite() const {

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 
 class EmulatedPortLibrary : public platform::PortLibraryApi {
@@ -42,6 +43,7 @@ public:
     // Puts bytes on the line as if the printer had sent them now.
     void inject(BArr piece);
     std::size_t pendingPieces() const;
+    // Whether any printer object has its port open.
     bool portOpen() const;
 
     // Forced results (0: behave normally).
@@ -69,6 +71,7 @@ private:
     mutable std::recursive_mutex mutex_;
     std::deque<BArr> pending_;
     std::uintptr_t nextHandle_ = 0x1000;
-    std::uintptr_t liveHandle_ = 0;
-    bool open_ = false;
+    // Live printer objects and whether each has its port open; the three
+    // library units may share one emulated library.
+    std::map<std::uintptr_t, bool> live_;
 };
