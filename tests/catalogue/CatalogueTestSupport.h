@@ -1,9 +1,14 @@
 #pragma once
 // Helpers shared by the catalogue tests.
+#include "Global.h"
 #include "ModelNames.h"
+#include "ProgramContext.h"
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace cattest {
 
@@ -43,5 +48,34 @@ inline QStringList Members(const QString& list) {
             names << name;
     return names;
 }
+
+// A program folder of one test's own with its files/ folder: gFilesDir and
+// the program folder point into it while the object lives.
+class ScopedFilesDir {
+public:
+    ScopedFilesDir() : saved_(gFilesDir) {
+        QDir(dir_.path()).mkdir(QStringLiteral("files"));
+        gFilesDir = Path();
+        SetProgramFolder(dir_.path() + QLatin1Char('/'));
+    }
+    ~ScopedFilesDir() {
+        gFilesDir = saved_;
+        SetProgramFolder(QString());
+    }
+    ScopedFilesDir(const ScopedFilesDir&) = delete;
+    ScopedFilesDir& operator=(const ScopedFilesDir&) = delete;
+
+    // The files/ folder, also the program folder's (Option.ini is read there).
+    QString Path() const { return dir_.path() + QStringLiteral("/files/"); }
+    void Write(const QString& name, const QByteArray& content) const {
+        QFile file(Path() + name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(content);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString saved_;
+};
 
 } // namespace cattest
