@@ -1,6 +1,8 @@
 #include "StartUp.h"
 
+#include "DebugLog.h"
 #include "DeveloperMode.h"
+#include "FileHelpers.h"
 #include "Global.h"
 #include "IniFile.h"
 #include "MessageBoxes.h"
@@ -89,6 +91,8 @@ void SetModelIdentityHooks(ModelIdentityHooks hooks) {
 void InitProgram() {
     DebugTrace(QStringLiteral("ToolType:") + GetToolType());
     DebugTrace(QStringLiteral("OemCo:") + GetOemCo());
+    // The log's lock is a ready-made mutex; start-up only records that the log may be used.
+    gDebugLogLockReady = true;
     AskDeveloperStartQuestions();
     ReadRoleSwitches();
     gPathSep = QStringLiteral("/");
@@ -103,6 +107,7 @@ void InitProgram() {
 void DoneProgram() {
     if (modelIdentityHooks().free)
         modelIdentityHooks().free();
+    gDebugLogLockReady = false;
 }
 
 void InitAppPaths() {
@@ -113,8 +118,8 @@ void InitAppPaths() {
     const QString toolType = ReadFilesIni(gOptionFile, QStringLiteral("Option"), QStringLiteral("ToolType"));
     gToolType = toolType.isEmpty() ? QStringLiteral("Label") : toolType;
     gOemCo = ReadFilesIni(gOptionFile, QStringLiteral("Option"), QStringLiteral("OemCo"));
-    DebugTrace(QStringLiteral("ToolType:") + gToolType);
-    DebugTrace(QStringLiteral("OemCo:") + gOemCo);
+    DebugLog(QStringLiteral("ToolType:") + gToolType);
+    DebugLog(QStringLiteral("OemCo:") + gOemCo);
     gPrinterNameList.clear();
     gConvertedBmpPath = gExeDir + QStringLiteral("CBT.bmp");
 }
@@ -145,6 +150,10 @@ QString GetOptionIniPath() {
 
 QString ReadIniValue(const QString& path, const QString& section, const QString& key) {
     return platform::IniReadString(path, section, key);
+}
+
+QStringList LoadCompanyPrinterList() {
+    return LoadTextFileLines(gFilesDir + gCompanyPrinterListFile);
 }
 
 QString SafePathComponent(const QString& name) {

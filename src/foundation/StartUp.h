@@ -4,6 +4,7 @@
 // last at shut-down; the readers of files/Option.ini and the identification
 // result folder PgmOrCdr.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The catalogue installs these at start-up: the first creates the plain model
@@ -32,6 +33,10 @@ QString GetFilesPath();
 QString GetOptionIniPath();
 // The value as stored in the INI file at the full path; empty when missing.
 QString ReadIniValue(const QString& path, const QString& section, const QString& key);
+
+// The non-blank lines of gFilesDir + gCompanyPrinterListFile, in file order;
+// empty for a missing file.
+QStringList LoadCompanyPrinterList();
 
 // One safe folder name made from a model name: no "/", "\", ".." or control
 // characters, never empty.

@@ -174,6 +174,14 @@ TEST_F(StartUpTest, FailuresToMakeResultFilesAreReported) {
     EXPECT_FALSE(WriteIniString(gResultDir + "Blocked/UsbVidPidCheck_Res.ini", "S", "K", "V"));
 }
 
+TEST_F(StartUpTest, CompanyPrinterListSkipsBlankLines) {
+    gCompanyPrinterListFile = "CompanyPrinterList_Mobile.txt";
+    EXPECT_TRUE(LoadCompanyPrinterList().isEmpty());
+    writeFile("files/CompanyPrinterList_Mobile.txt", "R655S\r\n   \r\n\r\n ZW-G365 \r\n");
+    EXPECT_EQ(LoadCompanyPrinterList(), QStringList({"R655S", " ZW-G365 "}));
+    gCompanyPrinterListFile.clear();
+}
+
 TEST_F(StartUpTest, CreateEmptyFileLeavesExistingFilesAlone) {
     const QString path = writeFile("kept.ini", "[S]\r\nK=1\r\n");
     EXPECT_TRUE(CreateEmptyFile(path));
