@@ -271,8 +271,12 @@ void ApplyFormFont(QWidget* form) {
     // A child without a font of its own would inherit the form's: pin the
     // fonts of the controls that keep theirs first.
     for (QWidget* child : children)
-        if (!takesLanguageFont(child) && !child->testAttribute(Qt::WA_SetFont))
-            child->setFont(child->font());
+        if (!takesLanguageFont(child) && !child->testAttribute(Qt::WA_SetFont)) {
+            QFont own = child->font();
+            own.setFamily(own.family()); // marks the two properties the form font changes as the child's own
+            own.setPointSizeF(own.pointSizeF());
+            child->setFont(own);
+        }
     form->setFont(font);
     for (QWidget* child : children) {
         if (!takesLanguageFont(child))
