@@ -2,9 +2,11 @@
 
 #include "AnsiText.h"
 #include "Clock.h"
+#include "ConstLang.h"
 #include "ConstVar.h"
 #include "DeveloperMode.h"
 #include "Global.h"
+#include "GlobalVar.h"
 #include "MessageBoxes.h"
 #include "PrinterCmd.h"
 
@@ -36,11 +38,28 @@ void Sleep(int ms) {
 }
 
 QString SpacedHex(const BArr& bytes) {
-    QString text;
-    for (std::uint8_t byte : bytes)
-        text += QStringLiteral(" %1").arg(byte, 2, 16, QChar('0')).toUpper();
-    return text;
+    const QByteArray raw(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    return bytes.empty() ? QString() : " " + QString::fromLatin1(raw.toHex(' ').toUpper());
 }
+
+void LogBreakDown(const char* what, const char* stamp) {
+    if (gGlobalVar)
+        gGlobalVar->Log((gConstLang ? gConstLang->Lang_Word_BreakDown : QString()) + " " +
+                        QString::fromUtf8(what) + " (ERRNO:" + stamp + ")");
+}
+
+// Runs a text or byte-block setkey; an exception is logged and counts as failure.
+template <typename Send> bool Guarded(const char* stamp, Send send) {
+    try {
+        return send();
+    } catch (const std::exception& error) {
+        LogBreakDown(error.what(), stamp);
+        return false;
+    }
+}
+
+constexpr const char* kTextStamp = "20190929_135801";
+constexpr const char* kBytesStamp = "20190929_142401";
 
 QString Hex2(std::uint8_t byte) {
     return QStringLiteral("%1").arg(byte, 2, 16, QChar('0')).toUpper();
@@ -294,29 +313,38 @@ bool TDevNewPrt::SetKeyDWordAck(std::uint8_t zone, std::uint16_t key, std::uint3
 
 bool TDevNewPrt::SetKeyString(std::uint8_t zone, std::uint16_t key, const std::string& text, bool lower,
                               int n) {
-    const BArr frame = BuildSetKeyFrame(zone, key, KeyValueText(lower ? AnsiLower(text) : text, n));
-    return !frame.empty() && Write(frame) == 0;
+    return Guarded(kTextStamp, [&] {
+        const BArr frame = BuildSetKeyFrame(zone, key, KeyValueText(lower ? AnsiLower(text) : text, n));
+        return !frame.empty() && Write(frame) == 0;
+    });
 }
 
 bool TDevNewPrt::SetKeyStringUtf8(std::uint8_t zone, std::uint16_t key, const QString& text, bool lower,
                                   int n) {
-    const BArr frame = BuildSetKeyFrame(zone, key, KeyValueText((lower ? text.toLower() : text).toUtf8(), n));
-    return !frame.empty() && Write(frame) == 0;
+    return Guarded(kTextStamp, [&] {
+        const BArr frame =
+            BuildSetKeyFrame(zone, key, KeyValueText((lower ? text.toLower() : text).toUtf8(), n));
+        return !frame.empty() && Write(frame) == 0;
+    });
 }
 
 bool TDevNewPrt::SetKeyStringAck(std::uint8_t zone, std::uint16_t key, const std::string& text, bool lower,
                                  int n) {
-    return WriteWithInlineAck(key,
-                              BuildSetKeyFrame(zone, key, KeyValueText(lower ? AnsiLower(text) : text, n)));
+    return Guarded(kTextStamp, [&] {
+        return WriteWithInlineAck(
+            key, BuildSetKeyFrame(zone, key, KeyValueText(lower ? AnsiLower(text) : text, n)));
+    });
 }
 
 bool TDevNewPrt::SetKeyBytes(std::uint8_t zone, std::uint16_t key, const BArr& bytes) {
-    const BArr frame = BuildSetKeyFrame(zone, key, bytes);
-    return !frame.empty() && Write(frame) == 0;
+    return Guarded(kBytesStamp, [&] {
+        const BArr frame = BuildSetKeyFrame(zone, key, bytes);
+        return !frame.empty() && Write(frame) == 0;
+    });
 }
 
 bool TDevNewPrt::SetKeyBytesAck(std::uint8_t zone, std::uint16_t key, const BArr& bytes) {
-    return WriteWithInlineAck(key, BuildSetKeyFrame(zone, key, bytes));
+    return Guarded(kBytesStamp, [&] { return WriteWithInlineAck(key, BuildSetKeyFrame(zone, key, bytes)); });
 }
 
 // ---- acknowledgements --------------------------------------------------------------
@@ -349,8 +377,16 @@ bool TDevNewPrt::ReadAckByte(std::uint8_t& value) {
 
 void TDevNewPrt::GetVal(const std::string& name, QString& text) {
     text.clear();
-    if (!name.empty())
-        Write(BuildV1GetVal(name));
+    if (!name.empty()) {
+        const std::string frame = BuildV1GetVal(name);
+        if (gGlobalVar && gGlobalVar->DiagOn) {
+            QString list;
+            const BArr bytes(frame.begin(), frame.end());
+            gGlobalVar->BytesToDecList(bytes, 0, static_cast<int>(bytes.size()), list);
+            gGlobalVar->Log(list);
+        }
+        Write(frame);
+    }
     Sleep(kGetValFirstWaitMs);
     Read read = ReadOnceEOF(kGetValReadSize);
     auto& clock = platform::clock();
