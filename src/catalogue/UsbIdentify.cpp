@@ -12,7 +12,6 @@
 #include "UsbEnum.h"
 
 #include <QDateTime>
-#include <QFile>
 
 namespace {
 
@@ -118,19 +117,6 @@ QString DevicePathOf(int index) {
     return QString::fromLatin1(path.data(), qsizetype(path.size()));
 }
 
-QStringList LoadCompanyModels() {
-    QStringList models;
-    QFile file(gFilesDir + gCompanyPrinterListFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return models;
-    for (const QString& line : QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'))) {
-        const QString name = line.trimmed();
-        if (!name.isEmpty())
-            models << name;
-    }
-    return models;
-}
-
 } // namespace
 
 void CheckPrtNameByUsbId(const QString& caption, const QString& devicePath, bool& matched, QString& model,
@@ -208,7 +194,7 @@ void CheckUsbPrinterVidPid(const QString& caption, QString& model, bool& found, 
 void FillPrinterModelList(const TOemClass& oem, QStringList& list) {
     QStringList models;
     if (oem.PrtListMode != 1)
-        models = LoadCompanyModels();
+        models = LoadCompanyPrinterList();
     if (oem.PrtListMode == 1 || oem.PrtListMode == 2)
         models += oem.PrtList;
     list = models;

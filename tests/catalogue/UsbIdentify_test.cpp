@@ -177,6 +177,7 @@ TEST_F(UsbIdentifyTest, AnUnwritableRecordDoesNotStopTheIdentification) {
 
 TEST_F(UsbIdentifyTest, FillPrinterModelListByMode) {
     gCompanyPrinterListFile = QStringLiteral("CompanyPrinterList_Mobile.txt");
+    // Blank lines are skipped; the others stay as written.
     files.Write("CompanyPrinterList_Mobile.txt", "Q98\r\n\r\n  ZW-R655  \r\nF7\r\n");
     TOemClass oem;
     oem.PrtList = QStringList{"J90S", "Q98"};
@@ -185,10 +186,10 @@ TEST_F(UsbIdentifyTest, FillPrinterModelListByMode) {
         QStringList expected;
     };
     const Case cases[] = {
-        {0, {"Q98", "ZW-R655", "F7"}},
+        {0, {"Q98", "  ZW-R655  ", "F7"}},
         {1, {"J90S", "Q98"}},
-        {2, {"Q98", "ZW-R655", "F7", "J90S", "Q98"}},
-        {5, {"Q98", "ZW-R655", "F7"}},
+        {2, {"Q98", "  ZW-R655  ", "F7", "J90S", "Q98"}},
+        {5, {"Q98", "  ZW-R655  ", "F7"}},
     };
     for (const Case& c : cases) {
         oem.PrtListMode = c.mode;
