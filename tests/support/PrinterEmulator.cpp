@@ -232,6 +232,12 @@ bool PrinterEmulator::waitForBytes(std::size_t count, int timeoutMs) const {
                              [&] { return receivedCount_ >= count; });
 }
 
+bool PrinterEmulator::waitForConnections(int count, int timeoutMs) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [&] { return connections_ >= count; });
+}
+
 bool PrinterEmulator::waitForSent(int timeoutMs) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return outgoing_.empty(); });
@@ -261,8 +267,8 @@ void PrinterEmulator::queueReply(BArr bytes) {
 
 int PrinterEmulator::pollTimeoutMs() const {
     std::lock_guard lock(mutex_);
-    if (outgoing_.empty())
-        return -1;
+    if (outgoing_.empty() || (connFd_ < 0 && ptyMaster_ < 0))
+        return -1; // replies wait for a peer
     const auto wait =
         std::chrono::ceil<std::chrono::milliseconds>(outgoing_.front().due - SteadyClock::now());
     return static_cast<int>(std::clamp<long long>(wait.count(), 0, INT_MAX));
@@ -362,7 +368,8 @@ void PrinterEmulator::flushDue() {
         BArr bytes;
         {
             std::lock_guard lock(mutex_);
-            if (outgoing_.empty() || outgoing_.front().due > SteadyClock::now())
+            if (outgoing_.empty() || outgoing_.front().due > SteadyClock::now() ||
+                (connFd_ < 0 && ptyMaster_ < 0))
                 break;
             bytes = std::move(outgoing_.front().bytes);
             outgoing_.pop_front();
@@ -374,8 +381,6 @@ void PrinterEmulator::flushDue() {
 
 void PrinterEmulator::writeAll(const BArr& bytes) {
     const int fd = connFd_ >= 0 ? connFd_ : ptyMaster_;
-    if (fd < 0)
-        return; // nobody to hear it: the reply is lost, as on a real line
     std::size_t done = 0;
     while (done < bytes.size()) {
         const auto count = fd == connFd_ ? ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL)

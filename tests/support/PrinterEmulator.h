@@ -112,7 +112,8 @@ public:
     int tcpPort() const { return tcpPort_; }
     const std::string& ptyPath() const { return ptyPath_; }
 
-    // Sends bytes to the peer now, outside any reply (the faults apply).
+    // Sends bytes to the peer now, outside any reply (the faults apply). Before
+    // a TCP peer has connected, the bytes wait for it.
     void send(const BArr& bytes);
     // Closes the current TCP connection (the listener stays).
     void closeConnection();
@@ -123,6 +124,8 @@ public:
     std::size_t receivedCount() const;
     void clearReceived();
     int connectionCount() const;
+    // Waits (real time, at most timeoutMs) until count peers have connected.
+    bool waitForConnections(int count, int timeoutMs = 5000) const;
     bool connected() const;
     // Waits (real time, at most timeoutMs) until at least count bytes came.
     bool waitForBytes(std::size_t count, int timeoutMs = 5000) const;
