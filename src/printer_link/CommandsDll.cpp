@@ -1,11 +1,11 @@
 #include "CommandsDll.h"
 
+#include "DynamicLibrary.h"
 #include "Global.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <dlfcn.h>
 
 using namespace cmds_abi;
 
@@ -111,30 +111,25 @@ constexpr const char* kEntryNames[] = {
 static_assert(std::size(kEntryNames) == static_cast<std::size_t>(Entry::Count));
 static_assert(std::size(kEntryNames) == 44);
 
-// The loaded library and the addresses of the entries the program calls.
+// The loaded library and the addresses of its entries.
 class CommandsLibrary {
 public:
-    ~CommandsLibrary() { unload(); }
-
     void load(const QString& path) {
         unload();
-        handle_ = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle_) {
-            DebugTrace(QStringLiteral("Command library not loaded: ") + QString::fromLocal8Bit(dlerror()));
+        if (!library_.load(QFileInfo(path).absoluteFilePath())) {
+            DebugTrace(QStringLiteral("Command library not loaded: ") + library_.errorText());
             return;
         }
         for (std::size_t i = 0; i < std::size(kEntryNames); ++i)
-            entries_[i] = dlsym(handle_, kEntryNames[i]);
+            entries_[i] = library_.symbol(kEntryNames[i]);
     }
 
     void unload() {
         entries_.fill(nullptr);
-        if (handle_)
-            dlclose(handle_);
-        handle_ = nullptr;
+        library_.unload();
     }
 
-    bool loaded() const { return handle_ != nullptr; }
+    bool loaded() const { return library_.isLoaded(); }
 
     // The entry as its function type, or nullptr when it is missing.
     template <typename Fn> Fn get(Entry entry) const {
@@ -142,7 +137,7 @@ public:
     }
 
 private:
-    void* handle_ = nullptr;
+    platform::DynamicLibrary library_;
     std::array<void*, std::size(kEntryNames)> entries_{};
 };
 
