@@ -3,6 +3,7 @@
 #include "DynamicLibrary.h"
 #include "Global.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -116,7 +117,7 @@ class CommandsLibrary {
 public:
     void load(const QString& path) {
         unload();
-        if (!library_.load(QFileInfo(path).absoluteFilePath())) {
+        if (!library_.load(path)) {
             DebugTrace(QStringLiteral("Command library not loaded: ") + library_.errorText());
             return;
         }
@@ -220,7 +221,9 @@ void LoadCommandsDll() {
 }
 
 void LoadCommandsDllFrom(const QString& libraryPath) {
-    if (!QFileInfo(libraryPath).isFile()) {
+    // Only a full path is loaded: a relative one would depend on the current
+    // folder, which is no place to take program code from.
+    if (!QDir::isAbsolutePath(libraryPath) || !QFileInfo(libraryPath).isFile()) {
         library().unload();
         return;
     }

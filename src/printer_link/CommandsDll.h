@@ -64,7 +64,8 @@ QString CommandsDllPath();
 // its entry names; without the file nothing happens and every wrapper keeps
 // its default. A library loaded before is released first.
 void LoadCommandsDll();
-// The same from a given file (tests, or another program folder).
+// The same from a given file (tests, or another program folder); a relative
+// path is never loaded.
 void LoadCommandsDllFrom(const QString& libraryPath);
 // Releases the library when one is loaded (tests the handle, not the file).
 void FreeCommandsDll();

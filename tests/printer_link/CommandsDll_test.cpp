@@ -225,6 +225,7 @@ TEST_F(CommandsDllTest, WithoutTheLibraryEveryWrapperGivesItsDefault) {
         {"no file", folder.filePath("Vandir/libZandevor.so"), {}},
         {"a file that is no library", folder.filePath("junk.so"), "not a shared library"},
         {"a folder", folder.path(), {}},
+        {"a relative path", QDir::current().relativeFilePath(QString::fromUtf8(kDouble)), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
