@@ -1,5 +1,6 @@
 #include "PortIoCallbacks.h"
 
+#include "Conversions.h"
 #include "Global.h"
 #include "PrinterCmd.h"
 #include "PrinterLib.h"
@@ -55,8 +56,6 @@ cmds_abi::CBool IoReadDataCallback(std::uint8_t* buffer, std::int32_t size, std:
 void LangReadIniCallback(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 
 QString BuildGetKeyHex(std::uint8_t zone, std::uint16_t key) {
-    QString text;
-    for (std::uint8_t byte : BuildGetKeyFrame(zone, key, 1))
-        text += QStringLiteral(" %1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-    return text;
+    const BArr frame = BuildGetKeyFrame(zone, key, 1);
+    return BytesRangeToHex(frame, 0, static_cast<int>(frame.size()));
 }
