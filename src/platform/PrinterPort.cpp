@@ -60,6 +60,8 @@ std::size_t PrinterPort::endAt(std::uint8_t* buffer, std::size_t from, std::size
 std::size_t PrinterPort::takePending(std::uint8_t* buffer, std::size_t size, std::uint8_t endByte,
                                      bool& ended) {
     const std::size_t take = std::min(size, pending_.size());
+    if (take == 0)
+        return 0;
     std::memcpy(buffer, pending_.data(), take);
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(take));
     return endAt(buffer, 0, take, endByte, ended);
