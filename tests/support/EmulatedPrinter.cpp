@@ -68,6 +68,42 @@ std::string EmulatedPrinter::paraBlockRequestForm() const {
     return blockRequestForm_;
 }
 
+std::vector<BArr> EmulatedPrinter::rawRequests() const {
+    std::lock_guard lock(mutex_);
+    return rawRequests_;
+}
+
+const std::vector<BArr>& EmulatedPrinter::kRawRequests() {
+    static const std::vector<BArr> requests = {
+        B("SELFTEST\r\n"),                    // TSPL self-test
+        {0x12, 0x57},                         // self-test of one family
+        {0x1B, 0x1B, 0x00},                   // self-test of another
+        {0x1D, 0x75, 0x55, 0xAA},             // firmware-update entry
+        {0x1D, 0x61, 0x01},                   // four-byte status
+        {0x1B, 0x68},                         // one-byte status
+        {0x1D, 0x67, 0x32, 0x00, 0x14, 0x00}, // printed-length counter
+    };
+    return requests;
+}
+
+void EmulatedPrinter::setRawAnswer(const BArr& request, BArr answer) {
+    std::lock_guard lock(mutex_);
+    rawAnswers_[request] = std::move(answer);
+}
+
+void EmulatedPrinter::setPrinterStatusWord(std::uint8_t high, std::uint8_t low) {
+    BArr reply(20, 0);
+    reply[17] = high;
+    reply[18] = low;
+    setTextAnswer("getval", "\"printer_status\"", reply);
+}
+
+void EmulatedPrinter::setCounter(std::uint32_t value) {
+    setRawAnswer({0x1D, 0x67, 0x32, 0x00, 0x14, 0x00},
+                 {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                  static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)});
+}
+
 BArr EmulatedPrinter::unparsed() const {
     std::lock_guard lock(mutex_);
     return unparsed_;
@@ -139,6 +175,10 @@ EmulatedPrinter::Parse EmulatedPrinter::parseOne(std::vector<BArr>& answers) {
         if (input_.size() < prefix->size() && std::equal(input_.begin(), input_.end(), prefix->begin()))
             return Parse::NeedMore;
     }
+    for (const BArr& request : rawRequestForms()) {
+        if (input_.size() < request.size() && std::equal(input_.begin(), input_.end(), request.begin()))
+            return Parse::NeedMore;
+    }
     if (startsWith(kV1))
         return parseV1(answers);
     if (startsWith(kMachineCodeQuery)) {
@@ -165,6 +205,28 @@ EmulatedPrinter::Parse EmulatedPrinter::parseOne(std::vector<BArr>& answers) {
         return parseBlockWrite(kBlockWrite.size(), "12 63");
     if (startsWith(kBlockWriteTspl))
         return parseBlockWrite(kBlockWriteTspl.size(), "ZZZCW");
+    return parseRawRequest(answers);
+}
+
+std::vector<BArr> EmulatedPrinter::rawRequestForms() const {
+    std::vector<BArr> forms = kRawRequests();
+    for (const auto& [request, answer] : rawAnswers_)
+        if (std::find(forms.begin(), forms.end(), request) == forms.end())
+            forms.push_back(request);
+    return forms;
+}
+
+EmulatedPrinter::Parse EmulatedPrinter::parseRawRequest(std::vector<BArr>& answers) {
+    for (const BArr& request : rawRequestForms()) {
+        if (!startsWith(request))
+            continue;
+        consume(request.size());
+        rawRequests_.push_back(request);
+        const auto found = rawAnswers_.find(request);
+        if (found != rawAnswers_.end() && !found->second.empty())
+            answers.push_back(found->second);
+        return Parse::Consumed;
+    }
     return Parse::Unknown;
 }
 

@@ -77,6 +77,21 @@ public:
         std::lock_guard lock(mutex_);
         fault_ = fault;
     }
+    // A short raw request (ESC/POS status and counter queries, self-test
+    // forms) answered with fixed bytes; an empty answer sends nothing. The
+    // requests of kRawRequests are known without an answer, and any request
+    // given here is known from then on.
+    void setRawAnswer(const BArr& request, BArr answer);
+    // The answers the main window's checks and the status windows read.
+    void setCommandSet(std::uint8_t value) { setKey(1, 312, {value}); }
+    // getval "printer_status": the 20-byte reply with the status word in bytes 17 (high) and 18 (low).
+    void setPrinterStatusWord(std::uint8_t high, std::uint8_t low);
+    // getval "mileage", as the printer sends it.
+    void setMileage(const std::string& text) {
+        setTextAnswer("getval", "\"mileage\"", BArr(text.begin(), text.end()));
+    }
+    // The ESC/POS counter 1D 67 32 00 14 00: four bytes, little-endian.
+    void setCounter(std::uint32_t value);
 
     // ---- the protocol ----
     // Takes bytes from the program; returns the answer pieces to send now, in
@@ -99,6 +114,12 @@ public:
     std::string paraBlockRequestForm() const;
     // Bytes the printer could not make sense of.
     BArr unparsed() const;
+    // The raw requests recognised, in order.
+    std::vector<BArr> rawRequests() const;
+
+    // Raw requests the printer knows: self-test forms, the firmware-update
+    // entry, the status and counter queries.
+    static const std::vector<BArr>& kRawRequests();
 
 private:
     enum class Parse { NeedMore, Consumed, Unknown };
@@ -109,6 +130,8 @@ private:
     Parse parseTextLine(std::vector<BArr>& answers);
     Parse parseUtilityJob();
     Parse parseBlockWrite(std::size_t requestSize, const char* form);
+    Parse parseRawRequest(std::vector<BArr>& answers);
+    std::vector<BArr> rawRequestForms() const;
     void answerText(const TextCommand& command, std::vector<BArr>& answers);
     void answerKeyAck(std::uint16_t key, std::vector<BArr>& answers);
     void answerBlock(std::vector<BArr>& answers);
@@ -140,4 +163,6 @@ private:
     bool writtenBlockSumOk_ = false;
     std::string blockRequestForm_;
     BArr unparsed_;
+    std::map<BArr, BArr> rawAnswers_;
+    std::vector<BArr> rawRequests_;
 };
