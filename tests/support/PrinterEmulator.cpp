@@ -343,24 +343,33 @@ void PrinterEmulator::readPeer(int fd) {
         return;
     }
     chunk.resize(static_cast<std::size_t>(count));
+    const auto arrival = SteadyClock::now();
     Responder* responder = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        responder = responder_;
+    }
+    // The printer acts on a chunk before the chunk shows in the record, so a
+    // test that waited for bytes also sees what the printer made of them.
+    std::vector<BArr> replies;
+    if (responder)
+        replies = responder->onReceive(chunk, *this);
     bool closeNow = false;
     {
         std::lock_guard lock(mutex_);
-        received_.push_back({SteadyClock::now(), chunk});
+        received_.push_back({arrival, chunk});
         receivedCount_ += chunk.size();
-        responder = responder_;
         closeNow = faults_.closeAfterBytes >= 0 &&
                    receivedCount_ >= static_cast<std::size_t>(faults_.closeAfterBytes);
     }
-    changed_.notify_all();
     if (closeNow && connFd_ >= 0) {
+        changed_.notify_all();
         dropConnection();
         return;
     }
-    if (responder)
-        for (auto& reply : responder->onReceive(chunk, *this))
-            queueReply(std::move(reply));
+    for (auto& reply : replies)
+        queueReply(std::move(reply));
+    changed_.notify_all();
 }
 
 void PrinterEmulator::flushDue() {
