@@ -335,6 +335,11 @@ bool IniWriteString(const QString& path, const QString& section, const QString& 
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value) || key.contains(QLatin1Char('=')) ||
         section.contains(QLatin1Char(']')))
         return fail(error, QStringLiteral("Line break or separator in an INI name or value"));
+    // A key line starting like a comment or a section header would not read
+    // back as a key at all.
+    const QString trimmedKey = key.trimmed();
+    if (trimmedKey.startsWith(QLatin1Char(';')) || trimmedKey.startsWith(QLatin1Char('[')))
+        return fail(error, QStringLiteral("INI key starts with a comment or section mark"));
 
     std::lock_guard<std::mutex> lock(writeMutex());
     QByteArray current;

@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz target into corpus/<target>/.
+
+The seeds are real examples: the shipped settings and language files, the
+answers the printer emulator gives, pictures and a PCX file our own writers
+made (pictures/). Each seed is laid out the way the target's
+FuzzedDataProvider reads it: strings and answer bytes from the front, the
+choices and piece lengths from the back, the first one read at the very end.
+Run it again after a target changes the order in which it reads its input.
+"""
+import pathlib
+import shutil
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+CORPUS = HERE / "corpus"
+
+
+class Seed:
+    def __init__(self):
+        self.front = bytearray()
+        self.back = bytearray()  # in the order the target reads it
+
+    def choice(self, value, range_size):
+        """An integer in [0, range_size), as ConsumeIntegralInRange reads it."""
+        width = max(1, ((range_size - 1).bit_length() + 7) // 8)
+        self.back += value.to_bytes(width, "big")
+        return self
+
+    def integer(self, value, low, high):
+        return self.choice(value - low, high - low + 1)
+
+    def text(self, text):
+        """A string of ConsumeRandomLengthString, ended by a backslash pair."""
+        self.front += text.replace(b"\\", b"\\\\") + b"\\;"
+        return self
+
+    def raw(self, data):
+        self.front += data
+        return self
+
+    def pieces(self, pieces, max_piece=1100):
+        for piece in pieces:
+            self.integer(len(piece), 0, max_piece)
+            self.front += piece
+        return self
+
+    def bytes(self):
+        return bytes(self.front) + bytes(reversed(self.back))
+
+
+def write(target, name, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def para_block(size):
+    block = bytearray(size)
+    block[0] = 0x78
+    for i in range(1, size - 2):
+        block[i] = (i * 7) & 0xFF
+    total = sum(block[: size - 2]) & 0xFFFF
+    block[size - 2] = total & 0xFF
+    block[size - 1] = total >> 8
+    return bytes(block)
+
+
+ANSI_PAGES = [1252, 936, 950, 932, 949, 1251, 1250, 1253, 1254, 1255, 1256, 1257, 1258, 874]
+CODE_PAGES = [437, 720, 737, 775, 850, 852, 855, 857, 858, 860, 862, 863, 864, 865, 866, 869, 874, 932,
+              936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 20127, 28591, 28592,
+              28595, 28597, 28599, 28605, 54936, 65001, 0, -1, 99999]
+
+
+def ini_seeds():
+    cases = [
+        ("files/PrinterTypeList_Mobile.ini", b"ParameterSet", b"IsbtnTempletManage", b",M1,M2,"),
+        ("files/UtilityForMobileLanguage.ini", b"1033", b"_OK", b"OK"),
+        ("files/UtilityForMobileLanguage.ini", b"LanguageCollect", b"NewKey", b"1"),
+        ("files/Option.ini", b"Option", b"Language", b"2052"),
+        ("files/PrinterMap.ini", b"New Section", b"Model", b"ZW-G365"),
+        ("files/ProtocolType.ini", b"Protocol", b"M1", b"\"3\""),
+    ]
+    cases += [(str(p.relative_to(ROOT)), b"Section", b"Key", b"Value")
+              for p in sorted((ROOT / "tests/platform/data").glob("write_*.ini"))
+              if not p.name.endswith(".expected.ini")]
+    for i, (path, section, key, value) in enumerate(cases):
+        content = (ROOT / path).read_bytes()
+        page = ANSI_PAGES.index(936) if "ansi936" in path else 0
+        seed = Seed().choice(page, len(ANSI_PAGES)).text(section).text(key).text(value).raw(content)
+        write("fuzz_ini", f"{i:02d}_{pathlib.Path(path).stem}", seed.bytes())
+
+
+def codepage_seeds():
+    samples = [
+        (1252, "Café crème, 25 €".encode("cp1252")),
+        (936, "打印机参数设置".encode("gbk")),
+        (54936, "打印机 𠀀".encode("gb18030")),
+        (950, "印表機參數".encode("big5")),
+        (932, "プリンター設定".encode("cp932")),
+        (949, "프린터".encode("cp949")),
+        (1251, "Принтер".encode("cp1251")),
+        (866, "Принтер".encode("cp866")),
+        (65001, "Printer ✓ 打印".encode("utf-8")),
+        (437, bytes(range(0x80, 0x100))),
+    ]
+    for page, data in samples:
+        seed = Seed().choice(CODE_PAGES.index(page), len(CODE_PAGES)).raw(data)
+        write("fuzz_codepage", f"cp{page}", seed.bytes())
+
+
+def picture_seeds():
+    pictures = HERE / "pictures"
+    write("fuzz_pcx", "logo.pcx", (pictures / "logo.pcx").read_bytes())
+    extensions = [".bmp", ".jpg", ".jpeg", ".png", ".gif", ".PNG"]
+    sources = [
+        (pictures / "logo_1bit.bmp", ".bmp", 0),
+        (pictures / "picture.bmp", ".bmp", 1),
+        (pictures / "picture.jpg", ".jpg", 0),
+        (pictures / "picture.png", ".png", 2),
+        (ROOT / "tests/foundation/data/two_frames.gif", ".gif", 0),
+    ]
+    for path, extension, factor in sources:
+        seed = Seed().choice(extensions.index(extension), len(extensions)).choice(factor, 5)
+        write("fuzz_image", path.name, seed.raw(path.read_bytes()).bytes())
+
+
+def answer_seeds():
+    ready = [b"ready\r\n"]
+    split = [b"rea", b"dy\r\n"]
+    for reader in range(14):
+        for name, pieces in (("ready", ready), ("split", split), ("ok", [b"OK"])):
+            seed = Seed().choice(reader, 14).integer(100, 0, 500).choice(0, 3).pieces(pieces)
+            write("fuzz_text_reply", f"{reader:02d}_{name}", seed.bytes())
+
+    key_answers = {
+        "byte": [b"\x01"],
+        "word": [b"\x40\x02"],
+        "dword": [b"\x2c\x01\x00\x00"],
+        "text": [b"ZW-G365\x00\x00\x00\x00\x00"],
+        "text_split": [b"ZW-", b"G365\x00"],
+        "utf8": ["打印机\x00".encode("utf-8")],
+    }
+    for reader in range(8):
+        for name, pieces in key_answers.items():
+            n = sum(len(p) for p in pieces)
+            seed = (Seed().choice(reader, 8).choice(1, 256).choice(312, 65536).integer(n, -1, 300)
+                    .integer(60, 0, 500).choice(0, 3).pieces(pieces))
+            write("fuzz_key_reply", f"{reader}_{name}", seed.bytes())
+
+    key = 312
+    acks = {
+        "accepted": [bytes([key & 0xFF, key >> 8, 0])],
+        "status4": [bytes([key & 0xFF, key >> 8, 4])],
+        "refused": [bytes([key & 0xFF, key >> 8, 1])],
+        "split": [bytes([key & 0xFF, key >> 8]), b"\x00"],
+        "save": [b"\x01"],
+    }
+    for reader in range(4):
+        for name, pieces in acks.items():
+            seed = (Seed().choice(reader, 4).choice(key, 65536).choice(1, 256).choice(len(pieces[0][:3]), 5)
+                    .raw(pieces[0][:3]).choice(0, 3).pieces(pieces))
+            write("fuzz_ack", f"{reader}_{name}", seed.bytes())
+
+    codes = {"full": b"ZWG36501", "short": b"ZWG3\x00\x00\x00\x00", "erased": b"\xff" * 8,
+             "split": [b"ZWG3", b"6501"]}
+    for name, answer in codes.items():
+        pieces = answer if isinstance(answer, list) else [answer]
+        write("fuzz_machine_code", name, Seed().choice(0, 3).pieces(pieces).bytes())
+
+    blocks = {
+        "esc_256": (0, 0, [para_block(256)]),
+        "esc_256_split": (0, 0, [para_block(256)[:200], para_block(256)[200:]]),
+        "esc_var_512": (2, 1, [para_block(512)[:256], para_block(512)[256:]]),
+        "cpcl_256": (3, 0, [para_block(256)]),
+        "tspl_256": (4, 0, [para_block(256)]),
+    }
+    for name, (reader, size_choice, pieces) in blocks.items():
+        seed = (Seed().choice(reader, 5).choice(1, 256).choice(size_choice, 2).integer(256, -1, 600)
+                .pieces(pieces))
+        write("fuzz_para_block", name, seed.bytes())
+
+
+def other_seeds():
+    write("fuzz_nv_key_list", "four_taken", b"00010203\x00")
+    write("fuzz_nv_key_list", "all_taken", b"".join(b"%02d" % i for i in range(100)) + b"\x00")
+    write("fuzz_nv_key_list", "none_taken", b"\x00")
+    table = (ROOT / "src/vandir/PermissionTable.txt").read_bytes()
+    for model in (b"ZW-G365", b"UG155"):
+        write("fuzz_permissions", model.decode(), Seed().text(model).raw(table).bytes())
+
+
+def main():
+    if CORPUS.exists():
+        shutil.rmtree(CORPUS)
+    ini_seeds()
+    codepage_seeds()
+    picture_seeds()
+    answer_seeds()
+    other_seeds()
+
+
+if __name__ == "__main__":
+    main()
