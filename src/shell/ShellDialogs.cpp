@@ -1,4 +1,18 @@
 // The shell's own dialogs, registered in the dialog factory by class name.
 #include "DialogFactory.h"
+#include "FormInfo.h"
+#include "FormStatus.h"
 
-void RegisterShellDialogs() {}
+namespace {
+
+template <typename Dialog> void Register(const char* className) {
+    DialogFactory::instance().registerDialog(QString::fromLatin1(className),
+                                             [] { return std::make_unique<Dialog>(); });
+}
+
+} // namespace
+
+void RegisterShellDialogs() {
+    Register<TForm14>("TForm14");
+    Register<TForm15>("TForm15");
+}

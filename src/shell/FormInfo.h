@@ -1,0 +1,51 @@
+#pragma once
+// The printer information window: per model family the model name, serial
+// number, firmware version and printed length, read when the window is shown.
+// The port stays open while the window is shown.
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+class TForm14 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm14(QWidget* parent = nullptr);
+    ~TForm14() override;
+
+    void InitLanguage();
+    void ArrangeRows();
+    void FormShow();
+
+    int RowCount = 0;
+    std::vector<QWidget*> RowControls;
+
+    QWidget* pnlPrinterInformation = nullptr;
+    QLabel* lblPrinterName = nullptr;
+    QLabel* lblPrinterName1 = nullptr;
+    QLabel* lblSerialNo = nullptr;
+    QLabel* lblSerialNo1 = nullptr;
+    QLabel* lblPrinterVersion = nullptr;
+    QLabel* lblPrinterVersion1 = nullptr;
+    QLabel* lblMileage = nullptr;
+    QLabel* lblMileage1 = nullptr;
+    QPushButton* btnClose = nullptr;
+
+public slots:
+    void btnCloseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override; // FormClose
+
+private:
+    void PlaceRow(QLabel* label, QLabel* value);
+    // Fills the labels until a query brings nothing.
+    void readValues();
+    QLabel* makeLabel(const char* name, const char* text);
+    bool shown_ = false;
+    bool portHeld_ = false;
+};
