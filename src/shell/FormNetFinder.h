@@ -95,7 +95,7 @@ public:
     QTimer* Timer1 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Every way of closing (OK, close button, title bar, Escape) ends here.
     void done(int result) override;
 
 private:

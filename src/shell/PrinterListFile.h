@@ -85,8 +85,9 @@ QString NetSettingAddress(const QString& setting, const QString& fallback);
 // Field 2 of a NET setting when it has one, else "9100".
 QString NetSettingPort(const QString& setting);
 
-// Notes of at most 64 characters, without "|" or line breaks (either would
-// break the line format).
+// Notes without "|" or line breaks (either would break the line format).
+// The entry dialog lets the user type at most kMaxNotesLength characters; a
+// longer note read back from the file is kept whole.
 inline constexpr int kMaxNotesLength = 64;
 bool IsValidNotes(const QString& notes);
 // A decimal TCP port from 1 to 65535, blanks around it allowed.
