@@ -1,0 +1,30 @@
+#pragma once
+// The current port as the test-text dialogs use it: opened through the port
+// dispatch, closed when the print ends on every path, every result kept in
+// gLastSdkResult and every failure shown in an error box.
+#include "Bytes.h"
+
+#include <QString>
+
+class PrintTextPort {
+public:
+    enum class OpenMessage { Text, TextAndCode };
+
+    PrintTextPort() = default;
+    ~PrintTextPort();
+    PrintTextPort(const PrintTextPort&) = delete;
+    PrintTextPort& operator=(const PrintTextPort&) = delete;
+
+    // Opens gPortName (0 and 5 count as open); else the open error box.
+    bool open(OpenMessage message);
+    // One write; an empty job is not written and counts as sent.
+    bool write(const BArr& bytes);
+    // The same, with the write error box on failure.
+    bool writeOrReport(const BArr& bytes);
+
+private:
+    bool open_ = false;
+};
+
+// An error box titled with the error title.
+void ShowPrintTextError(const QString& text);
