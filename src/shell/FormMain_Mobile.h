@@ -1,0 +1,178 @@
+#pragma once
+// The main window: the printer list with the selected printer, the function
+// buttons the selected model allows, the language choice, and the start-up
+// steps of its first show. Every control carries its given objectName.
+#include "FormMain_Mobile_Lists.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTreeWidget;
+class T_frmPrinterManage;
+
+class T_frmMain_Mobile : public QWidget {
+    Q_OBJECT
+public:
+    explicit T_frmMain_Mobile(QWidget* parent = nullptr);
+    ~T_frmMain_Mobile() override;
+
+    // ---- language (FormMain_Mobile_Language.cpp) ----
+    void ApplyLanguage(const QString& id);
+    void InitLanguage();
+    void FillLanguageCombo();
+    void ComboBox1Change();
+    void FillModelList();
+
+    // ---- printer list and selection (FormMain_Mobile_PrinterList.cpp) ----
+    void LoadPrinterList();
+    void lvPrinterListClick();
+    void GetSelectedPrinterNames(QString& displayName, QString& modelName);
+    void GetSelectedPortKind(QString& text) const;
+    void GetSelectedPortSetting(QString& text) const;
+    void GetSelectedNotes(QString& text) const;
+    void RefreshModelState();
+    void btnAddPrinterClick();
+    void btnModifyPrinterClick();
+    void btnDeletePrinterClick();
+    void btnReadIpClick();
+
+    // ---- button rules (FormMain_Mobile_Buttons.cpp) ----
+    void UpdateFunctionButtons();
+    void SetBtnPosi(QPushButton* button);
+
+    // ---- start-up and shut-down ----
+    void InitMainLayout();
+    void InitCommandsDll();
+    void RegisterDllCallbacks();
+    void btnQuitClick();
+
+    // The program entry's start-up instance of the printer entry dialog,
+    // shown for every add and modify; not owned.
+    T_frmPrinterManage* PrinterManage = nullptr;
+
+    // Language.
+    QStringList LanguageList; // LangId=display name
+    QString DeletePrompt;
+    QString RestorePrompt;
+    QString ContinueLearnTip;
+
+    // Selection and button grid.
+    int SelectedIndex = 0;
+    int SkipNextClick = 0;
+    bool IndexRestored = false;
+    QString CurrentPrinterIniPath;
+    int ButtonCount = 0;
+    int ButtonTop = 27;
+    int ButtonLeft = 33;
+    int ButtonRows = 0;
+
+    // Controls.
+    QLabel* lblPrinterList = nullptr;
+    QTreeWidget* lvPrinterList = nullptr;
+    QPushButton* btnAddPrinter = nullptr;
+    QPushButton* btnModifyPrinter = nullptr;
+    QPushButton* btnDeletePrinter = nullptr;
+    QPushButton* btnConnectTest = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* btnMore = nullptr;
+    QMenu* PMenuMore = nullptr;
+    QAction* mitemFrmTestMain = nullptr;
+    QAction* mitemGetPrtBasName = nullptr;
+    QAction* mitemUltPrtParaDynamicA = nullptr;
+    QAction* mitemTest__Cmds_PrtExecuteCmdByNo = nullptr;
+    QAction* mitemTest__Test01 = nullptr;
+    QAction* mitemSysPara = nullptr;
+    QAction* mitemGetVidpid = nullptr;
+    QGroupBox* gpbFunction = nullptr;
+    QScrollArea* sBoxA = nullptr;
+    QWidget* sBoxAContents = nullptr;
+    QTabWidget* pagecA = nullptr;
+    QWidget* tabsA = nullptr;
+    QPushButton* btnPrintText = nullptr;
+    QPushButton* btnPrinterInformation = nullptr;
+    QPushButton* btnSetCodepage = nullptr;
+    QPushButton* btnPrintConfigInfo = nullptr;
+    QPushButton* btnDownloadFont = nullptr;
+    QPushButton* btnTempletManage = nullptr;
+    QPushButton* btnParameterSetting = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* btnCommandTest = nullptr;
+    QPushButton* btnDownloadImages = nullptr;
+    QPushButton* btnModuleTesting = nullptr;
+    QPushButton* btnWifi = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* btnSetBTFunction2 = nullptr;
+    QPushButton* btnDownloadUserFont = nullptr;
+    QPushButton* btnRfidSet = nullptr;
+    QPushButton* btnLabelAutoLearn = nullptr;
+    QPushButton* btnAdvancedSettings = nullptr;
+    QPushButton* btnPrinterStatus = nullptr;
+    QPushButton* btnReadIp = nullptr;
+    QPushButton* btnWifiFireware = nullptr;
+    QPushButton* btnFactorySetting = nullptr;
+    QPushButton* btnLabelLearn = nullptr;
+    QPushButton* btnContinueLearn = nullptr;
+    QPushButton* btnWifiSecret = nullptr;
+    QPushButton* btnDFU = nullptr;
+    QPushButton* btnQuit = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    // The work of these buttons arrives with the direct printer actions and
+    // the dialog dispatch; each slot is where its handler goes.
+    void btnConnectTestClick();
+    void btnPrintConfigInfoClick();
+    void btnLearnClick();
+    void btnLabelAutoLearnClick();
+    void btnModuleTestingClick();
+    void btnDFUClick();
+    void btnParameterSettingClick();
+    void btnWifiClick();
+    void btnPrintTextClick();
+    void btnDownloadFontClick();
+    void btnDownloadImagesClick();
+    void btnRfidSetClick();
+    void btnPrinterInformationClick();
+    void btnPrinterStatusClick();
+    void btnAdvancedSettingsClick();
+    void btnCommandTestClick();
+    void btnSetBTFunction2Click();
+    void btnSetCodepageClick();
+    void btnTempletManageClick();
+    void Button3Click();
+    void btnDownloadUserFontClick();
+    void btnWifiSecretClick();
+    void btnWifiFirewareClick();
+    void Button1Click();
+    void btnMoreClick();
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void CreateControls();
+    void CreateFunctionButtons();
+    void CreateDeveloperMenu();
+    void ConnectHandlers();
+    void lvPrinterListCustomDrawItem();
+    // Selects the row (or clears the selection for -1) without running the selection.
+    void SelectRow(int row);
+    int CurrentRow() const;
+    void ReloadAndSelect(int row);
+    void UpdateDeleteButton();
+    void ShowDeveloperWindows();
+
+    bool shown_ = false;
+};

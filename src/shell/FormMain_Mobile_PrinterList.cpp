@@ -1,0 +1,260 @@
+// The printer list of the main window and the selection of a printer: the
+// step every later request relies on (current-printer globals, descriptor,
+// flags, language, port, printer object, device object, buttons).
+#include "FormMain_Mobile.h"
+
+#include "CapabilityFlags.h"
+#include "CommandsDll.h"
+#include "FileHelpers.h"
+#include "FormHelpers.h"
+#include "FormNetFinder.h"
+#include "FormPrinterManage.h"
+#include "FtnDescriptors.h"
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "PrinterLanguage.h"
+#include "PrinterLib.h"
+#include "PrinterListFile.h"
+#include "PrinterMapName.h"
+#include "SettingsFiles.h"
+#include "StartUp.h"
+#include "TextHelpers.h"
+#include "UsbIdentify.h"
+#include "ZorvVar.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+const QString kCurrentPrinterIni = QStringLiteral("CurrentPrinter.ini");
+constexpr int kLastRow = -2;
+
+void reportError(const QString& text) {
+    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+}
+
+const TOemClass& currentEdition() {
+    static const TOemClass plain;
+    return gZorvVar && gZorvVar->Oem ? *gZorvVar->Oem : plain;
+}
+
+QString subItem(const QTreeWidget* list, int column) {
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text(column);
+}
+
+} // namespace
+
+int T_frmMain_Mobile::CurrentRow() const {
+    const auto items = lvPrinterList->selectedItems();
+    return items.isEmpty() ? -1 : lvPrinterList->indexOfTopLevelItem(items.first());
+}
+
+void T_frmMain_Mobile::SelectRow(int row) {
+    QTreeWidgetItem* item = lvPrinterList->topLevelItem(row);
+    if (!item) {
+        lvPrinterList->clearSelection();
+        return;
+    }
+    lvPrinterList->setCurrentItem(item);
+    item->setSelected(true);
+}
+
+void T_frmMain_Mobile::GetSelectedPortKind(QString& text) const {
+    text = subItem(lvPrinterList, 1);
+}
+
+void T_frmMain_Mobile::GetSelectedPortSetting(QString& text) const {
+    text = subItem(lvPrinterList, 2);
+}
+
+void T_frmMain_Mobile::GetSelectedNotes(QString& text) const {
+    text = subItem(lvPrinterList, 3);
+}
+
+void T_frmMain_Mobile::LoadPrinterList() {
+    CurrentPrinterIniPath = gFilesDir + kCurrentPrinterIni;
+    QString error;
+    if (!CreateEmptyFile(CurrentPrinterIniPath, &error))
+        reportError(error);
+
+    const QString path = PrinterListPath();
+    PrinterListContents contents = ReadPrinterList(path);
+    if (contents.rows.empty() && !gPrinterNameList.isEmpty()) {
+        const PrinterListEntry first{
+            gPrinterNameList.first(), QStringLiteral("USB"), QStringLiteral("USB"), {}};
+        if (!WritePrinterListLines(path, {FormatPrinterListLine(first)}, true, &error))
+            reportError(error);
+        contents = ReadPrinterList(path);
+        if (contents.rows.empty()) // the file could not be written: show the entry all the same
+            contents.rows.push_back(first);
+    }
+    if (!contents.problems.isEmpty())
+        reportError(contents.problems.join(QLatin1Char('\n')));
+
+    for (const PrinterListEntry& entry : contents.rows)
+        lvPrinterList->addTopLevelItem(
+            new QTreeWidgetItem(QStringList{entry.Name, entry.PortKind, entry.PortSetting, entry.Notes}));
+
+    SelectRow(0);
+    if (!IndexRestored) {
+        bool isNumber = false;
+        const int index =
+            ReadFilesIni(kCurrentPrinterIni, QStringLiteral("CurrentIndex"), QStringLiteral("Index"))
+                .toInt(&isNumber);
+        if (isNumber && index >= 0 && index < lvPrinterList->topLevelItemCount())
+            SelectRow(index);
+        IndexRestored = true;
+    }
+    lvPrinterListClick();
+}
+
+void T_frmMain_Mobile::GetSelectedPrinterNames(QString& displayName, QString& modelName) {
+    displayName = subItem(lvPrinterList, 0);
+    if (TFtnABase* descriptor = CreateFtnAByModel(displayName); descriptor && gASetFtnA)
+        gASetFtnA->ApplyFtnToObj(*descriptor, displayName);
+    bool found = false;
+    modelName.clear();
+    CmdsTransformPrtName(displayName, found, modelName);
+    QString usbModel = modelName, message;
+    bool ok = true;
+    found = false;
+    CheckUsbPrinterVidPid(displayName, usbModel, found, ok, message);
+    if (found)
+        modelName = usbModel;
+}
+
+void T_frmMain_Mobile::RefreshModelState() {
+    UpdateModelFtnFlags();
+    CmdsAfterInitSetPermission();
+    gZorvVar->RebuildValueTables();
+}
+
+void T_frmMain_Mobile::lvPrinterListClick() {
+    gMachineCodeRead = false;
+    const int row = CurrentRow();
+    if (row < 0) {
+        if (SkipNextClick != 0)
+            SkipNextClick = 0;
+        else
+            SelectRow(SelectedIndex);
+    } else {
+        SelectedIndex = row;
+        QString display, model;
+        GetSelectedPrinterNames(display, model);
+        gPrinterModel = model;
+        gPrinterDefName = display;
+        gFeatureModel = model;
+        CmdsSetPrinterDefName(display);
+        CmdsSetPrinterBasName(model);
+        CmdsAfterInitSetPermission();
+        gMachineCodeModel = model;
+        if (TFtnABase* descriptor = GetCurFtnA()) {
+            descriptor->SelPrinterName = display;
+            descriptor->SelModelName = model;
+            descriptor->SelExtraName.clear();
+            descriptor->ApplyMode(display);
+        }
+        gSdkPrinterModel = GetPrinterMapName(currentEdition(), model, QStringLiteral("WLG-II"));
+        RefreshModelState();
+        DetectPrinterLanguage();
+
+        QString portKind;
+        GetSelectedPortKind(portKind);
+        GetSelectedPortSetting(gPortName);
+        TDevNewPrt& device = *gZorvVar->Device;
+        device.PortKind = portKind;
+        device.PortType = TDevNewPrt::GetPortType(portKind);
+        gLastSdkResult = PrtPrinterCreator(gSdkPrinterModel);
+        if (gLastSdkResult != 0)
+            reportError(gErr_CreatePrinter + QLatin1Char(':') + QString::number(gLastSdkResult));
+        gParamBlockSize = IsModelFollowedByComma(model, gListPara512Length) ? 512 : 256;
+        device.SetPrtLanguage(gPrinterProtocol);
+        device.Prt->ModelName = model;
+        device.Prt->BaseName = gSdkPrinterModel;
+        device.PortSetting = gPortName;
+        device.Prt->SetPrinterHandle(PrtGetPrinterHandle());
+        UpdateFunctionButtons();
+    }
+    QString error;
+    if (!WriteFilesIni(kCurrentPrinterIni, QStringLiteral("CurrentIndex"), QStringLiteral("Index"),
+                       QString::number(CurrentRow()), &error))
+        reportError(error);
+}
+
+void T_frmMain_Mobile::ReloadAndSelect(int row) {
+    lvPrinterList->clear();
+    LoadPrinterList();
+    SelectRow(row == kLastRow ? lvPrinterList->topLevelItemCount() - 1 : row);
+    lvPrinterListClick();
+}
+
+void T_frmMain_Mobile::btnAddPrinterClick() {
+    if (CurrentRow() < 0)
+        SelectRow(SelectedIndex);
+    if (!PrinterManage)
+        return;
+    PrinterManage->Mode = QStringLiteral("Add");
+    PrinterManage->exec();
+    if (PrinterManage->Saved)
+        ReloadAndSelect(kLastRow);
+    UpdateDeleteButton();
+}
+
+void T_frmMain_Mobile::btnModifyPrinterClick() {
+    if (CurrentRow() < 0)
+        SelectRow(SelectedIndex);
+    if (!PrinterManage)
+        return;
+    T_frmPrinterManage& dialog = *PrinterManage;
+    dialog.Mode = QStringLiteral("Modify");
+    dialog.RowIndex = SelectedIndex;
+    GetSelectedPrinterNames(dialog.DisplayName, dialog.ModelName);
+    GetSelectedPortKind(dialog.PortKind);
+    GetSelectedPortSetting(dialog.PortSetting);
+    GetSelectedNotes(dialog.Notes);
+    dialog.exec();
+    if (dialog.Saved)
+        ReloadAndSelect(dialog.RowIndex);
+}
+
+void T_frmMain_Mobile::btnDeletePrinterClick() {
+    if (CurrentRow() < 0)
+        SelectRow(SelectedIndex);
+    const int row = CurrentRow();
+    if (row < 0 || !AskOkCancel(DeletePrompt))
+        return;
+    delete lvPrinterList->takeTopLevelItem(row);
+    if (!SavePrinterListFile(lvPrinterList)) {
+        // The file keeps the entry: show the list as the file holds it.
+        lvPrinterList->clear();
+        LoadPrinterList();
+    }
+    const int count = lvPrinterList->topLevelItemCount();
+    SelectRow(row == count ? row - 1 : row);
+    SkipNextClick = -1;
+    lvPrinterListClick();
+    UpdateDeleteButton();
+}
+
+void T_frmMain_Mobile::btnReadIpClick() {
+    // Only an address chosen in this showing of the finder counts.
+    gSelectedIp.clear();
+    TForm21 finder;
+    finder.exec();
+    const int row = SelectedIndex;
+    if (finder.Confirmed == 0 || gSelectedIp.isEmpty())
+        return;
+    const QString path = PrinterListPath();
+    const QStringList lines = LoadTextFileLines(path);
+    QStringList parts = row < lines.size() ? SplitText(lines.at(row), QStringLiteral("|")) : QStringList();
+    if (parts.size() < 3) {
+        reportError(QStringLiteral("PrinterList.txt: line %1 has no port setting").arg(row + 1));
+        return;
+    }
+    parts[2] = QStringLiteral("NET,") + gSelectedIp;
+    QString error;
+    if (!ReplacePrinterListLine(path, row, parts.join(QLatin1Char('|')), &error))
+        reportError(error);
+    ReloadAndSelect(row);
+}
