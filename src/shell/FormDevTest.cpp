@@ -1,0 +1,277 @@
+#include "FormDevTest.h"
+
+#include "CmdText.h"
+#include "ConstLang.h"
+#include "DeveloperMode.h"
+#include "FormHelpers.h"
+#include "Global.h"
+#include "GlobalVar.h"
+#include "MessageBoxes.h"
+#include "SettingsFiles.h"
+#include "Waits.h"
+#include "ZorvVar.h"
+
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <functional>
+
+TfrmTestMain* gFrmTestMain = nullptr;
+
+namespace {
+
+constexpr int kPageLeft = 4;
+
+QString LangText(const char* key) {
+    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
+}
+
+// Runs a probe; any error is shown with the probe's stamp.
+void RunProbe(const char* stamp, const std::function<void()>& probe) {
+    try {
+        probe();
+    } catch (const std::exception& error) {
+        const QString breakDown = gConstLang ? gConstLang->Lang_Word_BreakDown : QString();
+        const QString text =
+            breakDown + " " + QString::fromLocal8Bit(error.what()) + QString::fromLatin1(stamp);
+        if (gGlobalVar)
+            gGlobalVar->ShowInfo(text);
+        else
+            ShowInfoBox(text);
+    }
+}
+
+void ShowReadError() {
+    ShowMessage(gMSG_Title_Warn, gErr_ReadData, QMessageBox::Information);
+}
+
+// One answer of the printer, read without sending anything.
+QString ReadAnswer() {
+    QString answer;
+    CmdGetVal(std::string(), answer);
+    return answer.trimmed();
+}
+
+QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+} // namespace
+
+bool DevTestWifi::complete() const {
+    return !mode.isEmpty() && !name.isEmpty() && !password.isEmpty() && !ip.isEmpty() && !mac.isEmpty();
+}
+
+DevTestWifi ReadDevTestWifi() {
+    const auto read = [](const char* key) {
+        return ReadFilesIni(QStringLiteral("DevTestWifi.ini"), QStringLiteral("TestWifi"),
+                            QString::fromLatin1(key));
+    };
+    return {read("Mode"), read("Name"), read("Password"), read("Ip"), read("Mac")};
+}
+
+TfrmTestMain::TfrmTestMain() : QWidget(nullptr, Qt::Window) {
+    setObjectName("frmTestMain");
+    setWindowTitle("Test");
+    resize(160, 486);
+
+    btnSetFmW = MakeButton("btnSetFmW", "set width", this);
+    btnMore = MakeButton("btnMore", "+", this);
+    pagecA = new QTabWidget(this);
+    pagecA->setObjectName("pagecA");
+    tabsA = new QWidget;
+    tabsA->setObjectName("tabsA");
+    mmoA = new QPlainTextEdit(tabsA);
+    mmoA->setObjectName("mmoA");
+    (new QVBoxLayout(tabsA))->addWidget(mmoA);
+    tabsB = new QWidget;
+    tabsB->setObjectName("tabsB");
+    pnlBtns = new QWidget(tabsB);
+    pnlBtns->setObjectName("pnlBtns");
+    auto* buttons = new QVBoxLayout(pnlBtns);
+    buttons->addWidget(MakeButton("Button1", "Button1", pnlBtns));
+    buttons->addWidget(MakeButton("sbtnA", "sbtnA", pnlBtns));
+    buttons->addWidget(MakeButton("BitBtn1", "BitBtn1", pnlBtns));
+    (new QVBoxLayout(tabsB))->addWidget(pnlBtns);
+    pagecA->addTab(tabsA, "Test");
+    pagecA->addTab(tabsB, "tabsB");
+    pagecA->setCurrentWidget(tabsB);
+    pagecA->move(kPageLeft, 40);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(btnSetFmW);
+    top->addWidget(btnMore);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kPageLeft, kPageLeft, kPageLeft, kPageLeft);
+    layout->addLayout(top);
+    layout->addWidget(pagecA);
+
+    PMenuMore = new QMenu(this);
+    PMenuMore->setObjectName("PMenuMore");
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TfrmTestMain::*slot)();
+    } items[] = {
+        {"mitemPara_Wifi_Name_Get01", "蓝牙 - 蓝牙名称 - 获取方式01(KEY值 比如 120 表示 WIFI模式)",
+         &TfrmTestMain::mitemPara_Wifi_Name_Get01Click},
+        {"mitemPara_Wifi_Name_Get02", "蓝牙 - 蓝牙名称 - 获取方式02(KEY值 比如 wifi_mode 表示 WIFI模式 )",
+         &TfrmTestMain::mitemPara_Wifi_Name_Get02Click},
+        {"mitemPara_Wifi_Name_Set02", "蓝牙 - 蓝牙名称 - 设置方式02(KEY值 比如 wifi_mode 表示 WIFI模式 )",
+         &TfrmTestMain::mitemPara_Wifi_Name_Set02Click},
+    };
+    for (const auto& item : items) {
+        QAction* action = PMenuMore->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        connect(action, &QAction::triggered, this, item.slot);
+    }
+
+    connect(btnSetFmW, &QPushButton::clicked, this, &TfrmTestMain::btnSetFmWClick);
+    connect(btnMore, &QPushButton::clicked, this, &TfrmTestMain::btnMoreClick);
+    FormCreate();
+}
+
+void TfrmTestMain::FormCreate() {
+    if (!IsDebugMode())
+        return;
+    AddLine("IsFactory:" + BoolToText(gFactoryMode));
+    AddLine("Area:" + QString::number(gParamArea));
+}
+
+void TfrmTestMain::AddLine(const QString& text) {
+    mmoA->appendPlainText(text);
+}
+
+void TfrmTestMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    pagecA->setFixedWidth(qMax(0, width() - 2 * pagecA->x()));
+}
+
+void TfrmTestMain::btnSetFmWClick() {
+    resize(600, height());
+}
+
+void TfrmTestMain::btnMoreClick() {
+    PMenuMore->popup(QCursor::pos() + QPoint(0, 10));
+}
+
+void TfrmTestMain::mitemPara_Wifi_Name_Get01Click() {
+    RunProbe(" (ERRNO:20191209_100901)", [] {
+        if (!gZorvVar || !gZorvVar->Device)
+            return;
+        TDevNewPrt& device = *gZorvVar->Device;
+        if (!device.OpenPortShowError())
+            return;
+        std::uint8_t mode = 0;
+        const int area = gZorvVar->ParameterArea;
+        if (device.GetKeyByte(static_cast<std::uint8_t>(area), device.Prt->Key120, mode, 50) == -1)
+            ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
+        device.ClosePort();
+    });
+}
+
+void TfrmTestMain::mitemPara_Wifi_Name_Get02Click() {
+    RunProbe(" (ERRNO:20191209_154301)", [] {
+        const bool opened = gPortOpened == 0;
+        if (!CmdOpenPortOnce())
+            return;
+        CmdDo2("\"wifi_read_params\"", 0, 0);
+        WaitWithMessages(1000);
+        if (ReadAnswer() == "NG") {
+            ShowReadError();
+        } else {
+            const struct {
+                const char* name;
+                const char* label;
+            } values[] = {{"wifi_mode", "工作模式:["},     {"wifi_name", "wifi名称:["},
+                          {"wifi_password", "wifi密码:["}, {"wifi_ip", "ip地址:["},
+                          {"wifi_mac", "wifi mac地址:["},  {"wifi_dhcp", "DHCP:["}};
+            for (const auto& value : values) {
+                QString answer;
+                CmdGetVal(std::string("\"") + value.name + "\"", answer);
+                if (QLatin1String(value.name) == QLatin1String("wifi_password"))
+                    answer = QString(answer.size(), '*');
+                if (gGlobalVar)
+                    gGlobalVar->WriteLog(QString::fromUtf8(value.label) + answer + "]");
+            }
+        }
+        if (opened)
+            CmdClosePortOnce();
+    });
+}
+
+void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
+    RunProbe(" (ERRNO:20191209_154301)", [] {
+        const DevTestWifi wifi = ReadDevTestWifi();
+        if (!wifi.complete()) {
+            ShowMessage(gMSG_Title_Warn, LangText("FormTestMain_TestWifiMissing"), QMessageBox::Warning);
+            return;
+        }
+        // Writing changes the printer's network: ask first.
+        if (!AskOkCancel(LangText("FormTestMain_AskWriteTestWifi") + " " + wifi.name))
+            return;
+        const bool opened = gPortOpened == 0;
+        if (!CmdOpenPortOnce())
+            return;
+        CmdSetValLower("\"wifi_mode\"", wifi.mode.toStdString());
+        CmdSetValLower("\"wifi_name\"", wifi.name.toStdString());
+        CmdSetValLower("\"wifi_password\"", wifi.password.toStdString());
+        CmdSetValLower("\"wifi_ip\"", wifi.ip.toStdString());
+        CmdSetValLower("\"wifi_mac\"", wifi.mac.toStdString());
+        CmdDo2("\"wifi_update_params\"", 0, 0);
+        bool done = false;
+        for (int read = 0; read < 6 && !done; ++read) {
+            WaitWithMessages(1000);
+            const QString answer = ReadAnswer();
+            if (answer == "OK") {
+                const bool restartsItself =
+                    ReadFilesIni(gPrinterTypeListFile, "ParameterSet", "WifiConfig_AutoRestar")
+                        .contains(gPrinterModel + ",");
+                const QString next = LangText(restartsItself ? "_Msg_WaittingRestar" : "_Msg_RestarPrinter");
+                ShowMessage(gMSG_Title_Warn, LangText("_ParaSet_OK") + "\r\n" + next,
+                            QMessageBox::Information);
+                done = true;
+            } else if (answer == "NG") {
+                ShowReadError();
+                done = true;
+            }
+        }
+        if (!done)
+            ShowReadError();
+        if (opened)
+            CmdClosePortOnce();
+        if (gZorvVar && gZorvVar->Device)
+            gZorvVar->Device->ClosePort();
+    });
+}
+
+void CreateFrmTestMain() {
+    if (!gFrmTestMain)
+        gFrmTestMain = new TfrmTestMain;
+}
+
+void ShowFrmTestMain() {
+    CreateFrmTestMain();
+    gFrmTestMain->show();
+}
+
+void FreeFrmTestMain() {
+    if (TfrmTestMain* former = gFrmTestMain) {
+        gFrmTestMain = nullptr;
+        delete former;
+    }
+}
+
+void ShowDevModeInfo() {
+    if (!IsDebugMode())
+        return;
+    ShowInfoBox(QString::fromUtf8("Test:\r\nIntKey:ZW-G655PRO\r\nZW-G655PRO支持两种指令集:ZPL 和 CPCL."));
+}
