@@ -43,6 +43,10 @@ run_one() {
         "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/$name/" "$work" >"$logs/$name.log" 2>&1
 }
+# The picture and list targets write their input to a scratch file each run.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 export -f run_one
 export build root seconds findings logs
 

@@ -86,7 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const QByteArray written = doc.withValue(section, key, value);
     const IniDocument after = IniDocument::fromBytes(written, ansiPage);
-    if (after.encoding() != doc.encoding())
+    // A write that replaces the only bytes that are not UTF-8 leaves a file
+    // that reads as UTF-8 from then on; every other byte is still kept, but
+    // the values can no longer be compared as text.
+    const bool sameEncoding = after.encoding() == doc.encoding();
+    if (!sameEncoding &&
+        (doc.encoding() != platform::IniEncoding::Ansi || after.encoding() != platform::IniEncoding::Utf8))
         fail("encoding changed", section, key, value);
     bool found = false;
     const QString readBack = after.value(section, key, &found);
@@ -95,6 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                         trimmed.back() == trimmed.front();
     if (!found || (!quoted && readBack != trimmed))
         fail("value not read back as written", section, key, value);
+    if (!sameEncoding)
+        return 0;
     for (const auto& [otherSection, otherKey] : namedPairs(file)) {
         if (sameName(otherSection, section) && sameName(otherKey, key))
             continue;

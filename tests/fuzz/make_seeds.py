@@ -182,12 +182,34 @@ def answer_seeds():
 
 
 def other_seeds():
+    status = bytearray(20)
+    status[17], status[18] = 0x20, 0x89
+    write("fuzz_state_replies", "printer_status", bytes(status))
+    write("fuzz_state_replies", "four_byte_status", b"\x08\x44\x0c\x00")
+    write("fuzz_state_replies", "counter", (123456789).to_bytes(4, "little"))
+    write("fuzz_state_replies", "mileage", b" 1234567\r\n\x00")
     write("fuzz_nv_key_list", "four_taken", b"00010203\x00")
     write("fuzz_nv_key_list", "all_taken", b"".join(b"%02d" % i for i in range(100)) + b"\x00")
     write("fuzz_nv_key_list", "none_taken", b"\x00")
     table = (ROOT / "src/vandir/PermissionTable.txt").read_bytes()
     for model in (b"ZW-G365", b"UG155"):
         write("fuzz_permissions", model.decode(), Seed().text(model).raw(table).bytes())
+
+
+def shell_seeds():
+    write("fuzz_printer_list", "saved_list",
+          b"\r\nPrinter 1|USB|USB001|\r\n"
+          b"Office|NET|NET,127.0.0.1,9100|front desk\r\n"
+          b"Serial|COM|COM3,9600_115200,n,8,1,n|\r\n"
+          b"Old|LPT|LPT1\r\n")
+    write("fuzz_printer_list", "ansi_names", "Drucker Büro|NET|NET,127.0.0.1|Raum 2\r\n".encode("cp1252"))
+    replies = {
+        "comma": b"127.0.0.1,ready,x,SN123,00:11:22:33:44:55,Printer A,V1.2",
+        "crlf": b"127.0.0.1\r\nerror\r\n\r\nSN9\r\n00:11:22:33:44:66\r\nLabel\r\nV2.0\r\n",
+        "echo": b"\x1b\x1c& V1 getval \"printer_message\"\r\n\"127.0.0.1\"\r\n",
+    }
+    for name, reply in replies.items():
+        write("fuzz_discovery", name, reply)
 
 
 def main():
@@ -198,6 +220,7 @@ def main():
     picture_seeds()
     answer_seeds()
     other_seeds()
+    shell_seeds()
 
 
 if __name__ == "__main__":
