@@ -6,6 +6,7 @@
 #include "ConstLang.h"
 #include "DebugLog.h"
 #include "DeveloperMode.h"
+#include "FormDevTest.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
@@ -355,6 +356,8 @@ void T_frmMain_Mobile::UpdateDeleteButton() {
 
 void T_frmMain_Mobile::ShowDeveloperWindows() {
     SelfTestHexHelpers();
+    ShowDevModeInfo();
+    ShowFrmTestMain();
 }
 
 void T_frmMain_Mobile::btnMoreClick() {

@@ -5,6 +5,7 @@
 #include "ConstLang.h"
 #include "ConstVar.h"
 #include "DialogFactory.h"
+#include "FormDevTest.h"
 #include "FormMain_Mobile.h"
 #include "FormPrinterManage.h"
 #include "Global.h"
@@ -49,6 +50,7 @@ int ProgramMain(int argc, char** argv) {
 }
 
 void FreeGlobalObjects() {
+    FreeFrmTestMain();
     LangDllUnInit();
     FreeLangDll();
     CmdsDllUnInit();

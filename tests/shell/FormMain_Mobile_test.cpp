@@ -3,14 +3,17 @@
 // saved row, deleting printers, and the function buttons a model allows.
 #include "ConstLang.h"
 #include "DeveloperMode.h"
+#include "FormPrinterManage.h"
 #include "MainWindowFixture.h"
 #include "SettingsFiles.h"
 #include "ZorvVar.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -318,4 +321,41 @@ TEST_F(FunctionButtonTest, GridFillsTwoColumnsRowByRow) {
         EXPECT_EQ(expected[row][1]->pos(), QPoint(66 + first->width(), 27 + row * pitch)) << row;
     }
     EXPECT_EQ(window.btnMore->isVisibleTo(&window), IsDebugMode());
+}
+
+// The entry dialog is the start-up instance: filled and confirmed while it is shown.
+TEST_F(MainWindowTest, AddAndModifyGoThroughTheEntryDialog) {
+    writeFile("PrinterList.txt", kThreePrinters);
+    T_frmMain_Mobile& window = startAndShow();
+    T_frmPrinterManage& dialog = *window.PrinterManage;
+    auto confirmWith = [&](const QString& model, const QString& notes) {
+        QTimer::singleShot(0, &dialog, [&dialog, model, notes] {
+            dialog.cmbPrinterName->setCurrentText(model);
+            dialog.edtNotes->setText(notes);
+            dialog.btnOK->click();
+        });
+    };
+
+    confirmWith(QStringLiteral("ZW-G655"), QStringLiteral("new"));
+    window.btnAddPrinter->click();
+    EXPECT_EQ(dialog.Mode, QStringLiteral("Add"));
+    ASSERT_EQ(rowCount(window), 4);
+    EXPECT_EQ(selectedRow(window), 3);
+    EXPECT_EQ(window.lvPrinterList->topLevelItem(3)->text(3), QStringLiteral("new"));
+    EXPECT_EQ(ReadFilesIni("CurrentPrinter.ini", "CurrentIndex", "Index"), QStringLiteral("3"));
+
+    window.lvPrinterList->setCurrentItem(window.lvPrinterList->topLevelItem(1));
+    window.lvPrinterListClick();
+    confirmWith(QStringLiteral("ZW-G655"), QStringLiteral("edited"));
+    window.btnModifyPrinter->click();
+    EXPECT_EQ(dialog.Mode, QStringLiteral("Modify"));
+    EXPECT_EQ(dialog.RowIndex, 1);
+    ASSERT_EQ(rowCount(window), 4);
+    EXPECT_EQ(selectedRow(window), 1);
+    EXPECT_EQ(window.lvPrinterList->topLevelItem(1)->text(3), QStringLiteral("edited"));
+
+    // Closed without saving: nothing changes.
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.btnClose->click(); });
+    window.btnAddPrinter->click();
+    EXPECT_EQ(rowCount(window), 4);
 }
