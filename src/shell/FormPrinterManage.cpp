@@ -20,7 +20,6 @@
 #include "TextHelpers.h"
 
 #include <QAbstractItemView>
-#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -279,7 +278,7 @@ void T_frmPrinterManage::FormShow() {
         InitControls();
         ApplyFormFont(this);
     } catch (const std::exception& error) {
-        ShowBreakDown(error, "PrinterManage_Show");
+        ShowBreakDown(error, "20200515_101501");
     }
     Saved = false;
     adjustSize();
@@ -496,7 +495,7 @@ void T_frmPrinterManage::btnOKClick() {
         Saved = true;
         accept();
     } catch (const std::exception& error) {
-        ShowBreakDown(error, "PrinterManage_OK");
+        ShowBreakDown(error, "20200515_101502");
     }
 }
 
@@ -533,7 +532,7 @@ void T_frmPrinterManage::btnConnectTestClick() {
             ShowMessage(gMSG_Title_Message, gConnectOK, QMessageBox::Information);
         printer.close();
     } catch (const std::exception& error) {
-        ShowBreakDown(error, "PrinterManage_ConnectTest");
+        ShowBreakDown(error, "20200515_101503");
     }
 }
 
@@ -546,73 +545,6 @@ void AddTestPrinterNames(QComboBox* combo) {
         return;
     combo->addItems({QStringLiteral("----Test----begin----"), PrtName_Q68R(), PrtName_ZW_G655(),
                      QStringLiteral("----Test----end..----")});
-}
-
-// ---- Ports of this machine ------------------------------------------------------------
-
-namespace {
-
-QString gPortClassRoot; // empty: the real /sys/class
-
-QString PortClassRoot() {
-    return gPortClassRoot.isEmpty() ? QStringLiteral("/sys/class") : gPortClassRoot;
-}
-
-// The device names of a class folder that start with prefix followed by a
-// number, ordered by that number.
-QList<std::pair<int, QString>> NumberedDevices(const QString& classFolder, const QString& prefix) {
-    QList<std::pair<int, QString>> devices;
-    const QStringList names = QDir(PortClassRoot() + "/" + classFolder).entryList(QDir::Dirs | QDir::System);
-    for (const QString& name : names) {
-        if (!name.startsWith(prefix))
-            continue;
-        bool ok = false;
-        const int number = name.mid(prefix.size()).toInt(&ok);
-        if (ok && number >= 0 && number < 256)
-            devices.append({number, name});
-    }
-    std::sort(devices.begin(), devices.end());
-    return devices;
-}
-
-// A 16550-style port the kernel reserved but found no chip for reports type 0.
-bool SerialChipPresent(const QString& device) {
-    QFile type(PortClassRoot() + "/tty/" + device + "/type");
-    if (!type.open(QIODevice::ReadOnly))
-        return false;
-    return type.readAll().trimmed().toInt() != 0;
-}
-
-QStringList SerialPorts() {
-    QStringList ports;
-    for (const auto& [number, device] : NumberedDevices("tty", "ttyS"))
-        if (SerialChipPresent(device))
-            ports.append(QStringLiteral("COM%1:").arg(number + 1));
-    for (const char* prefix : {"ttyUSB", "ttyACM"})
-        for (const auto& [number, device] : NumberedDevices("tty", prefix))
-            ports.append("/dev/" + device);
-    return ports;
-}
-
-QStringList ParallelPorts() {
-    QStringList ports;
-    for (const auto& [number, device] : NumberedDevices("printer", "lp"))
-        ports.append(QStringLiteral("LPT%1:").arg(number + 1));
-    return ports;
-}
-
-} // namespace
-
-QStringList EnumSystemPorts(const QString& kind) {
-    if (kind == QLatin1String("COM"))
-        return SerialPorts();
-    if (kind == QLatin1String("LPT"))
-        return ParallelPorts();
-    return {};
-}
-
-void SetSystemPortClassRoot(const QString& root) {
-    gPortClassRoot = root;
 }
 
 // ---- Saving the main window's list ----------------------------------------------------
