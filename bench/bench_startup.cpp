@@ -1,0 +1,58 @@
+// Program start to the main window shown (offscreen): the singletons, the
+// windows, the first show with the settings files, the language, the printer
+// list and the selection of the saved printer. The aim is below 300 ms.
+#include "FormMain_Mobile.h"
+#include "ProgramContext.h"
+#include "ProgramMain.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_StartToMainWindowShown(benchmark::State& state) {
+    // A program folder of its own: the start writes its list and selection files.
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/files");
+    const QDir shipped(QStringLiteral(ZORV_FILES_DIR));
+    // Dated back as installed files are: files written in the last moments are
+    // read afresh every time, which a real start never sees.
+    const QDateTime installed = QDateTime::currentDateTime().addDays(-1);
+    for (const QString& name : shipped.entryList(QDir::Files)) {
+        QFile copy(root.path() + "/files/" + name);
+        QFile::copy(shipped.filePath(name), copy.fileName());
+        copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (copy.open(QIODevice::ReadWrite))
+            copy.setFileTime(installed, QFileDevice::FileModificationTime);
+    }
+    qputenv("XDG_DATA_HOME", (root.path() + "/xdg").toUtf8());
+    SetProgramFolder(root.path());
+    SetProgramArguments({QStringLiteral("ZorvUtility")});
+    for (auto _ : state) {
+        std::unique_ptr<ProgramWindows> windows = StartProgram();
+        windows->Main->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(windows->Main->isVisible());
+        state.PauseTiming();
+        windows.reset();
+        state.ResumeTiming();
+    }
+    SetProgramFolder(QString());
+}
+BENCHMARK(BM_StartToMainWindowShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
