@@ -55,6 +55,9 @@ T_frmPrintTextMobile::T_frmPrintTextMobile(QWidget* parent) : QDialog(parent) {
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { CheckValue(edit); });
     connect(btnPrint, &QPushButton::clicked, this, &T_frmPrintTextMobile::btnPrintClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    // Enter in a size field confirms the size; it must not print.
+    for (QPushButton* button : {btnPrint, btnClose})
+        button->setAutoDefault(false);
 }
 
 T_frmPrintTextMobile::~T_frmPrintTextMobile() = default;
