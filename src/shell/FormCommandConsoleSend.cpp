@@ -50,6 +50,8 @@ void T_frm_Mobile_CommandTest::showEvent(QShowEvent* event) {
     SendCount = 0;
     InitLanguage();
     ApplyFormFont(this);
+    // The captions arrive with the show; the window takes their size.
+    adjustSize();
     gLastSdkResult = EscPrinterCreator(QStringLiteral("GL152"));
     if (gLastSdkResult != 0)
         ShowConsoleError(gErr_CreatePrinter + QStringLiteral(":") + QString::number(gLastSdkResult));

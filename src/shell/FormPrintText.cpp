@@ -7,6 +7,7 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "LangTextTable.h"
+#include "ParaRowLayout.h"
 #include "PrintTextJobs.h"
 #include "SettingsFiles.h"
 
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -24,6 +24,9 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 #include <exception>
 
@@ -73,6 +76,7 @@ T_frmPrintText::T_frmPrintText(QWidget* parent) : QDialog(parent) {
 T_frmPrintText::~T_frmPrintText() = default;
 
 void T_frmPrintText::InitObjects() {
+    Rows = std::make_unique<TObj_Ult_PrtParaManage>();
     buildControls();
     language_ = std::make_unique<PrintTextLanguageGroup>(CheckBox1, cmbInternationalCharacter);
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { language_->onBoxClicked(); });
@@ -85,31 +89,21 @@ void T_frmPrintText::buildControls() {
     txtPrintText = Named(new QTextEdit(this), "txtPrintText");
     txtPrintText->setAcceptRichText(false);
 
+    // The rows sit at fixed places in pnlA; BuildRows stacks the ones the
+    // model has (ParaRowLayout), so pnlA takes no layout of its own.
     pnlA = Named(new QFrame(this), "pnlA");
     gpbLanguage = Named(new QGroupBox(pnlA), "gpbLanguage");
-    edtlbl_SelInternationalCharacter = CaptionEdit(gpbLanguage, "edtlbl_SelInternationalCharacter");
-    CheckBox1 = Named(new QCheckBox(gpbLanguage), "CheckBox1");
-    lblInternationalCharacter = Named(new QLabel(gpbLanguage), "lblInternationalCharacter");
-    cmbInternationalCharacter = Named(new QComboBox(gpbLanguage), "cmbInternationalCharacter");
-    auto* languageRows = new QGridLayout(gpbLanguage);
-    languageRows->addWidget(edtlbl_SelInternationalCharacter, 0, 0);
-    languageRows->addWidget(CheckBox1, 0, 1, Qt::AlignLeft);
-    languageRows->addWidget(lblInternationalCharacter, 1, 0);
-    languageRows->addWidget(cmbInternationalCharacter, 1, 1);
-
+    edtlbl_SelInternationalCharacter = CaptionEdit(pnlA, "edtlbl_SelInternationalCharacter");
+    CheckBox1 = Named(new QCheckBox(pnlA), "CheckBox1");
+    lblInternationalCharacter = Named(new QLabel(pnlA), "lblInternationalCharacter");
+    cmbInternationalCharacter = Named(new QComboBox(pnlA), "cmbInternationalCharacter");
     edtlbl_PrintableHeight = CaptionEdit(pnlA, "edtlbl_PrintableHeight");
     cmbPrintableHeight = Named(new QComboBox(pnlA), "cmbPrintableHeight");
     edtlbl_RowHeight = CaptionEdit(pnlA, "edtlbl_RowHeight");
     cmbRowHeight = Named(new QComboBox(pnlA), "cmbRowHeight");
     for (QComboBox* combo : {cmbPrintableHeight, cmbRowHeight})
         combo->setEditable(true);
-    auto* rows = new QGridLayout(pnlA);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->addWidget(gpbLanguage, 0, 0, 1, 2);
-    rows->addWidget(edtlbl_PrintableHeight, 1, 0);
-    rows->addWidget(cmbPrintableHeight, 1, 1);
-    rows->addWidget(edtlbl_RowHeight, 2, 0);
-    rows->addWidget(cmbRowHeight, 2, 1);
+    placeDesignRows();
 
     pnlTool = Named(new QFrame(this), "pnlTool");
     btnPrint = Named(new QPushButton(pnlTool), "btnPrint");
@@ -123,6 +117,7 @@ void T_frmPrintText::buildControls() {
     layout->addWidget(lblContent);
     layout->addWidget(txtPrintText, 1);
     layout->addWidget(pnlA);
+    pnlA->setFixedHeight(designHeight_);
     layout->addWidget(pnlTool);
 }
 
@@ -137,19 +132,67 @@ void T_frmPrintText::showEvent(QShowEvent* event) {
     BuildRows();
     InitLanguage();
     ApplyFormFont(this);
+    // The captions arrive with the show; the window takes their size.
+    adjustSize();
     QDialog::showEvent(event);
 }
 
+void T_frmPrintText::placeDesignRows() {
+    constexpr int kCaptionX = 12, kCaptionWidth = 150, kControlX = 170, kControlWidth = 210, kFirstTop = 20;
+    const std::pair<QWidget*, QWidget*> rows[] = {
+        {edtlbl_SelInternationalCharacter, CheckBox1},
+        {lblInternationalCharacter, cmbInternationalCharacter},
+        {edtlbl_PrintableHeight, cmbPrintableHeight},
+        {edtlbl_RowHeight, cmbRowHeight},
+    };
+    int y = kFirstTop;
+    for (const auto& [caption, control] : rows) {
+        const int height = std::max(caption->sizeHint().height(), control->sizeHint().height());
+        caption->setGeometry(kCaptionX, y, kCaptionWidth, height);
+        // The check box without text is only as wide as its box, so a click lands on it.
+        const int width = control == CheckBox1 ? CheckBox1->sizeHint().width() : kControlWidth;
+        control->setGeometry(kControlX, y, width, height);
+        y += height + SpaceOfHeight;
+    }
+    designHeight_ = y;
+    gpbLanguage->setGeometry(0, 0, kControlX + kControlWidth + kCaptionX,
+                             cmbInternationalCharacter->geometry().bottom() + SpaceOfHeight);
+    gpbLanguage->lower();
+    pnlA->setMinimumWidth(gpbLanguage->width());
+}
+
 void T_frmPrintText::BuildRows() {
-    // The language rows are always there; the two size rows only for the
-    // models that take them. A developer sees every row.
-    const bool showAll = gDebugMode;
-    const bool printableHeight = showAll || IsFeatureModelListed(FtnListPrintableHeight);
-    const bool rowHeight = showAll || IsFeatureModelListed(FtnListRowHeight);
-    edtlbl_PrintableHeight->setVisible(printableHeight);
-    cmbPrintableHeight->setVisible(printableHeight);
-    edtlbl_RowHeight->setVisible(rowHeight);
-    cmbRowHeight->setVisible(rowHeight);
+    Rows->ClearParas();
+    struct RowSpec {
+        QString name;
+        QWidget* caption;
+        QWidget* control;
+        bool visible;
+    };
+    const RowSpec specs[] = {
+        {LangText("FormPrintText_chkLanguage"), edtlbl_SelInternationalCharacter, CheckBox1, true},
+        {LangText("FormPrintText_lblLanguage"), lblInternationalCharacter, cmbInternationalCharacter, true},
+        {LangText("FormPrintTextLabel_lblPrintableHeight"), edtlbl_PrintableHeight, cmbPrintableHeight,
+         IsFeatureModelListed(FtnListPrintableHeight)},
+        {gLang_All_00210331_11, edtlbl_RowHeight, cmbRowHeight, IsFeatureModelListed(FtnListRowHeight)},
+    };
+    for (const RowSpec& spec : specs) {
+        TObj_Ult_PrtPara* row = Rows->AddPara();
+        row->ParaName = spec.name;
+        row->TheHeight = spec.control->height();
+        row->AddControl(spec.caption);
+        row->AddControl(spec.control);
+        row->Visible = spec.visible;
+    }
+    // A developer sees the design layout with every row.
+    if (!gDebugMode)
+        LayoutRows();
+}
+
+void T_frmPrintText::LayoutRows() {
+    int bottom = 0;
+    Rows->ArrangeParas(CheckBox1->y(), bottom);
+    pnlA->setFixedHeight(bottom);
 }
 
 void T_frmPrintText::InitLanguage() {

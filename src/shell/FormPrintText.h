@@ -18,6 +18,7 @@ class QPushButton;
 class QTextEdit;
 class PrintTextLanguageGroup;
 class PrintTextPort;
+class TObj_Ult_PrtParaManage;
 
 class T_frmPrintText : public QDialog {
     Q_OBJECT
@@ -28,9 +29,12 @@ public:
 
     const QStringList& LanguageCodes() const;
     bool UseCp866 = false;
+    // The four setting rows below the text, stacked by model.
+    std::unique_ptr<TObj_Ult_PrtParaManage> Rows;
 
     void InitLanguage();
     void BuildRows();
+    void LayoutRows();
     void btnPrintClick();
 
     int GetPrintableHeight();
@@ -57,6 +61,7 @@ private:
 
     void InitObjects();
     void buildControls();
+    void placeDesignRows();
     void printGeneral();
     GroupResult runFixedGroup(const Run& run, PrintTextPort& port, QString& job);
     GroupResult runCommandSetGroup(const Run& run, PrintTextPort& port, QString& job);
@@ -83,4 +88,5 @@ private:
     QPushButton* btnPrint;
     QPushButton* btnClose;
     std::unique_ptr<PrintTextLanguageGroup> language_;
+    int designHeight_ = 0;
 };

@@ -120,6 +120,8 @@ const QStringList& T_frmPrintTextMobile::LanguageCodes() const {
 void T_frmPrintTextMobile::showEvent(QShowEvent* event) {
     InitLanguage();
     ApplyFormFont(this);
+    // The captions arrive with the show; the window takes their size.
+    adjustSize();
     QDialog::showEvent(event);
 }
 

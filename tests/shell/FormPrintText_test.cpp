@@ -7,6 +7,7 @@
 #include "FormPrintTextMobile.h"
 #include "FormPrintTextRegistration.h"
 #include "LangTextTable.h"
+#include "ParaRowLayout.h"
 #include "PrintTextJobs.h"
 #include "PrinterWindowFixture.h"
 
@@ -403,6 +404,22 @@ TEST_F(PrintTextTest, PrintableHeightAndRowStepFromTheCombos) {
     EXPECT_EQ(form.BuildCpclJob("Test"), "! 0 200 200 80 1\r\nTEXT 5 0 78 40 Test\r\nFORM\r\nPRINT\r\n");
     EXPECT_EQ(height->currentText(), "80");
     EXPECT_EQ(form.GetRowHeight(), 30);
+}
+
+TEST_F(PrintTextTest, SizeRowsShowOnlyForTheirModels) {
+    struct Case {
+        const char* model;
+        bool sizeRows;
+    } cases[] = {{"P1", false}, {"ZW-R955", true}};
+    for (const Case& c : cases) {
+        selectModel(c.model);
+        T_frmPrintText form;
+        form.show();
+        EXPECT_EQ(form.Rows->VisibleCount, c.sizeRows ? 4 : 2) << c.model;
+        for (const char* name : {"cmbPrintableHeight", "cmbRowHeight", "edtlbl_RowHeight"})
+            EXPECT_EQ(form.findChild<QWidget*>(name)->isVisible(), c.sizeRows) << c.model << " " << name;
+        EXPECT_TRUE(form.findChild<QComboBox*>("cmbInternationalCharacter")->isVisible()) << c.model;
+    }
 }
 
 TEST_F(PrintTextTest, LanguageListedModelCannotPickALanguage) {
