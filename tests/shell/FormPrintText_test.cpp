@@ -50,6 +50,7 @@ protected:
     void SetUp() override {
         PrinterWindowFixture::SetUp();
         qputenv("ANSI_CODEPAGE", "1252");
+        savedTypeListFile = gPrinterTypeListFile;
         gPrinterTypeListFile = "PrinterTypeList.ini";
         QFile types(gFilesDir + gPrinterTypeListFile);
         ASSERT_TRUE(types.open(QIODevice::WriteOnly));
@@ -65,9 +66,12 @@ protected:
     }
     void TearDown() override {
         InitCapabilityFlags();
+        gPrinterTypeListFile = savedTypeListFile;
         qunsetenv("ANSI_CODEPAGE");
         PrinterWindowFixture::TearDown();
     }
+
+    QString savedTypeListFile;
 
     // Routes the ports to another emulated library until the guard ends.
     struct Restore {
