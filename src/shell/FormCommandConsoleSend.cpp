@@ -12,7 +12,6 @@
 #include "Waits.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QIcon>
@@ -58,11 +57,12 @@ void T_frm_Mobile_CommandTest::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void T_frm_Mobile_CommandTest::closeEvent(QCloseEvent* event) {
+// Every way out (the close button, the title bar, Escape) ends here.
+void T_frm_Mobile_CommandTest::done(int result) {
     timSend->stop();
     cycling_ = false;
     gLastSdkResult = EscPortClose();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 void T_frm_Mobile_CommandTest::btnLoadFileClick() {

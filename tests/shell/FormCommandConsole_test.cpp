@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -242,12 +243,25 @@ TEST_F(ConsoleTest, CyclicSendingStopsOnceWhenWritesFail) {
     EXPECT_EQ(boxes.last().text, "ErrWrite");
 }
 
-TEST_F(ConsoleTest, ClosingClosesThePort) {
-    page1()->setPlainText("1B 40");
-    click("btnSend");
-    EXPECT_TRUE(library.portOpen());
-    click("btnClose");
-    EXPECT_FALSE(library.portOpen());
+TEST_F(ConsoleTest, EveryWayOutClosesThePort) {
+    const std::function<void(T_frm_Mobile_CommandTest&)> ways[] = {
+        [](T_frm_Mobile_CommandTest& f) {
+            QTest::mouseClick(f.findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+        },
+        [](T_frm_Mobile_CommandTest& f) { QTest::keyClick(&f, Qt::Key_Escape); },
+        [](T_frm_Mobile_CommandTest& f) { f.close(); },
+    };
+    for (const auto& leave : ways) {
+        form->show();
+        control<QCheckBox>("chkRecycle")->setChecked(true);
+        page1()->setPlainText("1B 40");
+        click("btnSend");
+        EXPECT_TRUE(library.portOpen());
+        leave(*form);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(library.portOpen());
+        EXPECT_FALSE(form->findChild<QTimer*>("timSend")->isActive());
+    }
 }
 
 TEST_F(ConsoleTest, FilesLoadIntoThePageWithinALimit) {
