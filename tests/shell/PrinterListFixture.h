@@ -15,6 +15,9 @@ class PrinterListFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
+        saved = {gLangFile,          gLangId,    gToolType,          gMSG_Title_Error,
+                 gMSG_Title_Message, gConnectOK, gErr_CreatePrinter, gErr_OpenPort,
+                 gErr_FileNotExist,  gClose};
         QDir(root.path()).mkpath("files");
         SetProgramFolder(root.path());
         gFilesDir = root.path() + "/files/";
@@ -36,6 +39,16 @@ protected:
     void TearDown() override {
         SetProgramFolder(QString());
         gFilesDir.clear();
+        gLangFile = saved[0];
+        gLangId = saved[1];
+        gToolType = saved[2];
+        gMSG_Title_Error = saved[3];
+        gMSG_Title_Message = saved[4];
+        gConnectOK = saved[5];
+        gErr_CreatePrinter = saved[6];
+        gErr_OpenPort = saved[7];
+        gErr_FileNotExist = saved[8];
+        gClose = saved[9];
         gPrinterNameList.clear();
         gSelectedIp.clear();
     }
@@ -53,4 +66,5 @@ protected:
 
     QTemporaryDir root;
     BoxTestHook boxes;
+    QStringList saved; // the globals this fixture sets, restored afterwards
 };
