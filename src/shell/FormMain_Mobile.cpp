@@ -222,6 +222,7 @@ void T_frmMain_Mobile::ConnectHandlers() {
     for (const Handler& handler : handlers)
         connect(handler.button, &QPushButton::clicked, this, handler.slot);
     connect(ComboBox1, &QComboBox::activated, this, &T_frmMain_Mobile::ComboBox1Change);
+    ConnectDeveloperMenu();
 }
 
 // A selected row in white on navy, the others in black on white.
@@ -364,29 +365,5 @@ void T_frmMain_Mobile::btnMoreClick() {
     PMenuMore->popup(QCursor::pos() + QPoint(0, 10));
 }
 
-// ---- handlers that the printer actions and the dialog dispatch fill ----
-
-void T_frmMain_Mobile::btnConnectTestClick() {}
-void T_frmMain_Mobile::btnPrintConfigInfoClick() {}
-void T_frmMain_Mobile::btnLearnClick() {}
-void T_frmMain_Mobile::btnLabelAutoLearnClick() {}
-void T_frmMain_Mobile::btnModuleTestingClick() {}
-void T_frmMain_Mobile::btnDFUClick() {}
-void T_frmMain_Mobile::btnParameterSettingClick() {}
-void T_frmMain_Mobile::btnWifiClick() {}
-void T_frmMain_Mobile::btnPrintTextClick() {}
-void T_frmMain_Mobile::btnDownloadFontClick() {}
-void T_frmMain_Mobile::btnDownloadImagesClick() {}
-void T_frmMain_Mobile::btnRfidSetClick() {}
-void T_frmMain_Mobile::btnPrinterInformationClick() {}
-void T_frmMain_Mobile::btnPrinterStatusClick() {}
-void T_frmMain_Mobile::btnAdvancedSettingsClick() {}
-void T_frmMain_Mobile::btnCommandTestClick() {}
-void T_frmMain_Mobile::btnSetBTFunction2Click() {}
-void T_frmMain_Mobile::btnSetCodepageClick() {}
-void T_frmMain_Mobile::btnTempletManageClick() {}
-void T_frmMain_Mobile::Button3Click() {}
-void T_frmMain_Mobile::btnDownloadUserFontClick() {}
-void T_frmMain_Mobile::btnWifiSecretClick() {}
-void T_frmMain_Mobile::btnWifiFirewareClick() {}
-void T_frmMain_Mobile::Button1Click() {}
+// The handlers of the direct printer actions and of the dialog dispatch are in
+// FormMain_Mobile_Actions.cpp and FormMain_Mobile_Dispatch.cpp.

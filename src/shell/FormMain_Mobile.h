@@ -49,6 +49,17 @@ public:
     void UpdateFunctionButtons();
     void SetBtnPosi(QPushButton* button);
 
+    // ---- printer check and direct actions (FormMain_Mobile_Actions.cpp) ----
+    void EnsurePrinterReady(bool& ok);
+    void ReadBasicInfoIfSupported();
+    void ReadPrinterBasicInfo(bool showError, QString& errorText);
+
+    // ---- dialog dispatch and developer menu (FormMain_Mobile_Dispatch.cpp) ----
+    void RunTestDllCommand();
+    void ConnectDeveloperMenu();
+    // Runs the printer check first when asked; then the dialog is shown modally.
+    void OpenSingleDialog(const char* dialogClass, bool checkFirst, bool toTop);
+
     // ---- start-up and shut-down ----
     void InitMainLayout();
     void InitCommandsDll();
@@ -157,6 +168,10 @@ private slots:
     void btnWifiFirewareClick();
     void Button1Click();
     void btnMoreClick();
+    void mitemFrmTestMainClick();
+    void mitemGetPrtBasNameClick();
+    void mitemUltPrtParaDynamicAClick();
+    void mitemTest__Test01Click();
 
 private:
     void FormCreate();

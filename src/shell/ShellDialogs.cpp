@@ -1,6 +1,9 @@
-// The shell's own dialogs, registered in the dialog factory by class name.
+// The shell's own dialogs, registered in the dialog factory by class name:
+// the status and information windows here, the console and test-text dialogs
+// through their own registration.
 #include "DialogFactory.h"
 #include "FormInfo.h"
+#include "FormPrintTextRegistration.h"
 #include "FormStatus.h"
 
 namespace {
@@ -15,4 +18,5 @@ template <typename Dialog> void Register(const char* className) {
 void RegisterShellDialogs() {
     Register<TForm14>("TForm14");
     Register<TForm15>("TForm15");
+    RegisterConsoleAndPrintTextDialogs();
 }
