@@ -44,7 +44,9 @@ function(zorv_test name)
         ZORV_FILES_DIR="${ZORV_SOURCE_FILES_DIR}"
         ZORV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         ZORV_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${name}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "${ARG_LABELS}" TIMEOUT 120)
+    set(properties ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    if(ARG_LABELS)
+        list(APPEND properties LABELS ${ARG_LABELS})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
