@@ -401,8 +401,8 @@ bool TZorvVar::IsFtnSupported(const QString& featureKey, QString& modelList) con
             modelList = QLatin1String(row.fixedList);
         else
             modelList = FtnVar ? (*FtnVar).*row.ftnVarList : QString();
-        // Compared as written: an empty model matches a list with an empty entry.
-        return modelList.contains(QLatin1Char(',') + currentModel() + QLatin1Char(','));
+        // Some lists hold an empty entry (",,"); an empty model still matches none.
+        return IsInCommaList(currentModel(), modelList);
     }
     return false;
 }

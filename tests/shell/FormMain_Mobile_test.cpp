@@ -267,9 +267,9 @@ TEST_F(FunctionButtonTest, ModelsShowTheirButtonsInTableOrder) {
     const QStringList base = {"btnPrintText",    "btnSetCodepage",      "btnPrintConfigInfo",
                               "btnDownloadFont", "btnParameterSetting", "btnCommandTest"};
     const Case cases[] = {
-        // No model: the negative rules, the two always shown, and the two
-        // feature lists that hold an empty entry.
-        {QString(), "USB", base + QStringList{"btnSetBTFunction2", "btnAdvancedSettings"}},
+        // No model: the negative rules and the two always shown; an empty
+        // model is in no list, even one that holds an empty entry.
+        {QString(), "USB", base},
         {"ZW-R615E", "USB", base + QStringList{"btnDownloadImages", "btnModuleTesting"}},
         {"ZW-G365", "USB",
          base + QStringList{"btnWifi", "btnSetBTFunction2", "btnLabelAutoLearn", "btnAdvancedSettings",

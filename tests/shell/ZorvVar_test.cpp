@@ -226,7 +226,7 @@ TEST_F(ZorvVarTest, FeatureTestComparesTheDeviceModelFramedByCommas) {
         {"ZW-K655", "FTNNo_WifiSet_0_Type2_ZW_K655", true},
         {"ZW-K65", "FTNNo_WifiSet_0_Type2_ZW_K655", false},
         {"ZW-G365", "FTNNo_AdvancedSettings_0", true},
-        {"", "FTNNo_WifiSet_0_Type1", true}, // the list holds an empty entry
+        {"", "FTNNo_WifiSet_0_Type1", false}, // the list holds an empty entry, still no match
         {"", "FTNNo_WifiSet_0", false},
         {"ZW-G365", "FTNNo_WifiSet_0 ", false},
     };
