@@ -1,5 +1,6 @@
 #include "ImageConvert.h"
 
+#include "EscPosImages.h"
 #include "Global.h"
 #include "MessageBoxes.h"
 
@@ -147,4 +148,22 @@ QString GetNextFreeNvKey(const BArr& keyListAnswer) {
             return key;
     }
     return {};
+}
+
+void InstallPortImageLoader() {
+    platform::SetMonoImageLoader([](const QString& path) -> std::optional<platform::MonoImage> {
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull())
+            return std::nullopt;
+        const MonoImage mono = ThresholdToMono(image);
+        platform::MonoImage dots;
+        dots.width = mono.width();
+        dots.height = mono.height();
+        dots.dots.reserve(static_cast<std::size_t>(dots.width) * static_cast<std::size_t>(dots.height));
+        for (int y = 0; y < dots.height; ++y)
+            for (int x = 0; x < dots.width; ++x)
+                dots.dots.push_back(mono.black(x, y) ? 1 : 0);
+        return dots;
+    });
 }

@@ -36,3 +36,7 @@ inline const BArr kNvKeyListRequest = {0x1D, 0x28, 0x4C, 0x04, 0x00, 0x30, 0x40,
 // kNvKeyListRequest does not list: two-byte codes up to the ending zero byte.
 // Empty when all hundred are taken.
 QString GetNextFreeNvKey(const BArr& keyListAnswer);
+
+// Gives the port library its image reader: the stored-image calls of the
+// ESC/POS library take image files, and the platform layer decodes none itself.
+void InstallPortImageLoader();

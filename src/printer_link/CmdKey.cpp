@@ -90,7 +90,6 @@ namespace {
 
 constexpr int kNumberWaitMs = 50;
 constexpr int kTextKindWaitMs = 60;
-constexpr int kStrReads = 5;
 constexpr int kStrReadSize = 128;
 constexpr int kStrExReadSize = 256;
 

@@ -10,6 +10,7 @@
 #include "FormPrinterManage.h"
 #include "Global.h"
 #include "GlobalVar.h"
+#include "ImageConvert.h"
 #include "LangDll.h"
 #include "StartUp.h"
 #include "ZorvVar.h"
@@ -25,6 +26,7 @@ ProgramWindows::~ProgramWindows() {
 std::unique_ptr<ProgramWindows> StartProgram() {
     gBuildKind = 1;
     InstallCatalogueHooks();
+    InstallPortImageLoader();
     InitProgram();
     CreateConstVar();
     CreateConstLang();

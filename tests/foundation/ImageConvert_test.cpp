@@ -1,3 +1,4 @@
+#include "EscPosImages.h"
 #include "ImageConvert.h"
 #include "ImageFixture.h"
 
@@ -208,6 +209,35 @@ TEST_F(ConvertImage, WidthCheck) {
     EXPECT_EQ(takeBoxText(), "file missing");
     EXPECT_FALSE(CheckImageWidth(writeBytes("junk.bmp", "not a bitmap"), 864));
     EXPECT_EQ(takeBoxText(), "conversion failed");
+}
+
+} // namespace
+
+namespace {
+
+class PortImageLoader : public ImageFixture {
+protected:
+    void TearDown() override {
+        platform::SetMonoImageLoader(nullptr);
+        ImageFixture::TearDown();
+    }
+};
+
+TEST_F(PortImageLoader, GivesThePortLibraryTheThresholdDots) {
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 0, qRgb(0, 0, 0));
+    image.setPixel(2, 1, qRgb(100, 100, 100));
+    ASSERT_TRUE(image.save(path("dots.png")));
+
+    EXPECT_FALSE(platform::LoadMonoImage(path("dots.png"))) << "no reader before it is installed";
+    InstallPortImageLoader();
+    const auto dots = platform::LoadMonoImage(path("dots.png"));
+    ASSERT_TRUE(dots);
+    EXPECT_EQ(dots->width, 3);
+    EXPECT_EQ(dots->height, 2);
+    EXPECT_EQ(dots->dots, (std::vector<std::uint8_t>{1, 0, 0, 0, 0, 1}));
+    EXPECT_FALSE(platform::LoadMonoImage(path("missing.png")));
 }
 
 } // namespace
