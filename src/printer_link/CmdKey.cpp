@@ -147,14 +147,8 @@ template <typename Body> bool WithOptionalOpen(bool openClose, Body body) {
 
 } // namespace
 
-bool KeyOpenPort() {
-    const int code = PrtPortOpen(gPortName);
-    gLastSdkResult = code;
-    if (code == 0 || code == 5)
-        return true;
-    ShowOpenPortError(code);
-    return false;
-}
+// The key layer opens the port exactly as the text-command layer does.
+bool KeyOpenPort() { return CmdOpenPort(); }
 
 int KeyClosePort() {
     PrtPortClose();
