@@ -3,7 +3,10 @@
 #include "EscPosImages.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PictureCompleteness.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
@@ -48,7 +51,14 @@ bool sizeFits(QSize size) {
 
 // The picture at the target size, or a null image.
 QImage readScaled(const QString& path, const char* format, float factor) {
-    QImageReader reader(path, format);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QBuffer bytes;
+    bytes.setData(file.readAll());
+    if (!PictureDataComplete(bytes.data(), format))
+        return {};
+    QImageReader reader(&bytes, format);
     const QSize source = reader.size(); // from the header; invalid when unreadable
     if (source.isValid()) {
         const QSize target = ScaledImageSize(source, factor);
