@@ -1,0 +1,167 @@
+// The main window's language as a user meets it: every caption follows the
+// language combo, the window caption carries the version (and the area in
+// developer mode), a language without a usable font keeps the font in use,
+// and a per-user data folder that cannot be made does not stop the start.
+#include "DeveloperMode.h"
+#include "MainWindowFixture.h"
+#include "SettingsFiles.h"
+#include "ZorvVar.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The controls whose captions the language sets.
+const char* const kCaptionedControls[] = {
+    "btnContinueLearn",
+    "btnLabelLearn",
+    "btnWifiFireware",
+    "btnReadIp",
+    "btnWifiSecret",
+    "btnPrinterStatus",
+    "btnPrinterInformation",
+    "lblPrinterList",
+    "btnAddPrinter",
+    "btnModifyPrinter",
+    "btnDeletePrinter",
+    "btnConnectTest",
+    "gpbFunction",
+    "btnSetCodepage",
+    "btnPrintText",
+    "btnCommandTest",
+    "btnPrintConfigInfo",
+    "btnParameterSetting",
+    "btnTempletManage",
+    "btnDownloadFont",
+    "Button1",
+    "btnWifi",
+    "Button3",
+    "btnDFU",
+    "btnQuit",
+    "btnDownloadImages",
+    "btnModuleTesting",
+    "btnAdvancedSettings",
+    "btnSetBTFunction2",
+    "btnDownloadUserFont",
+    "btnRfidSet",
+    "btnLabelAutoLearn",
+};
+
+QString captionOf(const T_frmMain_Mobile& window, const char* name) {
+    const QObject* control = window.findChild<QObject*>(QLatin1String(name));
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(control))
+        return group->title();
+    return QStringLiteral("<missing>");
+}
+
+QStringList captions(const T_frmMain_Mobile& window) {
+    QStringList texts{window.windowTitle()};
+    for (const char* name : kCaptionedControls)
+        texts << captionOf(window, name);
+    return texts;
+}
+
+void chooseLanguage(T_frmMain_Mobile& window, const QString& name) {
+    const int index = window.ComboBox1->findText(name);
+    ASSERT_GE(index, 0) << name.toStdString();
+    window.ComboBox1->setCurrentIndex(index);
+    emit window.ComboBox1->activated(index);
+}
+
+} // namespace
+
+using MainWindowLanguageShow = MainWindowFixture;
+
+TEST_F(MainWindowLanguageShow, EveryCaptionChangesWithTheLanguage) {
+    T_frmMain_Mobile& window = startAndShow();
+    const QStringList english = captions(window);
+    chooseLanguage(window, QStringLiteral("简体中文"));
+    const QStringList chinese = captions(window);
+    ASSERT_EQ(english.size(), chinese.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const std::string control = i == 0 ? "caption" : kCaptionedControls[i - 1];
+        EXPECT_FALSE(english[i].isEmpty()) << control;
+        EXPECT_FALSE(chinese[i].isEmpty()) << control;
+        EXPECT_NE(english[i], chinese[i]) << control;
+    }
+    EXPECT_EQ(ReadFilesIni(gLangFile, "LanguageCollect", "SettingLanguageID"), QStringLiteral("2052"));
+
+    chooseLanguage(window, QStringLiteral("English"));
+    EXPECT_EQ(captions(window), english);
+    EXPECT_EQ(ReadFilesIni(gLangFile, "LanguageCollect", "SettingLanguageID"), QStringLiteral("1033"));
+}
+
+TEST_F(MainWindowLanguageShow, CaptionIsTextTwoBlanksVersionAndTheAreaInDeveloperMode) {
+    struct Case {
+        bool developer;
+        int area;
+        QString caption;
+    };
+    const Case cases[] = {
+        {false, 1, QStringLiteral("Printer Utility  V7.8.9")},
+        {true, 1, QStringLiteral("Printer Utility  V7.8.9 Area:1(0_Factory____x,1_Customer____x)")},
+        {true, 0, QStringLiteral("Printer Utility  V7.8.9 Area:0(0_Factory____x,1_Customer____x)")},
+    };
+    WriteFilesIni("UtilityForMobileLanguage.ini", "Global", "_Version", "V7.8.9");
+    const bool savedDebug = gDebugMode;
+    const int savedArea = gParamArea;
+    for (const Case& c : cases) {
+        gDebugMode = c.developer;
+        gParamArea = c.area;
+        T_frmMain_Mobile& window = startAndShow();
+        EXPECT_EQ(window.windowTitle(), c.caption);
+
+        // An edition that shows its own version: the text and that version only.
+        gZorvVar->Oem->ShowOwnVersion = 1;
+        gZorvVar->Oem->Version = QStringLiteral("R-2.0");
+        window.ApplyLanguage(QStringLiteral("1033"));
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Printer UtilityR-2.0"));
+        windows.reset();
+    }
+    gDebugMode = savedDebug;
+    gParamArea = savedArea;
+}
+
+TEST_F(MainWindowLanguageShow, LanguageWithoutAUsableFontKeepsTheFontInUse) {
+    struct Case {
+        const char* fontSize; // of the Chinese section
+        int pointSize;        // of the window after choosing Chinese
+    };
+    const Case cases[] = {{"12", 12}, {"big", 9}, {"", 9}, {"0", 9}};
+    const QByteArray shipped = readFile("UtilityForMobileLanguage.ini");
+    for (const Case& c : cases) {
+        QByteArray file = shipped;
+        file.replace("[2052]\r\n_FontName=Noto Sans CJK SC\r\n_FontSize=9\r\n",
+                     QByteArray("[2052]\r\n_FontName=Noto Sans CJK SC\r\n_FontSize=") + c.fontSize + "\r\n");
+        ASSERT_NE(file, shipped);
+        writeFile("UtilityForMobileLanguage.ini", file);
+        T_frmMain_Mobile& window = startAndShow();
+        ASSERT_EQ(window.font().pointSize(), 9);
+        chooseLanguage(window, QStringLiteral("简体中文"));
+        EXPECT_EQ(window.font().pointSize(), c.pointSize) << c.fontSize;
+        EXPECT_EQ(window.btnAddPrinter->text(), QStringLiteral("添加")) << c.fontSize;
+        windows.reset();
+    }
+}
+
+TEST_F(MainWindowLanguageShow, PerUserDataFolderThatCannotBeMadeDoesNotStopTheStart) {
+    // The data folder's place is taken by a plain file: no folder can be made there.
+    const QString blocked = root.path() + "/blocked";
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_DATA_HOME", blocked.toUtf8());
+    T_frmMain_Mobile& window = startAndShow();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.btnAddPrinter->text(), QStringLiteral("Add"));
+    EXPECT_EQ(window.lvPrinterList->topLevelItemCount(), 1);
+    EXPECT_FALSE(gPrinterDefName.isEmpty());
+}
