@@ -290,6 +290,80 @@ TEST_F(MainWindowActionsTest, MachineCodeFamilyIsRefusedUnlessItIdentifiesItself
     }
 }
 
+// A printer of the machine-code family whose port does not open has not
+// identified itself: every button that checks first stops at the PUEN box.
+TEST_F(MainWindowActionsTest, UnopenedMachineCodeFamilyIsRefusedByEveryCheckingButton) {
+    QPushButton* T_frmMain_Mobile::*const buttons[] = {
+        &T_frmMain_Mobile::btnPrintConfigInfo, &T_frmMain_Mobile::btnDFU,
+        &T_frmMain_Mobile::btnPrintText,       &T_frmMain_Mobile::btnCommandTest,
+        &T_frmMain_Mobile::btnDownloadFont,    &T_frmMain_Mobile::Button1,
+    };
+    printer.setCommandSet(1);
+    printer.setMachineCode(Bytes("ABCDEFGH"));
+    selectModel("ZW-R955");
+    for (QPushButton* T_frmMain_Mobile::*button : buttons) {
+        SCOPED_TRACE((window->*button)->objectName().toStdString());
+        const std::size_t boxesBefore = boxes.count();
+        opened.clear();
+        closesBefore = library.closes;
+        library.forcedOpenResults = {-4};
+        click(window->*button);
+        ASSERT_EQ(boxes.count(), boxesBefore + 1);
+        EXPECT_TRUE(boxes.last().text.endsWith("(PUEN:2001)"));
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_TRUE(library.writes.empty());
+        EXPECT_EQ(library.opens, 1) << "nothing after the refused check";
+        EXPECT_FALSE(library.portOpen());
+    }
+}
+
+// A failed write of a do command is reported once and ends the sequence: the
+// factory reset does not go on to "reset_printer" after a failed
+// "factory_default". The port is closed afterwards.
+TEST_F(MainWindowActionsTest, FailedDoCommandWriteIsReportedOnceByEachAction) {
+    struct Case {
+        QPushButton* T_frmMain_Mobile::*button;
+        bool asks;
+    } cases[] = {
+        {&T_frmMain_Mobile::btnContinueLearn, true},  {&T_frmMain_Mobile::btnFactorySetting, true},
+        {&T_frmMain_Mobile::btnLabelLearn, false},    {&T_frmMain_Mobile::btnLabelAutoLearn, false},
+        {&T_frmMain_Mobile::btnModuleTesting, false},
+    };
+    selectModel("ZW-R655");
+    library.writeResult = -5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((window->*c.button)->objectName().toStdString());
+        const std::size_t boxesBefore = boxes.count();
+        if (c.asks)
+            boxes.answerNext(QMessageBox::Ok);
+        closesBefore = library.closes;
+        click(window->*c.button);
+        ASSERT_EQ(boxes.count(), boxesBefore + (c.asks ? 2u : 1u));
+        EXPECT_EQ(boxes.last().text, "Cannot send data to the printer.:-5");
+        EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
+        expectPortClosed();
+    }
+}
+
+// An updater file that is there but cannot be run counts as missing: the
+// printer is not switched to its update mode.
+TEST_F(MainWindowActionsTest, FirmwareEntryNotSentWhenTheUpdaterCannotRun) {
+    selectModel("ZW-R655");
+    QDir().mkpath(root.path() + "/FWUpdate");
+    QFile updater(root.path() + "/FWUpdate/Korrin Updater");
+    ASSERT_TRUE(updater.open(QIODevice::WriteOnly));
+    updater.write("#!/bin/sh\nexit 0\n");
+    updater.close();
+    updater.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const std::size_t boxesBefore = boxes.count();
+    click(window->btnDFU);
+    EXPECT_TRUE(library.writes.empty());
+    EXPECT_EQ(library.opens, 0);
+    ASSERT_EQ(boxes.count(), boxesBefore + 1);
+    EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes.last().text.contains("Korrin Updater"));
+}
+
 TEST_F(MainWindowActionsTest, ButtonsOpenTheDialogTheModelChooses) {
     setParameterSetList("G655PRO_WifiReset", ",ZW-G655PRO,");
     struct Case {
