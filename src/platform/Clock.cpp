@@ -11,7 +11,8 @@ class SystemClock : public Clock {
 public:
     std::uint64_t nowMs() override {
         using namespace std::chrono;
-        return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        return static_cast<std::uint64_t>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     }
     void sleepMs(int ms) override {
         if (ms > 0)
@@ -33,7 +34,9 @@ Clock& clock() {
     return installed ? *installed : systemClock();
 }
 
-void setClock(Clock* replacement) { gInstalled.store(replacement, std::memory_order_release); }
+void setClock(Clock* replacement) {
+    gInstalled.store(replacement, std::memory_order_release);
+}
 
 void FakeClock::sleepMs(int ms) {
     sleeps_.push_back(ms);

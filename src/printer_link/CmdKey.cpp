@@ -148,7 +148,9 @@ template <typename Body> bool WithOptionalOpen(bool openClose, Body body) {
 } // namespace
 
 // The key layer opens the port exactly as the text-command layer does.
-bool KeyOpenPort() { return CmdOpenPort(); }
+bool KeyOpenPort() {
+    return CmdOpenPort();
+}
 
 int KeyClosePort() {
     PrtPortClose();

@@ -63,7 +63,9 @@ DialogChoice ChooseParaSetDialog(const ParaSetInputs& in) {
     return {15, "T_frmParaSet_WLG36", true, {}, 2};
 }
 
-bool IsParaSetSpecialRule(int value) { return value == 16 || value == 17; }
+bool IsParaSetSpecialRule(int value) {
+    return value == 16 || value == 17;
+}
 
 DialogChoice ChooseWifiDialog(const WifiInputs& in) {
     const QString resetList = ListOf(in.lists, "G655PRO_WifiReset");
