@@ -148,11 +148,10 @@ void CheckPrtNameByUsbId(const QString& caption, const QString& devicePath, bool
         }
     }
     // The last device was seen and nothing matched: the caption stands for
-    // its fallback model. Recorded as such, so the record tells it apart.
+    // its fallback model. No rule matched, so nothing is recorded.
     if (allowFallback && !caption.isEmpty() && caption == d->OemModelName) {
         matched = found = true;
         model = d->FallbackName;
-        UsbCheckRecord(caption).WriteOutcome(QStringLiteral("FALLBACK") + kPrtNameSuffix + model);
     }
 }
 
