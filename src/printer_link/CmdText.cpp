@@ -89,9 +89,13 @@ int GetValIntoBuffer(const std::string& name, std::uint8_t* buffer, int size, in
     SendFrame(BuildV1GetVal(name));
     Sleep(waitMs);
     const PortRead read = DispatchRead(size);
-    gLastSdkResult = read.code;
-    if (failOnReadError && read.code != 0)
-        return -1;
+    // Only the checking reader records the read's code; the raw one leaves the
+    // write's code for its caller.
+    if (failOnReadError) {
+        gLastSdkResult = read.code;
+        if (read.code != 0)
+            return -1;
+    }
     std::copy(read.bytes.begin(), read.bytes.end(), buffer);
     return static_cast<int>(read.bytes.size());
 }

@@ -205,6 +205,8 @@ TEST_F(TextLayer, ByteReadersReportCountsAndErrors) {
     EXPECT_EQ(CmdGetKeyByte(1, 999, value), 0);
 
     library.readResult = -7;
+    EXPECT_EQ(CmdGetValRaw("\"mileage\"", buffer, 8, 10), 4) << "the raw reader ignores the read code";
+    EXPECT_EQ(gLastSdkResult, 0) << "the raw reader keeps the write's code";
     EXPECT_EQ(CmdGetValBytes("\"mileage\"", buffer, 8), -1);
     EXPECT_EQ(gLastSdkResult, -7);
     gLastSdkResult = 42;
