@@ -98,10 +98,9 @@ bool MatchOwnRules(const QString& caption, const QString& devicePath, const UsbC
             model = rule.result();
             found = true;
         }
-        QString text = UsbIdText(rule.usbId);
-        if (rule.recordModel)
-            text += kPrtNameSuffix + rule.result();
-        record.WriteMatch(text);
+        const QString usbId = UsbIdText(rule.usbId);
+        gUsbCheckModel = usbId;
+        record.WriteOutcome(rule.recordModel ? usbId + kPrtNameSuffix + rule.result() : usbId);
         return true;
     }
     return false;

@@ -58,6 +58,7 @@ protected:
     }
     void TearDown() override {
         gResultDir.clear();
+        gUsbCheckModel.clear();
         FreeCurFtnA();
     }
 
@@ -128,6 +129,8 @@ TEST_F(UsbIdentifyTest, RulesOnTheAttachedDevices) {
         EXPECT_EQ(out.model, c.model);
         EXPECT_TRUE(out.ok);
         EXPECT_EQ(Record(c.caption, "Str"), c.str);
+        // The matched identifier alone, without the model the record names.
+        EXPECT_EQ(gUsbCheckModel, c.str.section(' ', 0, 0));
         EXPECT_EQ(Record(c.caption, "No"), "1");
         EXPECT_EQ(Record(c.caption, "PrtName"), c.caption);
         EXPECT_NE(Record(c.caption, "Time"), "<none>");
