@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <exception>
@@ -43,6 +44,12 @@ void T_frm_Mobile_CommandTest::guarded(const std::function<void()>& handler) {
 }
 
 void T_frm_Mobile_CommandTest::showEvent(QShowEvent* event) {
+    // A restore from minimized is no new show: it must not reset the page
+    // settings nor make the printer object again under a running send.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     const QString icon = gExeDir + QStringLiteral("icons/icon.ico");
     if (QFile::exists(icon))
         setWindowIcon(QIcon(icon));

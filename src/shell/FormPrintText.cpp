@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -126,6 +127,11 @@ const QStringList& T_frmPrintText::LanguageCodes() const {
 }
 
 void T_frmPrintText::showEvent(QShowEvent* event) {
+    // A restore from minimized is no new show: the user's choices stay.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     const QString icon = gExeDir + QStringLiteral("icons/icon.ico");
     if (QFile::exists(icon))
         setWindowIcon(QIcon(icon));

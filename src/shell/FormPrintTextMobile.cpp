@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -118,6 +119,11 @@ const QStringList& T_frmPrintTextMobile::LanguageCodes() const {
 }
 
 void T_frmPrintTextMobile::showEvent(QShowEvent* event) {
+    // A restore from minimized is no new show: the user's choices stay.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     InitLanguage();
     ApplyFormFont(this);
     // The captions arrive with the show; the window takes their size.
