@@ -1,6 +1,7 @@
 // The three device classes over their port-library units.
 #include "DevBasePrt.h"
 
+#include "Global.h"
 #include "PrinterLibCpcl.h"
 #include "PrinterLibEsc.h"
 #include "PrinterLibTspl.h"
@@ -20,6 +21,11 @@ void* TDevBaseUnitPrt::PrinterHandle() const {
 }
 
 int TDevBaseUnitPrt::PortOpen(const QString& setting) {
+    // The close routines of the other layers destroy the printer object; like
+    // the port dispatch, the device object makes it again for the selected
+    // model, so a dialog that opens again still reaches the printer.
+    if (!unit_().handle() && !gSdkPrinterModel.isEmpty())
+        unit_().create(gSdkPrinterModel);
     const platform::PrinterHandle handle = unit_().handle();
     return handle ? unit_().library().PortOpen(handle, setting) : NoHandleResult;
 }

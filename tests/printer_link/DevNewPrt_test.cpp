@@ -311,9 +311,12 @@ TEST_F(DeviceObject, OpenAcceptsOnlyZeroAndFollowsTheLibrary) {
     EXPECT_EQ(device.LastOpenResult, -6);
     EXPECT_EQ(port->opens, opens) << "-6 comes without calling the library";
 
-    // A new printer object: opens again.
-    EscUnit().create("M1");
+    // With a printer selected, the open makes the object again for its model.
+    const QString selected = gSdkPrinterModel;
+    gSdkPrinterModel = "M1";
     EXPECT_TRUE(device.OpenPort(false, error));
+    EXPECT_NE(EscUnit().handle(), nullptr);
+    gSdkPrinterModel = selected;
     device.ClosePort();
     const int closes = port->closes;
     device.ClosePort();
