@@ -37,7 +37,8 @@ TGlobalVar::TGlobalVar() {
     PathSep = QStringLiteral("/");
     DiagOn = false;
     DevFolder = GetDeveloperMarkerPaths().devFolder;
-    DriveRoot = QFileInfo(DevFolder).dir().path() + PathSep; // the folder that holds the developer folder
+    // The folder that holds the developer folder (DevFolder ends with a separator).
+    DriveRoot = QFileInfo(QDir::cleanPath(DevFolder)).path() + PathSep;
     DiagOn = DevMarkerExists();
     BuildStamp = QStringLiteral("20191114_181001");
     LineEnd = QStringLiteral("\r\n");

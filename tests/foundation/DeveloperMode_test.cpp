@@ -143,6 +143,13 @@ TEST_F(DeveloperMachine, UtilityLogNeedsOnlyTheDeveloperMarker) {
     EXPECT_TRUE(written[2].endsWith(":hello"));
 }
 
+TEST_F(DeveloperMachine, UtilityFoldersNestUnderTheDeveloperFolder) {
+    TGlobalVar utility;
+    EXPECT_EQ(utility.DevFolder, paths.devFolder);
+    // The root holds the developer folder, as the drive root holds it on the original machine.
+    EXPECT_EQ(utility.DriveRoot + "dev/", utility.DevFolder);
+}
+
 TEST_F(DeveloperMachine, UtilityLogStaysOffWhenTheMarkerComesLater) {
     TGlobalVar utility;
     touch(paths.devMarker);
@@ -164,6 +171,7 @@ TEST_F(DeveloperMachine, SendAreaFilePreloadsTheConsole) {
     file.close();
     EXPECT_TRUE(utility.LoadSendAreaFile(&edit));
     EXPECT_EQ(edit.toPlainText(), "1B 40\n1D 56 00");
+
 }
 
 } // namespace
