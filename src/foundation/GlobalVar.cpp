@@ -175,6 +175,9 @@ bool TGlobalVar::LoadSendAreaFile(QTextEdit* richEdit) const {
     if (!DiagOn || !richEdit || !file.open(QIODevice::ReadOnly))
         return false;
     const QString text = platform::DecodeCodePage(file.readAll(), platform::SystemAnsiCodePage());
+    // An empty file has no lines: the send area stays as it is.
+    if (text.isEmpty())
+        return true;
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     if (normalised.endsWith(u'\n'))

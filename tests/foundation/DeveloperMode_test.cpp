@@ -172,6 +172,24 @@ TEST_F(DeveloperMachine, SendAreaFilePreloadsTheConsole) {
     EXPECT_TRUE(utility.LoadSendAreaFile(&edit));
     EXPECT_EQ(edit.toPlainText(), "1B 40\n1D 56 00");
 
+    // Lines are appended after what the send area holds; an empty file has none to add.
+    struct Case {
+        const char* contents;
+        const char* expected;
+    } const cases[] = {
+        {"", "x"},
+        {"\r\n", "x\n"},
+        {"a\rb\n\n", "x\na\nb\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.contents);
+        file.close();
+        edit.setPlainText("x");
+        EXPECT_TRUE(utility.LoadSendAreaFile(&edit));
+        EXPECT_EQ(edit.toPlainText(), c.expected);
+    }
 }
 
 } // namespace
