@@ -66,7 +66,8 @@ protected:
     Outcome Check(const QString& caption, const QStringList& attached) {
         devices.ids = attached;
         CreateFtnAByModel(caption);
-        Outcome out{QStringLiteral("caller's")};
+        Outcome out;
+        out.model = QStringLiteral("caller's");
         CheckUsbPrinterVidPid(caption, out.model, out.found, out.ok, out.message);
         return out;
     }
