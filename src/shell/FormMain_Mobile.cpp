@@ -357,6 +357,11 @@ void T_frmMain_Mobile::UpdateDeleteButton() {
 
 void T_frmMain_Mobile::ShowDeveloperWindows() {
     SelfTestHexHelpers();
+    // The library half of the self-check: the foundation cannot reach the library.
+    QString manufacturerCommand;
+    std::int32_t length = 0;
+    CmdsGetCommandHexByKey(2, QStringLiteral("KN__manu_id"), manufacturerCommand, length);
+    DebugTrace(manufacturerCommand);
     ShowDevModeInfo();
     ShowFrmTestMain();
 }

@@ -4,6 +4,7 @@
 #include "CommandsDll.h"
 #include "MainWindowFixture.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <string>
@@ -98,6 +99,28 @@ TEST_F(CommandsLibraryOrder, StartSelectionAndShutDownInTheGivenOrder) {
     EXPECT_THAT(all, ::testing::Contains("Cmds_TransformPrtName(ZW-G365)"));
     EXPECT_THAT(all, ::testing::Contains("Cmds_SetPrinterDefName(ZW-G365)"));
     EXPECT_THAT(all, ::testing::Contains("Cmds_SetPrinterBasName(T:ZW-G365)"));
+}
+
+// On a developer's machine the first show checks the hex helpers and asks the
+// library for the command of one key; the answer is only traced.
+TEST_F(CommandsLibraryOrder, DeveloperStartAsksTheLibraryForTheManufacturerCommand) {
+    ASSERT_TRUE(QDir(root.path()).mkpath("Vandir"));
+    const QString libraryPath = root.path() + "/Vandir/" + CommandsDllFileName();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_COMMANDS_DOUBLE), libraryPath));
+    PinnedDouble library(libraryPath);
+    ASSERT_TRUE(library.loaded());
+    const bool savedDebug = gDebugMode;
+    for (const bool developer : {false, true}) {
+        gDebugMode = developer;
+        const std::size_t before = library.lines().size();
+        startAndShow();
+        windows.reset();
+        const std::vector<std::string> lines = library.lines();
+        const auto asks = std::count(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                                     std::string("Cmds_GetCommandHexStr_ByKey(2,KN__manu_id)"));
+        EXPECT_EQ(asks, developer ? 1 : 0) << "developer " << developer;
+    }
+    gDebugMode = savedDebug;
 }
 
 } // namespace
