@@ -310,8 +310,12 @@ void TForm21::RepeatDelayDone() {
         btnFW->setEnabled(true);
         return;
     }
-    if (gDiscoveryEchoSeen != 1)
+    if (gDiscoveryEchoSeen != 1) {
+        // Only an empty datagram started the wait: no search is running any
+        // more, so the user must be able to start one.
+        btnFW->setEnabled(true);
         return;
+    }
     if (gDiscoveryRetryCount == 0) {
         gDiscoveryRetryCount = 1;
         Search();

@@ -195,6 +195,19 @@ TEST_F(NetFinder, WithoutEvenTheEchoTheTimeOutEnablesTheButton) {
     EXPECT_EQ(responder.requestCount(), 1u);
 }
 
+TEST_F(NetFinder, AShortReplyThenAnEmptyDatagramLeavesTheButtonUsable) {
+    // The short reply stops the search's time-out; the empty datagram then
+    // starts the repeat wait without any echo behind it.
+    responder.setReplies(
+        {DiscoveryResponder::Reply({"10.0.0.6", "ready", "-", "S", "M", "six fields"}), BArr{}});
+    auto finder = Open();
+    QTest::mouseClick(finder->btnFW, Qt::LeftButton);
+    ASSERT_TRUE(responder.waitForRequests(1));
+    QTest::qWait(300);
+    EXPECT_TRUE(finder->btnFW->isEnabled());
+    EXPECT_EQ(finder->lvPortList->topLevelItemCount(), 0);
+}
+
 TEST_F(NetFinder, RefusesABoundAddressThatIsNotOne) {
     for (const char* address : {"127.0.0", "127.0.0.1.1", "", "local"}) {
         auto finder = Open();
