@@ -81,6 +81,9 @@ DevTestWifi ReadDevTestWifi() {
 TfrmTestMain::TfrmTestMain() : QWidget(nullptr, Qt::Window) {
     setObjectName("frmTestMain");
     setWindowTitle("Test");
+    // A helper beside the main window: closing the main window ends the
+    // program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(160, 486);
 
     btnSetFmW = MakeButton("btnSetFmW", "set width", this);

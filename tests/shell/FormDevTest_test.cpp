@@ -3,10 +3,12 @@
 #include "FormDevTest.h"
 #include "PrinterWindowFixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <numeric>
 
@@ -67,6 +69,17 @@ TEST_F(DevTestWindowTest, OneWindowKeptAcrossShowsAndStartLinesOnlyInDeveloperMo
     ShowDevModeInfo();
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_TRUE(boxes.last().text.startsWith("Test:\r\nIntKey:ZW-G655PRO\r\n"));
+}
+
+TEST_F(DevTestWindowTest, ClosingTheLastOtherWindowEndsTheProgramWhileItIsOpen) {
+    ShowFrmTestMain();
+    QWidget mainWindow;
+    mainWindow.show();
+    // The event loop ends by itself once the last window that counts closes;
+    // the second timer only stops a loop that would otherwise run on.
+    QTimer::singleShot(0, &mainWindow, &QWidget::close);
+    QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 TEST_F(DevTestWindowTest, WriteProbeSendsTheTestNetworkAndWaitsForOk) {
