@@ -147,10 +147,12 @@ void CheckPrtNameByUsbId(const QString& caption, const QString& devicePath, bool
         }
     }
     // The last device was seen and nothing matched: the caption stands for
-    // its fallback model. No rule matched, so nothing is recorded.
+    // its fallback model. Recorded as such, so the record tells it apart.
     if (allowFallback && !caption.isEmpty() && caption == d->OemModelName) {
         matched = found = true;
         model = d->FallbackName;
+        gUsbCheckModel.clear(); // no identifier matched
+        UsbCheckRecord(caption).WriteOutcome(QStringLiteral("FALLBACK") + kPrtNameSuffix + model);
     }
 }
 

@@ -114,6 +114,8 @@ TEST_F(UsbIdentifyTest, RulesOnTheAttachedDevices) {
         {"Q98", {kOther, UsbIdText(2)}, true, "Q98C", UsbIdText(2)},
         {"F7", {UsbIdText(1)}, true, "F7(01)", UsbIdText(1)},
         {"F7", {UsbIdText(3)}, true, f7Tag, UsbIdText(3)},
+        // Nothing matched on the last device: the descriptor's fallback.
+        {"F7", {kOther, kOther}, true, f7Tag, "FALLBACK ,PrtName:" + f7Tag},
         {"NB985", {UsbIdText(1)}, true, "NB985", UsbIdText(1)},
         {"NB985", {UsbIdText(3)}, true, f7Tag, UsbIdText(3)},
         {"QX-Q98BT", {UsbIdText(2)}, true, "Q68BT", UsbIdText(2)},
@@ -130,37 +132,12 @@ TEST_F(UsbIdentifyTest, RulesOnTheAttachedDevices) {
         EXPECT_EQ(out.model, c.model);
         EXPECT_TRUE(out.ok);
         EXPECT_EQ(Record(c.caption, "Str"), c.str);
-        // The matched identifier alone, without the model the record names.
-        EXPECT_EQ(gUsbCheckModel, c.str.section(' ', 0, 0));
+        // The matched identifier alone, without the model the record names;
+        // nothing for the fallback, where no identifier matched.
+        EXPECT_EQ(gUsbCheckModel, c.str.startsWith("FALLBACK") ? QString() : c.str.section(' ', 0, 0));
         EXPECT_EQ(Record(c.caption, "No"), "1");
         EXPECT_EQ(Record(c.caption, "PrtName"), c.caption);
         EXPECT_NE(Record(c.caption, "Time"), "<none>");
-    }
-}
-
-// Nothing matched up to the last device: the descriptor's fallback gives the
-// model, and the outcome keys keep what an earlier check wrote.
-TEST_F(UsbIdentifyTest, FallbackGivesTheModelWithoutRecordingIt) {
-    const QString f7Tag = PrtName_F7_TagVariant();
-    const struct {
-        QStringList earlier; // attached at the check before; empty: no check before
-        QString str, no;
-    } cases[] = {
-        {{}, "<none>", "<none>"},
-        {{UsbIdText(1)}, UsbIdText(1), "1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.earlier.join(' ').toStdString());
-        QFile::remove(RecordFile("F7"));
-        if (!c.earlier.isEmpty())
-            Check(QStringLiteral("F7"), c.earlier);
-        const Outcome out = Check(QStringLiteral("F7"), {kOther, kOther});
-        EXPECT_TRUE(out.found);
-        EXPECT_TRUE(out.ok);
-        EXPECT_EQ(out.model, f7Tag);
-        EXPECT_EQ(Record("F7", "Str"), c.str);
-        EXPECT_EQ(Record("F7", "No"), c.no);
-        EXPECT_EQ(Record("F7", "PrtName"), "F7");
     }
 }
 
