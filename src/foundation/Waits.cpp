@@ -30,7 +30,8 @@ std::uint32_t TickDiff(std::uint32_t first, std::uint32_t second) {
 }
 
 void SleepMs(int ms) {
-    platform::clock().sleepMs(ms);
+    if (ms > 0)
+        platform::clock().sleepMs(ms);
 }
 
 int WaitTicks(int ms) {

@@ -1,12 +1,12 @@
 #include "CmdKey.h"
 
 #include "AnsiText.h"
-#include "Clock.h"
 #include "CmdText.h"
 #include "Global.h"
 #include "PortIo.h"
 #include "PrinterCmd.h"
 #include "PrinterLib.h"
+#include "Waits.h"
 
 #include <algorithm>
 
@@ -93,11 +93,6 @@ constexpr int kTextKindWaitMs = 60;
 constexpr int kStrReadSize = 128;
 constexpr int kStrExReadSize = 256;
 
-void Sleep(int ms) {
-    if (ms > 0)
-        platform::clock().sleepMs(ms);
-}
-
 int Send(const BArr& frame) {
     if (frame.empty())
         return -1;
@@ -124,7 +119,7 @@ int SendGetKey(std::uint8_t zone, std::uint16_t key, int n) {
 
 int GetKeyNumber(std::uint8_t zone, std::uint16_t key, int width, std::uint32_t& value) {
     SendGetKey(zone, key, width);
-    Sleep(kNumberWaitMs);
+    SleepMs(kNumberWaitMs);
     const PortRead read = DispatchRead(width);
     gLastSdkResult = read.code;
     if (!read.bytes.empty())
@@ -215,7 +210,7 @@ int KeySetStrByKind(int kind, bool& sent, int, std::uint8_t zone, std::uint16_t 
 
 int KeyGetByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& value) {
     SendGetKey(zone, key, 1);
-    Sleep(kNumberWaitMs);
+    SleepMs(kNumberWaitMs);
     const PortRead read = DispatchRead(1);
     gLastSdkResult = read.code;
     if (!read.bytes.empty())
@@ -244,7 +239,7 @@ void KeyGetStrByKind(int kind, bool& got, int, std::uint8_t zone, std::uint16_t 
     if (kind != kKeyCallText || n < 0 || n > kMaxKeyValueLength)
         return;
     SendGetKey(zone, key, n);
-    Sleep(kTextKindWaitMs);
+    SleepMs(kTextKindWaitMs);
     const PortRead read = DispatchReadEOF(kStrReadSize);
     gLastSdkResult = read.code;
     text = ReplyText(read.bytes);
@@ -262,7 +257,7 @@ void KeyGetStrEx(std::uint8_t zone, std::uint16_t key, int n, bool send, bool re
     }
     if (!read)
         return;
-    Sleep(waitMs > 0 ? waitMs : kNumberWaitMs);
+    SleepMs(waitMs > 0 ? waitMs : kNumberWaitMs);
     const PortRead answer = DispatchReadEOF(kStrExReadSize);
     result.readCode = answer.code;
     result.writeReadCode = answer.code;

@@ -1,7 +1,6 @@
 #include "CmdText.h"
 
 #include "AnsiText.h"
-#include "Clock.h"
 #include "CodePage.h"
 #include "Global.h"
 #include "MessageBoxes.h"
@@ -9,6 +8,7 @@
 #include "PrinterCmd.h"
 #include "PrinterLib.h"
 #include "SystemLocale.h"
+#include "Waits.h"
 
 namespace {
 
@@ -19,11 +19,6 @@ constexpr int kSetValReadWaitMs = 100;
 constexpr int kKeyTextReads = 5;
 constexpr int kKeyTextReadSize = 128;
 constexpr int kStreamRounds = 15;
-
-void Sleep(int ms) {
-    if (ms > 0)
-        platform::clock().sleepMs(ms);
-}
 
 int SendFrame(const std::string& frame) {
     const int code = DispatchWrite(frame);
@@ -42,12 +37,12 @@ void SendGetVal(const std::string& name) {
 BArr ReadFirstAnswer(int rounds, int size, int waitBefore, int waitAfterEmpty) {
     for (int round = 0; round < rounds; ++round) {
         if (waitBefore > 0)
-            Sleep(waitBefore);
+            SleepMs(waitBefore);
         const PortRead read = DispatchRead(size);
         if (!read.bytes.empty())
             return read.bytes;
         if (waitAfterEmpty > 0)
-            Sleep(waitAfterEmpty);
+            SleepMs(waitAfterEmpty);
     }
     return {};
 }
@@ -57,7 +52,7 @@ BArr ReadFirstAnswer(int rounds, int size, int waitBefore, int waitAfterEmpty) {
 BArr ReadStream(int size) {
     BArr all;
     for (int round = 0; round < kStreamRounds; ++round) {
-        Sleep(all.empty() ? 20 : 1);
+        SleepMs(all.empty() ? 20 : 1);
         const PortRead read = DispatchRead(size);
         if (read.bytes.empty() && !all.empty())
             break;
@@ -75,7 +70,7 @@ int GetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& value, bool r
     const int writeCode = DispatchWrite(BuildGetKeyFrame(zone, key, 1));
     if (record)
         gLastSdkResult = writeCode;
-    Sleep(kGetValWaitMs);
+    SleepMs(kGetValWaitMs);
     const PortRead read = DispatchRead(1);
     if (record)
         gLastSdkResult = read.code;
@@ -87,7 +82,7 @@ int GetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& value, bool r
 int GetValIntoBuffer(const std::string& name, std::uint8_t* buffer, int size, int waitMs,
                      bool failOnReadError) {
     SendFrame(BuildV1GetVal(name));
-    Sleep(waitMs);
+    SleepMs(waitMs);
     const PortRead read = DispatchRead(size);
     // Only the checking reader records the read's code; the raw one leaves the
     // write's code for its caller.
@@ -102,7 +97,7 @@ int GetValIntoBuffer(const std::string& name, std::uint8_t* buffer, int size, in
 
 int SetValAndReadReply(const std::string& name, const std::string& value, bool lower, QString* reply) {
     const int result = SendFrame(CmdBuildSetValEx(name, value, lower));
-    Sleep(kSetValAckPauseMs);
+    SleepMs(kSetValAckPauseMs);
     QString text;
     CmdGetVal(std::string(), text);
     if (reply)
@@ -195,7 +190,7 @@ int CmdSetValAck(const std::string& name, int, const std::string& value, int, QS
 int CmdSetValRead(const std::string& name, const std::string& value, std::uint8_t* buffer, int size) {
     if (SendFrame(CmdBuildSetValEx(name, value, false)) != 0)
         return -1;
-    Sleep(kSetValReadWaitMs);
+    SleepMs(kSetValReadWaitMs);
     const PortRead read = DispatchRead(size);
     gLastSdkResult = read.code;
     std::copy(read.bytes.begin(), read.bytes.end(), buffer);
@@ -204,7 +199,7 @@ int CmdSetValRead(const std::string& name, const std::string& value, std::uint8_
 
 void CmdGetVal(const std::string& name, QString& text) {
     SendGetVal(name);
-    Sleep(kGetValWaitMs);
+    SleepMs(kGetValWaitMs);
     const PortRead read = DispatchRead(kGetValReadSize);
     gLastSdkResult = read.code;
     text = ReplyText(read.bytes);
@@ -212,14 +207,14 @@ void CmdGetVal(const std::string& name, QString& text) {
 
 void CmdGetValEOF(const std::string& name, int waitMs, QString& text) {
     SendGetVal(name);
-    Sleep(waitMs);
+    SleepMs(waitMs);
     const PortRead read = DispatchReadEOF(kGetValReadSize);
     text = read.code == 0 ? ReplyText(read.bytes) : QString();
 }
 
 void CmdGetValText(const std::string& name, int waitMs, QString& text) {
     SendGetVal(name);
-    Sleep(waitMs);
+    SleepMs(waitMs);
     text.clear();
     for (int round = 0; round < 3; ++round) {
         const PortRead read = DispatchRead(kGetValReadSize);
@@ -351,7 +346,7 @@ void PrtGetVal(const std::string& name, int& count, QString& text) {
     const std::string frame = BuildV1GetVal(name);
     if (DispatchWrite(frame) != 0 && CmdOpenPort())
         DispatchWrite(frame);
-    Sleep(kGetValWaitMs);
+    SleepMs(kGetValWaitMs);
     const PortRead read = DispatchReadEOF(128);
     count = static_cast<int>(read.bytes.size());
     if (read.code == 0)

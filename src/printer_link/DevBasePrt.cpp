@@ -1,8 +1,8 @@
 #include "DevBasePrt.h"
 
-#include "Clock.h"
 #include "ConstVar.h"
 #include "PrinterCmd.h"
+#include "Waits.h"
 
 TDevBasePrt::TDevBasePrt()
     : V1Prefix(kV1Prefix), CrLf(kCrLf), VerbGetKey("getkey"), VerbSetKey("setkey"),
@@ -76,5 +76,5 @@ std::uint32_t DevHelper::TickDiff(std::uint32_t first, std::uint32_t second) {
 }
 
 void DevHelper::Sleep(int ms) {
-    platform::clock().sleepMs(ms);
+    SleepMs(ms);
 }

@@ -9,6 +9,7 @@
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
 #include "PrinterCmd.h"
+#include "Waits.h"
 
 #include <cstring>
 
@@ -31,11 +32,6 @@ constexpr int kNumberWaitMs = 50;
 constexpr int kUtf8WaitMs = 100;
 constexpr int kInlineAckWaitMs = 100;
 constexpr int kMachineCodeWaitMs = 50;
-
-void Sleep(int ms) {
-    if (ms > 0)
-        platform::clock().sleepMs(ms);
-}
 
 QString SpacedHex(const BArr& bytes) {
     const QByteArray raw(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
@@ -190,7 +186,7 @@ int TDevNewPrt::GetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& v
     KeyPacketTraceValue.clear();
     const BArr frame = BuildGetKeyFrame(zone, key, 1);
     Write(frame);
-    Sleep(waitMs);
+    SleepMs(waitMs);
     const Read read = ReadOnce(1);
     QString traceValue;
     if (!read.bytes.empty()) {
@@ -204,7 +200,7 @@ int TDevNewPrt::GetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& v
 int TDevNewPrt::GetKeyNumber(std::uint8_t zone, std::uint16_t key, int width, std::uint32_t& value,
                              bool ignoreError) {
     Write(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(width)));
-    Sleep(kNumberWaitMs);
+    SleepMs(kNumberWaitMs);
     const Read read = ReadOnce(width);
     if (!read.bytes.empty())
         value = ReadLittleEndian(read.bytes.data(), static_cast<int>(read.bytes.size()));
@@ -238,7 +234,7 @@ void TDevNewPrt::GetKeyBytes(std::uint8_t zone, std::uint16_t key, BArr& buffer,
         status = -1;
         return;
     }
-    Sleep(waitMs);
+    SleepMs(waitMs);
     const Read read = ReadOnce(n);
     buffer = read.bytes;
     status = read.code == 0 && static_cast<int>(read.bytes.size()) == n ? 1 : -1;
@@ -249,7 +245,7 @@ int TDevNewPrt::ReadKeyStringBytes(std::uint8_t zone, std::uint16_t key, int n, 
     if (n < 0 || n > kMaxKeyValueLength ||
         Write(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(n))) != 0)
         return -1;
-    Sleep(waitMs);
+    SleepMs(waitMs);
     const Read read = ReadOnceEOF(kKeyStringReadSize);
     bytes = read.bytes;
     if (!bytes.empty())
@@ -293,7 +289,7 @@ int TDevNewPrt::SetKeyDWord(std::uint8_t zone, std::uint16_t key, std::uint32_t 
 bool TDevNewPrt::WriteWithInlineAck(std::uint16_t key, const BArr& frame) {
     if (frame.empty() || Write(frame) != 0)
         return false;
-    Sleep(kInlineAckWaitMs);
+    SleepMs(kInlineAckWaitMs);
     const Read read = ReadOnce(kKeyAckSize);
     return read.code == 0 &&
            DecodeKeyAck(read.bytes.data(), static_cast<int>(read.bytes.size()), key).accepted;
@@ -387,14 +383,14 @@ void TDevNewPrt::GetVal(const std::string& name, QString& text) {
         }
         Write(frame);
     }
-    Sleep(kGetValFirstWaitMs);
+    SleepMs(kGetValFirstWaitMs);
     Read read = ReadOnceEOF(kGetValReadSize);
     auto& clock = platform::clock();
     const auto pollStart = static_cast<std::uint32_t>(clock.nowMs());
     const std::uint32_t limit = gDebugMode ? kGetValPollLimitDebugMs : kGetValPollLimitMs;
     while (read.bytes.empty() &&
            DevHelper::TickDiff(pollStart, static_cast<std::uint32_t>(clock.nowMs())) <= limit) {
-        Sleep(kGetValPollMs);
+        SleepMs(kGetValPollMs);
         read = ReadOnceEOF(kGetValReadSize);
     }
     text = read.code == 0 ? ReplyText(read.bytes) : QString();
@@ -474,7 +470,7 @@ void TDevNewPrt::GetMachineCode(bool& ok, int, QString& text) {
     BArr query;
     ParseHexTokens(kMachineCodeQueryHex, query);
     Write(query);
-    Sleep(kMachineCodeWaitMs);
+    SleepMs(kMachineCodeWaitMs);
     const Read read = ReadOnce(kMachineCodeAnswerSize);
     ok = DecodeMachineCode(read.bytes.data(), static_cast<int>(read.bytes.size()), text);
 }

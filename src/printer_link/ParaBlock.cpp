@@ -1,12 +1,12 @@
 #include "ParaBlock.h"
 
 #include "Checksums.h"
-#include "Clock.h"
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PrinterLibCpcl.h"
 #include "PrinterLibEsc.h"
 #include "PrinterLibTspl.h"
+#include "Waits.h"
 
 #include <algorithm>
 #include <vector>
@@ -56,10 +56,6 @@ const BArr kTsplWriteRequest = {'Z', 'Z', 'Z', 'C', 'W', ' '};
 
 constexpr int kAfterReadRequestMs = 200;
 constexpr int kAfterWriteRequestMs = 20;
-
-void Sleep(int ms) {
-    platform::clock().sleepMs(ms);
-}
 
 bool TsplForm() {
     return gPrinterProtocol == 1;
@@ -135,9 +131,9 @@ void ReadFixed(const FixedReadProfile& profile, const BArr& request, bool checkS
         result = gErr_WriteData;
         return;
     }
-    Sleep(kAfterReadRequestMs);
+    SleepMs(kAfterReadRequestMs);
     int received = port.readRetry(block, 0, kParaBlockSize, profile.first);
-    Sleep(profile.pauseAfterMs);
+    SleepMs(profile.pauseAfterMs);
     for (const Tries& topUp : profile.topUps) {
         // A block that came short still ends in two zero bytes: ask for the rest.
         if (block[kParaBlockSize - 2] != 0 || block[kParaBlockSize - 1] != 0 || received >= kParaBlockSize)
@@ -163,7 +159,7 @@ int WriteBlock(const BlockLibrary& library, const BArr& request, BArr block, int
     block.resize(static_cast<std::size_t>(size));
     if (!port.write(request))
         return 0;
-    Sleep(kAfterWriteRequestMs);
+    SleepMs(kAfterWriteRequestMs);
     return port.write(block) ? -1 : 0;
 }
 
@@ -199,7 +195,7 @@ void EscReadParaBlockVar(BArr& destination, int& length, QString& result) {
         result = gErr_WriteData;
         return;
     }
-    Sleep(kAfterReadRequestMs);
+    SleepMs(kAfterReadRequestMs);
     int received = 0;
     for (int read = 0; read < 2 && received < wanted; ++read)
         received += port.read(block, received, std::min(kParaBlockSize, wanted - received));
