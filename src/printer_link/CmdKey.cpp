@@ -93,16 +93,12 @@ constexpr int kTextKindWaitMs = 60;
 constexpr int kStrReadSize = 128;
 constexpr int kStrExReadSize = 256;
 
-int Send(const BArr& frame) {
-    if (frame.empty())
-        return -1;
-    const int code = DispatchWrite(frame);
-    gLastSdkResult = code;
-    return code == 0 ? 0 : -1;
+int Send(const std::string& frame) {
+    return frame.empty() ? -1 : SendFrame(frame);
 }
 
-int Send(const std::string& frame) {
-    return Send(BArr(frame.begin(), frame.end()));
+int Send(const BArr& frame) {
+    return Send(std::string(frame.begin(), frame.end()));
 }
 
 int SetKey(std::uint8_t zone, std::uint16_t key, const BArr& value) {

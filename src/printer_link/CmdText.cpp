@@ -20,12 +20,6 @@ constexpr int kKeyTextReads = 5;
 constexpr int kKeyTextReadSize = 128;
 constexpr int kStreamRounds = 15;
 
-int SendFrame(const std::string& frame) {
-    const int code = DispatchWrite(frame);
-    gLastSdkResult = code;
-    return code == 0 ? 0 : -1;
-}
-
 // Sends the getval frame for a non-empty name.
 void SendGetVal(const std::string& name) {
     if (!name.empty())

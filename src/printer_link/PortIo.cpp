@@ -1,5 +1,6 @@
 #include "PortIo.h"
 
+#include "Global.h"
 #include "PrinterLib.h"
 
 #include <algorithm>
@@ -20,6 +21,12 @@ int DispatchWrite(const std::string& bytes) {
 
 int DispatchWrite(const BArr& bytes) {
     return PrtWriteData(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+}
+
+int SendFrame(const std::string& frame) {
+    const int code = DispatchWrite(frame);
+    gLastSdkResult = code;
+    return code == 0 ? 0 : -1;
 }
 
 PortRead DispatchRead(int size) {

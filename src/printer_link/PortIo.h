@@ -14,6 +14,8 @@ struct PortRead {
 
 int DispatchWrite(const std::string& bytes);
 int DispatchWrite(const BArr& bytes);
+// One write of a frame whose result goes into gLastSdkResult; 0 or -1.
+int SendFrame(const std::string& frame);
 // One PrtReadData of up to size bytes.
 PortRead DispatchRead(int size);
 // One PrtReadDataEOF of up to capacity bytes (end byte 0: none).
