@@ -240,9 +240,5 @@ QString T_frmPrintText::BuildCpclJob(const QString& text) {
 }
 
 void T_frmPrintText::btnPrintClick() {
-    try {
-        printGeneral();
-    } catch (const std::exception& error) {
-        ShowPrintTextError(QString::fromLocal8Bit(error.what()));
-    }
+    RunPrintJob([this] { printGeneral(); });
 }

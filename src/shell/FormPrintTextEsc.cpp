@@ -54,11 +54,7 @@ void TfrmPrinterText_ESC::InitLanguage() {
 }
 
 void TfrmPrinterText_ESC::btnPrintClick() {
-    try {
-        printText();
-    } catch (const std::exception& error) {
-        ShowPrintTextError(QString::fromLocal8Bit(error.what()));
-    }
+    RunPrintJob([this] { printText(); });
 }
 
 void TfrmPrinterText_ESC::printText() {

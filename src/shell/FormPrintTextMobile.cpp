@@ -161,11 +161,7 @@ bool T_frmPrintTextMobile::CheckValue(QLineEdit* edit) {
 }
 
 void T_frmPrintTextMobile::btnPrintClick() {
-    try {
-        printLabel();
-    } catch (const std::exception& error) {
-        ShowPrintTextError(QString::fromLocal8Bit(error.what()));
-    }
+    RunPrintJob([this] { printLabel(); });
 }
 
 void T_frmPrintTextMobile::printLabel() {

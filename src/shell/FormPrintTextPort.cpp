@@ -41,3 +41,11 @@ bool PrintTextPort::writeOrReport(const BArr& bytes) {
 void ShowPrintTextError(const QString& text) {
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
 }
+
+void RunPrintJob(const std::function<void()>& job) {
+    try {
+        job();
+    } catch (const std::exception& error) {
+        ShowPrintTextError(QString::fromLocal8Bit(error.what()));
+    }
+}

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class PrintTextPort {
 public:
     enum class OpenMessage { Text, TextAndCode };
@@ -28,3 +30,7 @@ private:
 
 // An error box titled with the error title.
 void ShowPrintTextError(const QString& text);
+
+// Runs a print button's job; an error it raises is shown, never let through
+// to the event loop.
+void RunPrintJob(const std::function<void()>& job);
