@@ -5,7 +5,6 @@
 #include "MessageBoxes.h"
 #include "Pcx.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -95,13 +94,3 @@ void BM_ImageMagickToPcx(benchmark::State& state) {
 BENCHMARK(BM_ImageMagickToPcx)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -29,5 +29,3 @@ void BM_LanguageSwitch(benchmark::State& state) {
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -70,5 +70,3 @@ void BM_ReplyRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_ReplyRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

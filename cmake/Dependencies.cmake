@@ -38,7 +38,7 @@ function(zorv_test name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main GTest::gtest GTest::gmock Qt6::Test)
     target_compile_definitions(${name} PRIVATE
         ZORV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         ZORV_FILES_DIR="${ZORV_SOURCE_FILES_DIR}"
