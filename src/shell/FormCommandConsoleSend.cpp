@@ -10,11 +10,10 @@
 #include "OptionTables.h"
 #include "PrinterLibEsc.h"
 #include "Waits.h"
+#include "ZorvVar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,9 +49,8 @@ void T_frm_Mobile_CommandTest::showEvent(QShowEvent* event) {
         QDialog::showEvent(event);
         return;
     }
-    const QString icon = gExeDir + QStringLiteral("icons/icon.ico");
-    if (QFile::exists(icon))
-        setWindowIcon(QIcon(icon));
+    if (gZorvVar)
+        gZorvVar->LoadFormIcon(this);
     SendCount = 0;
     InitLanguage();
     ApplyFormFont(this);

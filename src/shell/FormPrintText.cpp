@@ -10,14 +10,13 @@
 #include "ParaRowLayout.h"
 #include "PrintTextJobs.h"
 #include "SettingsFiles.h"
+#include "ZorvVar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,8 +27,6 @@
 
 #include <algorithm>
 #include <utility>
-
-#include <exception>
 
 namespace {
 
@@ -132,9 +129,8 @@ void T_frmPrintText::showEvent(QShowEvent* event) {
         QDialog::showEvent(event);
         return;
     }
-    const QString icon = gExeDir + QStringLiteral("icons/icon.ico");
-    if (QFile::exists(icon))
-        setWindowIcon(QIcon(icon));
+    if (gZorvVar)
+        gZorvVar->LoadFormIcon(this);
     BuildRows();
     InitLanguage();
     ApplyFormFont(this);
