@@ -31,6 +31,13 @@ bool DialogFactory::isRegistered(const QString& className) const {
     return creators_.count(className) != 0;
 }
 
+QStringList DialogFactory::registeredClasses() const {
+    QStringList classes;
+    for (const auto& entry : creators_)
+        classes << entry.first;
+    return classes;
+}
+
 std::unique_ptr<QDialog> DialogFactory::create(const QString& className) const {
     const auto it = creators_.find(className);
     std::unique_ptr<QDialog> dialog = it == creators_.end() ? nullptr : it->second();

@@ -52,6 +52,7 @@ public:
     void registerDialog(const QString& className, Creator creator);
     void unregisterDialog(const QString& className);
     bool isRegistered(const QString& className) const;
+    QStringList registeredClasses() const;
 
     // A fresh dialog, or null (and a log line) when the class is not registered.
     std::unique_ptr<QDialog> create(const QString& className) const;
@@ -76,6 +77,12 @@ private:
     std::map<QString, Creator> creators_;
     std::vector<std::pair<QString, std::unique_ptr<QDialog>>> startUp_;
 };
+
+// Registers a dialog class that is made without arguments.
+template <typename Dialog> void RegisterDialogClass(const char* className) {
+    DialogFactory::instance().registerDialog(QString::fromLatin1(className),
+                                             [] { return std::make_unique<Dialog>(); });
+}
 
 // Every dialog class the main window knows, those of the shell included.
 const QStringList& KnownDialogClasses();

@@ -18,7 +18,9 @@
 #include <QApplication>
 
 ProgramWindows::~ProgramWindows() {
-    // The main window goes first: its destruction releases the global objects.
+    // The hidden start-up windows go before the global objects they may use;
+    // then the main window, whose destruction releases those objects.
+    DialogFactory::instance().releaseStartUpInstances();
     Main.reset();
     PrinterManage.reset();
 }
@@ -33,12 +35,14 @@ std::unique_ptr<ProgramWindows> StartProgram() {
     InitGlobalVar();
     CreateZorvVar();
     RegisterShellDialogs();
-    // Of the start-up forms only the two that are ever shown are made; every
-    // other dialog is created fresh by the button that opens it.
     auto windows = std::make_unique<ProgramWindows>();
     windows->Main = std::make_unique<T_frmMain_Mobile>();
     windows->PrinterManage = std::make_unique<T_frmPrinterManage>();
     windows->Main->PrinterManage = windows->PrinterManage.get();
+    // The other start-up windows of the registered classes, hidden: making
+    // one runs only its creation step. Every dialog a button opens is still
+    // made anew for that press.
+    DialogFactory::instance().createStartUpInstances();
     return windows;
 }
 

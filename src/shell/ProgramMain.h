@@ -17,9 +17,11 @@ struct ProgramWindows {
 };
 
 // Needs the application object. Sets the product line, runs the start-up
-// settings, creates the singletons in their order, registers the dialogs and
-// creates the start-up windows (the main window first, whose create event
-// runs at once). Nothing is shown yet.
+// settings, creates the singletons in their order, registers the shell's
+// dialogs (the dialog folders register theirs before) and creates the
+// start-up windows (the main window first, whose create event runs at once;
+// then the hidden instances of the registered start-up classes). Nothing is
+// shown yet.
 std::unique_ptr<ProgramWindows> StartProgram();
 
 // The whole program: the application object, StartProgram, the main window

@@ -6,17 +6,8 @@
 #include "FormPrintTextRegistration.h"
 #include "FormStatus.h"
 
-namespace {
-
-template <typename Dialog> void Register(const char* className) {
-    DialogFactory::instance().registerDialog(QString::fromLatin1(className),
-                                             [] { return std::make_unique<Dialog>(); });
-}
-
-} // namespace
-
 void RegisterShellDialogs() {
-    Register<TForm14>("TForm14");
-    Register<TForm15>("TForm15");
+    RegisterDialogClass<TForm14>("TForm14");
+    RegisterDialogClass<TForm15>("TForm15");
     RegisterConsoleAndPrintTextDialogs();
 }

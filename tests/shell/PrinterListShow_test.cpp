@@ -30,21 +30,11 @@ bool shown(const T_frmMain_Mobile& window, const QPushButton* button) {
     return button->isVisibleTo(&window);
 }
 
-// Our command library beside the program, as shipped: it gives a selection
-// its model name, which the button rules test.
-void installCommandsLibrary(const QString& programFolder) {
-    const QFileInfo library(QStringLiteral(ZORV_COMMANDS_LIBRARY));
-    ASSERT_TRUE(QDir(programFolder).mkpath("Vandir"));
-    for (const QString& name : {library.fileName(), QStringLiteral("PermissionTable.txt")})
-        ASSERT_TRUE(QFile::copy(library.dir().filePath(name), programFolder + "/Vandir/" + name))
-            << name.toStdString();
-}
-
 class PrinterListRoad : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        installCommandsLibrary(root.path());
+        installCommandsLibrary();
     }
     // Runs `fill` on the entry dialog once the main window has shown it modally.
     void whileDialogShown(std::function<void(T_frmPrinterManage&)> fill) {
@@ -142,7 +132,7 @@ class NetworkAddressButton : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        installCommandsLibrary(root.path());
+        installCommandsLibrary();
         ASSERT_GT(responder.start(), 0);
         QUdpSocket probe;
         ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));

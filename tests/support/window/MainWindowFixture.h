@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -44,6 +45,18 @@ protected:
 
     QString filesDir() const { return root.path() + "/files/"; }
 
+#ifdef ZORV_COMMANDS_LIBRARY
+    // Our command library beside the program, as shipped: it gives a selection
+    // its model name and the permission values that some buttons test.
+    void installCommandsLibrary() const {
+        const QFileInfo library(QStringLiteral(ZORV_COMMANDS_LIBRARY));
+        ASSERT_TRUE(QDir(root.path()).mkpath("Vandir"));
+        for (const QString& name : {library.fileName(), QStringLiteral("PermissionTable.txt")})
+            ASSERT_TRUE(QFile::copy(library.dir().filePath(name), root.path() + "/Vandir/" + name))
+                << name.toStdString();
+    }
+#endif
+
     void writeFile(const QString& name, const QByteArray& bytes) const {
         QFile file(filesDir() + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -66,7 +79,9 @@ protected:
         return window;
     }
 
-    static int rowCount(const T_frmMain_Mobile& window) { return window.lvPrinterList->topLevelItemCount(); }
+    static int rowCount(const T_frmMain_Mobile& window) {
+        return window.lvPrinterList->topLevelItemCount();
+    }
     static int selectedRow(const T_frmMain_Mobile& window) {
         const auto items = window.lvPrinterList->selectedItems();
         return items.isEmpty() ? -1 : window.lvPrinterList->indexOfTopLevelItem(items.first());

@@ -1,0 +1,5 @@
+#include "DownloadDialogs.h"
+
+#include "DialogFactory.h"
+
+void RegisterDownloadDialogs() {}

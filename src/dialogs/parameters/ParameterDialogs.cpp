@@ -1,0 +1,5 @@
+#include "ParameterDialogs.h"
+
+#include "DialogFactory.h"
+
+void RegisterParameterDialogs() {}

@@ -1,0 +1,5 @@
+#include "WirelessDialogs.h"
+
+#include "DialogFactory.h"
+
+void RegisterWirelessDialogs() {}

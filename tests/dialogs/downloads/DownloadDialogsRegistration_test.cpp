@@ -1,0 +1,8 @@
+// Every dialog of the folder is registered under its class name and is made
+// without printer traffic, box or window, as the start-up windows are.
+#include "DialogFixture.h"
+#include "DownloadDialogs.h"
+
+TEST_F(DialogFixture, EveryDownloadDialogIsMadeQuietlyUnderItsClassName) {
+    expectQuietCreation(&RegisterDownloadDialogs, QStringLiteral("ZW-R655"));
+}

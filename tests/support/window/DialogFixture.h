@@ -1,0 +1,120 @@
+#pragma once
+// The program started on its shipped files with one network printer of a
+// chosen model, answered on loopback by the emulated printer; waits run on a
+// fake clock. A test presses a main-window button and works the dialog it
+// opens through the queued steps of `dialogs`, then checks what the printer
+// received and what the user saw (boxes through `boxes`).
+#include "Clock.h"
+#include "DialogFactory.h"
+#include "EmulatedPrinter.h"
+#include "MainWindowFixture.h"
+#include "ModalDialogDriver.h"
+#include "PrinterEmulator.h"
+#include "SettingsFiles.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <string>
+
+class DialogFixture : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        installCommandsLibrary();
+        emulator.setResponder(&printer);
+        port = emulator.startTcp();
+        ASSERT_GT(port, 0);
+    }
+    void TearDown() override {
+        MainWindowFixture::TearDown();
+        emulator.stop();
+    }
+
+    // The printer list holds one printer of the model on the emulator's port;
+    // the program starts, shows its main window and selects that printer.
+    T_frmMain_Mobile& startWithPrinter(const QString& model) {
+        writeFile("PrinterList.txt", "\r\n" + model.toUtf8() + "|NET|" + portSetting().toUtf8() + "|\r\n");
+        writeFile("CurrentPrinter.ini", "[CurrentIndex]\r\nIndex=0\r\n");
+        return startAndShow();
+    }
+    QString portSetting() const { return QStringLiteral("NET,127.0.0.1,") + QString::number(port); }
+
+    // Presses the named button of the main window, as a user can only when it
+    // is shown, and works the dialogs it opens with the steps queued on
+    // `dialogs`; every queued step must have run and no dialog come unasked.
+    void press(const char* buttonName) {
+        auto* button = windows->Main->findChild<QAbstractButton*>(QString::fromLatin1(buttonName));
+        ASSERT_NE(button, nullptr) << buttonName;
+        ASSERT_TRUE(button->isVisibleTo(windows->Main.get())) << buttonName << " is hidden for this model";
+        ASSERT_TRUE(button->isEnabled()) << buttonName << " is disabled";
+        dialogs.run([button] { button->click(); });
+        EXPECT_TRUE(dialogs.pending().isEmpty())
+            << "never opened: " << dialogs.pending().join(", ").toStdString();
+        EXPECT_TRUE(dialogs.unexpected().isEmpty())
+            << "opened unasked: " << dialogs.unexpected().join(", ").toStdString();
+        dialogs.clear();
+    }
+
+    // A control of a dialog by its name; the test fails when there is none.
+    template <typename Control> static Control* control(QWidget& parent, const char* name) {
+        auto* found = parent.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no control " << name;
+        return found;
+    }
+
+    // Waits (real time) until the printer has taken every byte sent so far:
+    // nothing new arrived for a while.
+    void settle(int quietMs = 100) {
+        std::size_t seen = emulator.receivedCount();
+        for (int waited = 0; waited < 3000; waited += quietMs) {
+            QTest::qWait(quietMs);
+            const std::size_t now = emulator.receivedCount();
+            if (now == seen)
+                return;
+            seen = now;
+        }
+    }
+
+    // The classes that a folder's registration adds to the factory.
+    static QStringList classesRegisteredBy(void (*registerFolder)()) {
+        DialogFactory& factory = DialogFactory::instance();
+        for (const QString& name : factory.registeredClasses())
+            factory.unregisterDialog(name);
+        registerFolder();
+        return factory.registeredClasses();
+    }
+
+    // Each dialog of a folder is one the main window knows, and making it
+    // (as the program does for its start-up windows and before every show)
+    // opens no port, shows no box and no window, and names it after its class.
+    void expectQuietCreation(void (*registerFolder)(), const QString& model) {
+        const QStringList classes = classesRegisteredBy(registerFolder);
+        startWithPrinter(model);
+        const std::size_t boxesBefore = boxes.count();
+        const int connectionsBefore = emulator.connectionCount();
+        for (const QString& name : classes) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_TRUE(KnownDialogClasses().contains(name));
+            std::unique_ptr<QDialog> dialog = DialogFactory::instance().create(name);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), name);
+            EXPECT_FALSE(dialog->isVisible());
+            QTest::qWait(20); // timers a constructor might have started
+            EXPECT_EQ(boxes.count(), boxesBefore);
+            EXPECT_EQ(emulator.connectionCount(), connectionsBefore);
+        }
+    }
+
+    // A language text of the shipped file in the running language.
+    static QString text(const char* key) {
+        return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
+    }
+
+    platform::FakeClock clock;
+    platform::ScopedClock scopedClock{clock};
+    EmulatedPrinter printer;
+    PrinterEmulator emulator;
+    int port = 0;
+    ModalDialogDriver dialogs;
+};
