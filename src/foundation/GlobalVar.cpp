@@ -68,27 +68,18 @@ void TGlobalVar::EndWaitCursor(QWidget* control) const {
 }
 
 bool TGlobalVar::IsValidIp(const QString& text) const {
-    return IsIpAddress(text) && IsValidIpStrict(text);
+    return IsIpAddress(text);
 }
 
 bool TGlobalVar::IsValidIpStrict(const QString& text) const {
-    return CountSubstr(QStringLiteral("."), text) == 3 && IsIpAddress(text);
+    return IsIpAddress(text);
 }
 
 bool TGlobalVar::IpStrToBytes(const QString& text, std::array<std::uint8_t, 4>& out) const {
-    QString rest = text;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const qsizetype dot = i + 1 < out.size() ? rest.indexOf(u'.') : rest.size();
-        if (dot <= 0)
-            return false;
-        bool ok = false;
-        const int value = rest.left(dot).toInt(&ok, 10);
-        if (!ok)
-            return false;
-        out[i] = static_cast<std::uint8_t>(value & 0xFF);
-        rest = rest.mid(dot + 1);
-    }
-    return true;
+    const auto octets = ParseIpv4(text);
+    if (octets)
+        out = *octets;
+    return octets.has_value();
 }
 
 bool TGlobalVar::HexStrToBytes(const QString& text, std::array<std::uint8_t, 6>& out) const {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <arpa/inet.h>
-
 namespace {
 
 QString upperAsciiOnly(const QString& text) {
@@ -76,19 +74,36 @@ QString ReplaceFirst(const QString& text, const QString& oldText, const QString&
     return at < 0 ? text : QString(text).replace(at, oldText.size(), newText);
 }
 
+std::optional<std::array<std::uint8_t, 4>> ParseIpv4(const QString& text) {
+    const QStringList parts = text.split(u'.');
+    if (parts.size() != 4)
+        return std::nullopt;
+    std::array<std::uint8_t, 4> octets{};
+    for (std::size_t i = 0; i < octets.size(); ++i) {
+        const QString& part = parts[static_cast<qsizetype>(i)];
+        if (part.isEmpty() || part.size() > 3 || (part.size() > 1 && part[0] == u'0'))
+            return std::nullopt;
+        int value = 0;
+        for (const QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        if (value > 255)
+            return std::nullopt;
+        octets[i] = static_cast<std::uint8_t>(value);
+    }
+    return octets;
+}
+
 bool IsIpAddress(const QString& text) {
-    // The parser stops at a NUL or a blank and would let what follows through.
-    if (text.isEmpty() ||
-        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isNull() || c.isSpace(); }))
-        return false;
-    const QByteArray ansi = text.toLocal8Bit();
-    return inet_addr(ansi.constData()) != INADDR_NONE;
+    return ParseIpv4(text).has_value();
 }
 
 bool IsIpAddressStrict(const QString& text) {
-    return CountSubstrNoCase(".", text) == 3 && IsIpAddress(text);
+    return IsIpAddress(text);
 }
 
 bool IsIpAddressStrict2(const QString& text) {
-    return CountSubstring(".", text) == 3 && IsIpAddress(text);
+    return IsIpAddress(text);
 }

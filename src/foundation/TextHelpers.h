@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 // Parts between the separator's occurrences, empty ones included: "a,b," at
 // "," gives "a", "b" and "". An empty separator gives the whole text.
 QStringList SplitText(const QString& text, const QString& separator);
@@ -25,10 +29,11 @@ QString ReplaceText(const QString& text, const QString& oldText, const QString& 
 // The first occurrence replaced, case-sensitive ("{0}" placeholders).
 QString ReplaceFirst(const QString& text, const QString& oldText, const QString& newText);
 
-// The system's IPv4 parser accepts the text (also short forms such as "10");
-// "255.255.255.255" is refused, as that parser reports it as its failure.
+// The one IPv4 parser of the program: exactly four decimal parts of 0 to 255,
+// separated by dots, digits only (no sign, blank or leading zero, so nothing
+// reads as octal). The octets in text order, or nullopt.
+std::optional<std::array<std::uint8_t, 4>> ParseIpv4(const QString& text);
+// Every address check of the program goes through ParseIpv4.
 bool IsIpAddress(const QString& text);
-// Exactly three dots and accepted by the parser.
 bool IsIpAddressStrict(const QString& text);
-// The same test, counting the dots with CountSubstring.
 bool IsIpAddressStrict2(const QString& text);

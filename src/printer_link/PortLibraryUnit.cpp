@@ -1,6 +1,7 @@
 #include "PortLibraryUnit.h"
 
 #include "Clock.h"
+#include "Global.h"
 #include "PortResult.h"
 
 #include <algorithm>
@@ -36,7 +37,14 @@ int PortLibraryUnit::call(
     return held ? entry(library(), held) : platform::kPortNoPrinter;
 }
 
+bool PortLibraryUnit::ensurePrinter() {
+    if (!handle() && !gSdkPrinterModel.isEmpty())
+        create(gSdkPrinterModel);
+    return handle() != nullptr;
+}
+
 int PortLibraryUnit::open(const QString& port) {
+    ensurePrinter();
     return call([&](auto& lib, auto held) { return lib.PortOpen(held, port); });
 }
 

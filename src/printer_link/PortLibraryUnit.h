@@ -24,6 +24,10 @@ public:
     // Destroys the object held (closing its port), then makes a new one.
     int create(const QString& model);
     int destroy();
+    // Makes the object for gSdkPrinterModel when none is held and a model is
+    // selected (another layer's close may have released it); true when one is held.
+    bool ensurePrinter();
+    // Opens the port on the object, made first by ensurePrinter; -6 without one.
     int open(const QString& port);
     int close();
     int write(const std::uint8_t* bytes, std::int32_t length);

@@ -7,17 +7,7 @@
 
 namespace {
 
-// The routines of one library unit, so the dispatch is one table look-up.
-struct UnitEntries {
-    int (*creator)(const QString&);
-    platform::PrinterHandle (*handle)();
-    int (*destroy)();
-    int (*open)(const QString&);
-    int (*close)();
-    int (*write)(const std::uint8_t*, std::int32_t);
-    int (*read)(std::uint8_t*, std::int32_t, std::int32_t&);
-    int (*readEOF)(std::uint8_t*, std::int32_t, std::int32_t, std::uint8_t, std::uint8_t, std::int32_t&);
-};
+using UnitEntries = PortLibraryEntries;
 
 constexpr UnitEntries kEsc{EscPrinterCreator, EscGetPrinterHandle, EscPrinterDestroy, EscPortOpen,
                            EscPortClose,      EscWriteData,        EscReadData,       EscReadDataEOF};
@@ -39,6 +29,19 @@ const UnitEntries& current() {
 
 } // namespace
 
+const PortLibraryEntries& EscEntries() {
+    return kEsc;
+}
+const PortLibraryEntries& CpclEntries() {
+    return kCpcl;
+}
+const PortLibraryEntries& TsplEntries() {
+    return kTspl;
+}
+const PortLibraryEntries& DispatchEntries() {
+    return current();
+}
+
 int PrtPrinterCreator(const QString& model) {
     return current().creator(model);
 }
@@ -50,10 +53,7 @@ int PrtPrinterDestroy() {
 }
 
 int PrtPortOpen(const QString& port) {
-    const UnitEntries& unit = current();
-    if (!unit.handle() && !gSdkPrinterModel.isEmpty())
-        unit.creator(gSdkPrinterModel);
-    return unit.open(port);
+    return current().open(port);
 }
 
 int PrtPortClose() {

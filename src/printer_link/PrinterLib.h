@@ -7,11 +7,30 @@
 #include <QString>
 #include <cstdint>
 
+// The routines of one port-library unit, so a caller can hold on to the
+// library it opened whatever gPrinterProtocol holds later.
+struct PortLibraryEntries {
+    int (*creator)(const QString&);
+    platform::PrinterHandle (*handle)();
+    int (*destroy)();
+    int (*open)(const QString&);
+    int (*close)();
+    int (*write)(const std::uint8_t*, std::int32_t);
+    int (*read)(std::uint8_t*, std::int32_t, std::int32_t&);
+    int (*readEOF)(std::uint8_t*, std::int32_t, std::int32_t, std::uint8_t, std::uint8_t, std::int32_t&);
+};
+const PortLibraryEntries& EscEntries();
+const PortLibraryEntries& CpclEntries();
+const PortLibraryEntries& TsplEntries();
+// The unit that gPrinterProtocol names at the moment of the call.
+const PortLibraryEntries& DispatchEntries();
+
 int PrtPrinterCreator(const QString& model);
 platform::PrinterHandle PrtGetPrinterHandle();
 int PrtPrinterDestroy();
 // Without a printer object, makes one for gSdkPrinterModel first when a model
 // is selected (a close may have released it); -6 when there is still none.
+// Every library's own open does the same.
 int PrtPortOpen(const QString& port);
 int PrtPortClose();
 int PrtWriteData(const std::uint8_t* bytes, std::int32_t length);

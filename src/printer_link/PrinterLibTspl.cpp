@@ -52,7 +52,7 @@ int TsplPrinterDestroy() {
 int TsplPortOpen(const QString& port) {
     if (isCom(port) && comHeld(port))
         return platform::kPortOk;
-    if (!TsplGetPrinterHandle())
+    if (!TsplUnit().ensurePrinter())
         return platform::kPortNoPrinter;
     int result = TsplUnit().open(port);
     if (result == platform::kPortAlreadyOpen) {

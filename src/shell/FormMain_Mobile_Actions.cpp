@@ -18,6 +18,7 @@
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
 #include "ModelNames.h"
+#include "PortSession.h"
 #include "PrinterLib.h"
 #include "SettingsFiles.h"
 #include "StartUp.h"
@@ -52,21 +53,18 @@ QString ParameterSetList(const char* key) {
     return ReadFilesIni(gPrinterTypeListFile, QStringLiteral("ParameterSet"), QString::fromLatin1(key));
 }
 
-// Closes the dispatch port when the handler leaves, on every path.
-struct PortGuard {
-    ~PortGuard() { PrtPortClose(); }
-};
+// The direct actions open the dispatch port for their own request only: an
+// answer of "already open" is a failure, reported with the common text.
+constexpr PortSession::Rule kActionPort{PortSession::Route::Dispatch, false, PortSession::Report::None};
 
 // Opens gPortName; on failure the common error box, and false.
-bool OpenPortOrShowError() {
-    gLastSdkResult = PrtPortOpen(gPortName);
-    if (gLastSdkResult == 0)
+bool OpenPortOrShowError(PortSession& port) {
+    if (port.open())
         return true;
-    const int code = gLastSdkResult;
+    const int code = port.openResult();
     const QString text =
         gZorvVar ? gZorvVar->GetPortOpenErrorText(code) : gErr_OpenPort + ":" + QString::number(code);
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-    PrtPortClose();
     return false;
 }
 
@@ -279,9 +277,9 @@ void T_frmMain_Mobile::btnPrintConfigInfoClick() {
         return;
     }
 
-    if (!OpenPortOrShowError())
+    PortSession port(kActionPort);
+    if (!OpenPortOrShowError(port))
         return;
-    PortGuard guard;
     if (IsInCommaList(gPrinterModel, FtnListSelfTestSpecial)) {
         gLastSdkResult = CmdDo("\"configguration_page\"");
         return;
@@ -295,9 +293,9 @@ void T_frmMain_Mobile::btnPrintConfigInfoClick() {
 
 void T_frmMain_Mobile::btnLearnClick() {
     QObject* button = sender();
-    if (!OpenPortOrShowError())
+    PortSession port(kActionPort);
+    if (!OpenPortOrShowError(port))
         return;
-    PortGuard guard;
     if (button == btnContinueLearn) {
         if (AskOkCancel(ReplaceFirst(ContinueLearnTip, QStringLiteral("{0}"), QStringLiteral("\r\n"))))
             SendDoCommands({"paper_learn"});
@@ -317,16 +315,16 @@ void T_frmMain_Mobile::btnLearnClick() {
 }
 
 void T_frmMain_Mobile::btnLabelAutoLearnClick() {
-    if (!OpenPortOrShowError())
+    PortSession port(kActionPort);
+    if (!OpenPortOrShowError(port))
         return;
-    PortGuard guard;
     SendDoCommands({"paper_learn"});
 }
 
 void T_frmMain_Mobile::btnModuleTestingClick() {
-    if (!OpenPortOrShowError())
+    PortSession port(kActionPort);
+    if (!OpenPortOrShowError(port))
         return;
-    PortGuard guard;
     SendDoCommands({"do_block2"});
 }
 
@@ -350,10 +348,10 @@ void T_frmMain_Mobile::btnDFUClick() {
                     QMessageBox::Critical);
         return;
     }
-    if (!OpenPortOrShowError())
-        return;
     {
-        PortGuard guard;
+        PortSession port(kActionPort);
+        if (!OpenPortOrShowError(port))
+            return;
         if (!WriteBytes(kFirmwareUpdateEntry)) {
             ShowWriteFailed();
             return;

@@ -5,30 +5,17 @@
 #include "MessageBoxes.h"
 #include "PrinterLib.h"
 
-PrintTextPort::~PrintTextPort() {
-    if (open_)
-        gLastSdkResult = PrtPortClose();
-}
-
 bool PrintTextPort::open(OpenMessage message) {
-    const int result = PrtPortOpen(gPortName);
-    gLastSdkResult = result;
-    if (result != 0 && result != 5) {
-        if (message == OpenMessage::TextAndCode)
-            ShowOpenPortError(result);
-        else
-            ShowPrintTextError(gErr_OpenPort);
-        return false;
-    }
-    open_ = true;
-    return true;
+    const auto report =
+        message == OpenMessage::TextAndCode ? PortSession::Report::TextColonCode : PortSession::Report::Text;
+    port_.emplace(PortSession::Rule{PortSession::Route::Dispatch, true, report});
+    return port_->open();
 }
 
 bool PrintTextPort::write(const BArr& bytes) {
     if (bytes.empty())
         return true;
-    gLastSdkResult = PrtWriteData(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    return gLastSdkResult == 0;
+    return port_ && port_->write(bytes) == 0;
 }
 
 bool PrintTextPort::writeOrReport(const BArr& bytes) {

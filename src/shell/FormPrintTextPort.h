@@ -3,19 +3,16 @@
 // dispatch, closed when the print ends on every path, every result kept in
 // gLastSdkResult and every failure shown in an error box.
 #include "Bytes.h"
+#include "PortSession.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class PrintTextPort {
 public:
     enum class OpenMessage { Text, TextAndCode };
-
-    PrintTextPort() = default;
-    ~PrintTextPort();
-    PrintTextPort(const PrintTextPort&) = delete;
-    PrintTextPort& operator=(const PrintTextPort&) = delete;
 
     // Opens gPortName (0 and 5 count as open); else the open error box.
     bool open(OpenMessage message);
@@ -25,7 +22,7 @@ public:
     bool writeOrReport(const BArr& bytes);
 
 private:
-    bool open_ = false;
+    std::optional<PortSession> port_;
 };
 
 // An error box titled with the error title.

@@ -14,13 +14,14 @@ TEST(GlobalVarParsing, IpChecks) {
         const char* text;
         bool valid;
     };
-    const Case cases[] = {{"192.168.1.2", true}, {"192.168.1", false}, {"255.255.255.255", false},
+    const Case cases[] = {{"192.168.1.2", true}, {"192.168.1", false}, {"255.255.255.255", true},
                           {"1.2.3.4.5", false},  {"1.2.3.999", false}, {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(utility.IsValidIp(c.text), c.valid) << c.text;
 }
 
-TEST(GlobalVarParsing, IpStrToBytesKeepsLowBits) {
+// Only an address the strict parser takes is converted; nothing is written otherwise.
+TEST(GlobalVarParsing, IpStrToBytesTakesOnlyValidAddresses) {
     TGlobalVar utility;
     struct Case {
         const char* text;
@@ -28,12 +29,9 @@ TEST(GlobalVarParsing, IpStrToBytesKeepsLowBits) {
         std::array<std::uint8_t, 4> bytes;
     };
     const Case cases[] = {
-        {"10.0.0.300", true, {10, 0, 0, 44}},
-        {"192.168.1.2", true, {192, 168, 1, 2}},
-        {".1.2.3", false, {9, 9, 9, 9}},
-        {"1..2.3", false, {1, 9, 9, 9}}, // the first part is already written
-        {"1.2.3.4.5", false, {1, 2, 3, 9}},
-        {"", false, {9, 9, 9, 9}},
+        {"10.0.0.300", false, {9, 9, 9, 9}}, {"192.168.1.2", true, {192, 168, 1, 2}},
+        {".1.2.3", false, {9, 9, 9, 9}},     {"1..2.3", false, {9, 9, 9, 9}},
+        {"1.2.3.4.5", false, {9, 9, 9, 9}},  {"", false, {9, 9, 9, 9}},
     };
     for (const auto& c : cases) {
         std::array<std::uint8_t, 4> out{9, 9, 9, 9};

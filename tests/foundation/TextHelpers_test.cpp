@@ -58,22 +58,38 @@ TEST(CountingAndReplacing, CaseAndOverlap) {
     EXPECT_EQ(ReplaceFirst("{0} and {0}", "{0}", "R655"), "R655 and {0}");
 }
 
-TEST(IpTexts, ParserAndDotCount) {
+// One strict parser behind every address check: four decimal parts 0-255,
+// no octal (leading zero), no blanks, no short forms.
+TEST(IpTexts, StrictParser) {
     struct Case {
-        const char* text;
-        bool loose, strict;
+        QString text;
+        std::optional<std::array<std::uint8_t, 4>> octets;
     };
+    using Octets = std::array<std::uint8_t, 4>;
     const Case cases[] = {
-        {"192.168.1.2", true, true}, {"192.168.1", true, false},      {"255.255.255.255", false, false},
-        {"10", true, false},         {"192.168.1.300", false, false}, {"192.168.1.10.5", false, false},
-        {"", false, false},          {"abc", false, false},           {"1.2.3.4 junk", false, false},
+        {"192.168.1.2", Octets{192, 168, 1, 2}},
+        {"0.0.0.0", Octets{0, 0, 0, 0}},
+        {"255.255.255.255", Octets{255, 255, 255, 255}},
+        {"010.1.1.1", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"256.1.1.1", std::nullopt},
+        {" 1.2.3.4", std::nullopt},
+        {"1.2.3.4 ", std::nullopt},
+        {"1.2.3.4.5", std::nullopt},
+        {"10", std::nullopt},
+        {"1.2.3.+4", std::nullopt},
+        {"1.2..4", std::nullopt},
+        {"0x1.2.3.4", std::nullopt},
+        {"1.2.3.4 junk", std::nullopt},
+        {QString("1.2.3.4") + QChar(0) + "x", std::nullopt},
+        {QString::fromUtf8("1.2.3.\xd9\xa4"), std::nullopt}, // an Arabic-Indic digit
+        {"", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsIpAddress(c.text), c.loose) << c.text;
-        EXPECT_EQ(IsIpAddressStrict(c.text), c.strict) << c.text;
-        EXPECT_EQ(IsIpAddressStrict2(c.text), c.strict) << c.text;
+        EXPECT_EQ(ParseIpv4(c.text), c.octets) << c.text.toStdString();
+        for (bool (*check)(const QString&) : {IsIpAddress, IsIpAddressStrict, IsIpAddressStrict2})
+            EXPECT_EQ(check(c.text), c.octets.has_value()) << c.text.toStdString();
     }
-    EXPECT_FALSE(IsIpAddress(QString("1.2.3.4") + QChar(0) + "x"));
 }
 
 } // namespace

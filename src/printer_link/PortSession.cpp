@@ -1,0 +1,88 @@
+#include "PortSession.h"
+
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "PortResult.h"
+
+const PortLibraryEntries& PortSession::entries() const {
+    switch (rule_.route) {
+    case Route::Esc:
+        return EscEntries();
+    case Route::Cpcl:
+        return CpclEntries();
+    case Route::Tspl:
+        return TsplEntries();
+    case Route::Dispatch:
+        break;
+    }
+    return DispatchEntries();
+}
+
+bool PortSession::open() {
+    if (open_)
+        return true;
+    const PortLibraryEntries& library = entries();
+    openResult_ = library.open(gPortName);
+    gLastSdkResult = openResult_;
+    const bool opened = openResult_ == platform::kPortOk ||
+                        (rule_.alreadyOpenIsOpen && openResult_ == platform::kPortAlreadyOpen);
+    if (opened) {
+        opened_ = &library;
+        open_ = true;
+        return true;
+    }
+    // A refused "already open" leaves the port open: it is ours to close.
+    if (openResult_ == platform::kPortAlreadyOpen)
+        library.close();
+    if (!reported_ && rule_.report != Report::None) {
+        reported_ = true;
+        ShowMessage(gMSG_Title_Error, PortOpenFailureText(rule_.report, openResult_), QMessageBox::Critical);
+    }
+    return false;
+}
+
+int PortSession::write(const std::uint8_t* bytes, std::int32_t length) {
+    if (!open_)
+        return platform::kPortNotOpen;
+    gLastSdkResult = opened_->write(bytes, length);
+    return gLastSdkResult;
+}
+
+int PortSession::read(std::uint8_t* buffer, std::int32_t size, std::int32_t& count) {
+    count = 0;
+    if (!open_)
+        return platform::kPortNotOpen;
+    gLastSdkResult = opened_->read(buffer, size, count);
+    return gLastSdkResult;
+}
+
+int PortSession::readEOF(std::uint8_t* buffer, std::int32_t capacity, std::uint8_t endByte,
+                         std::int32_t& count) {
+    count = 0;
+    if (!open_)
+        return platform::kPortNotOpen;
+    gLastSdkResult = opened_->readEOF(buffer, 0, capacity, 0, endByte, count);
+    return gLastSdkResult;
+}
+
+void PortSession::close() {
+    if (!open_)
+        return;
+    open_ = false;
+    opened_->close();
+    opened_ = nullptr;
+}
+
+QString PortOpenFailureText(PortSession::Report form, int code) {
+    const QString number = QString::number(code);
+    switch (form) {
+    case PortSession::Report::TextColonCode:
+        return gErr_OpenPort + ":" + number;
+    case PortSession::Report::CodeColonText:
+        return number + ":" + gErr_OpenPort;
+    case PortSession::Report::Text:
+    case PortSession::Report::None:
+        break;
+    }
+    return gErr_OpenPort;
+}

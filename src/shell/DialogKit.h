@@ -1,0 +1,39 @@
+#pragma once
+// What every dialog's handlers share: a handler runs inside one guard (an
+// exception becomes the error box of an unexpected error, never a crash of
+// the event loop), and a busy scope keeps the controls that use the port
+// disabled, with the wait cursor, while an exchange runs.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QAbstractButton;
+
+// Runs the handler; an exception it raises is shown as the language's
+// "unexpected error" text, a blank, the error's message and the place in
+// parentheses, in an error box. False when it raised.
+bool RunGuarded(const std::function<void()>& handler, const char* place = "");
+// Connects the button's click to the handler through RunGuarded. The
+// connection ends with the button or with the context object.
+void ConnectGuarded(QAbstractButton* button, QObject* context, std::function<void()> handler,
+                    const char* place = "");
+
+// Disables the given controls and shows the wait cursor on the window for its
+// lifetime; each control gets back the enabled state it had. Controls deleted
+// meanwhile are skipped.
+class BusyScope {
+public:
+    BusyScope(QWidget* window, std::initializer_list<QWidget*> controls);
+    BusyScope(QWidget* window, const std::vector<QWidget*>& controls);
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    std::vector<std::pair<QPointer<QWidget>, bool>> controls_;
+};

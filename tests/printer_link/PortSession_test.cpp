@@ -1,0 +1,79 @@
+// The dialogs' port session: the open rule for "already open", the result
+// kept, one report, and the port closed on every way out, on the library the
+// session opened.
+#include "LayerFixture.h"
+#include "PortSession.h"
+
+namespace {
+
+class PortSessionTest : public LayerFixture {};
+
+TEST_F(PortSessionTest, ClosesOnLeavingAndKeepsTheLibraryItOpened) {
+    {
+        PortSession port;
+        ASSERT_TRUE(port.open());
+        EXPECT_TRUE(library.portOpen());
+        gPrinterProtocol = 3; // a later selection must not move the close elsewhere
+        EXPECT_EQ(port.write(B("ab")), 0);
+    }
+    EXPECT_FALSE(library.portOpen());
+    EXPECT_EQ(library.lastWrite(), B("ab"));
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+TEST_F(PortSessionTest, AlreadyOpenCountsOnlyWhereTheRuleSaysSo) {
+    struct Case {
+        bool alreadyOpenIsOpen;
+        bool opened;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        library.forcedOpenResults = {5};
+        PortSession port({PortSession::Route::Dispatch, c.alreadyOpenIsOpen, PortSession::Report::None});
+        EXPECT_EQ(port.open(), c.opened);
+        EXPECT_EQ(port.openResult(), 5);
+        EXPECT_EQ(gLastSdkResult.load(), 5);
+    }
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+TEST_F(PortSessionTest, AFailedOpenIsReportedOnceInTheNamedForm) {
+    struct Case {
+        PortSession::Report report;
+        QString text;
+    };
+    const Case cases[] = {{PortSession::Report::TextColonCode, "ErrOpen:-4"},
+                          {PortSession::Report::CodeColonText, "-4:ErrOpen"},
+                          {PortSession::Report::Text, "ErrOpen"}};
+    for (const Case& c : cases) {
+        BoxTestHook hook;
+        library.forcedOpenResults = {-4, -4};
+        PortSession port({PortSession::Route::Esc, true, c.report});
+        EXPECT_FALSE(port.open());
+        EXPECT_FALSE(port.open());
+        ASSERT_EQ(hook.count(), 1u);
+        EXPECT_EQ(hook.last().text, c.text);
+        EXPECT_EQ(hook.last().title, "Error");
+        EXPECT_EQ(port.write(B("x")), -8); // nothing goes out on a port that is not open
+    }
+    EXPECT_TRUE(library.writes.empty());
+}
+
+// A close of the text or key layer releases the printer object; the next
+// session of any library reaches the selected printer again.
+TEST_F(PortSessionTest, EachLibraryMakesThePrinterObjectAgainAfterARelease) {
+    gSdkPrinterModel = "M1";
+    for (PortSession::Route route : {PortSession::Route::Esc, PortSession::Route::Cpcl,
+                                     PortSession::Route::Tspl, PortSession::Route::Dispatch}) {
+        for (PortLibraryUnit* unit : {&EscUnit(), &CpclUnit(), &TsplUnit()})
+            unit->destroy();
+        PortSession port({route, true, PortSession::Report::None});
+        EXPECT_TRUE(port.open()) << static_cast<int>(route);
+    }
+    gSdkPrinterModel.clear();
+    EscUnit().destroy();
+    PortSession port({PortSession::Route::Esc, true, PortSession::Report::None});
+    EXPECT_FALSE(port.open());
+    EXPECT_EQ(port.openResult(), -6);
+}
+
+} // namespace
