@@ -79,3 +79,27 @@ TEST(EmulatedPrinterSide, ParameterBlockWriteIsChecked) {
 }
 
 } // namespace
+
+// A protocol added to the printer takes its frames before the printer's own
+// parsers and waits for a frame still on its way.
+TEST(EmulatedPrinterProtocols, AnAddedProtocolTakesItsFramesFirst) {
+    class Packets : public EmulatedProtocol {
+    public:
+        Take take(const BArr& input, std::size_t& consumed, std::vector<BArr>& answers) override {
+            if (input.empty() || input[0] != 0xDD)
+                return Take::NotMine;
+            if (input.size() < 3)
+                return Take::NeedMore;
+            consumed = 3;
+            answers.push_back({'O', 'K'});
+            return Take::Taken;
+        }
+    } packets;
+    EmulatedPrinter printer;
+    printer.addProtocol(&packets);
+    EXPECT_TRUE(printer.receive({0xDD, 1}).empty());
+    const std::vector<BArr> answers = printer.receive({2});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], (BArr{'O', 'K'}));
+    EXPECT_TRUE(printer.unparsed().empty());
+}

@@ -168,6 +168,18 @@ void EmulatedPrinter::consume(std::size_t n) {
 EmulatedPrinter::Parse EmulatedPrinter::parseOne(std::vector<BArr>& answers) {
     if (input_.empty())
         return Parse::NeedMore;
+    for (EmulatedProtocol* protocol : protocols_) {
+        std::size_t consumed = 0;
+        switch (protocol->take(input_, consumed, answers)) {
+        case EmulatedProtocol::Take::NeedMore:
+            return Parse::NeedMore;
+        case EmulatedProtocol::Take::Taken:
+            consume(std::max<std::size_t>(consumed, 1));
+            return Parse::Consumed;
+        case EmulatedProtocol::Take::NotMine:
+            break;
+        }
+    }
     const BArr* known[] = {&kV1,        &kMachineCodeQuery, &kUtilities,     &kSelfTest,
                            &kBlockRead, &kBlockWrite,       &kBlockReadTspl, &kBlockWriteTspl};
     for (const BArr* prefix : known) {

@@ -17,6 +17,21 @@
 #include <utility>
 #include <vector>
 
+// A protocol added to the printer by a family of dialogs or a test (downloads,
+// file listings ...): it sees the bytes not yet taken before the printer's own
+// parsers and takes the frames it knows. Called on the emulator's thread under
+// the printer's lock, so it must not call back into the printer.
+class EmulatedProtocol {
+public:
+    enum class Take {
+        NotMine,  // the printer's own parsers go on
+        NeedMore, // a frame of this protocol is still on its way
+        Taken,    // consumed bytes were taken; answers appended
+    };
+    virtual ~EmulatedProtocol() = default;
+    virtual Take take(const BArr& input, std::size_t& consumed, std::vector<BArr>& answers) = 0;
+};
+
 class EmulatedPrinter : public Responder {
 public:
     enum class AckMode {
@@ -93,6 +108,13 @@ public:
     // The ESC/POS counter 1D 67 32 00 14 00: four bytes, little-endian.
     void setCounter(std::uint32_t value);
 
+    // Adds a protocol, asked before the printer's own parsers in the order
+    // added. Not owned; it must outlive the traffic.
+    void addProtocol(EmulatedProtocol* protocol) {
+        std::lock_guard lock(mutex_);
+        protocols_.push_back(protocol);
+    }
+
     // ---- the protocol ----
     // Takes bytes from the program; returns the answer pieces to send now, in
     // order (usually one; a split answer or a block in pieces gives several).
@@ -142,6 +164,7 @@ private:
 
     mutable std::mutex mutex_;
     BArr input_;
+    std::vector<EmulatedProtocol*> protocols_;
     std::map<std::pair<std::uint8_t, std::uint16_t>, BArr> keys_;
     std::map<std::pair<std::string, std::string>, BArr> textAnswers_;
     AckMode ackMode_ = AckMode::None;
