@@ -32,7 +32,7 @@ struct TextRef {
 constexpr TextRef Lang(const QString& text) {
     return {&text, nullptr};
 }
-constexpr TextRef File(const char* key) {
+constexpr TextRef LangFile(const char* key) {
     return {nullptr, key};
 }
 
@@ -82,10 +82,10 @@ const std::array<Row, 2> kPaperTypeRows02 = {{
 }};
 
 const std::array<Row, 4> kPaperTypeExtRows = {{
-    {"7", File("FormParaSet_R655S_cmbPaperType_Item3")},
-    {"13", File("FormParaSet_R655S_cmbPaperType_Item4")},
-    {"8", File("FormParaSet_R655S_cmbPaperType_Item5")},
-    {"14", File("FormParaSet_R655S_cmbPaperType_Item6")},
+    {"7", LangFile("FormParaSet_R655S_cmbPaperType_Item3")},
+    {"13", LangFile("FormParaSet_R655S_cmbPaperType_Item4")},
+    {"8", LangFile("FormParaSet_R655S_cmbPaperType_Item5")},
+    {"14", LangFile("FormParaSet_R655S_cmbPaperType_Item6")},
 }};
 
 const std::array<Row, 4> kRfidReadAreaRows = {{
@@ -96,37 +96,37 @@ const std::array<Row, 4> kRfidReadAreaRows = {{
 }};
 
 const std::array<Row, 15> kPhotoelectricRows = {{
-    {"0", File("FormParaSet_R655S_cmbPhotoelectric_Item1")},
-    {"2", File("FormParaSet_R655S_cmbPhotoelectric_Item3")},
-    {"3", File("FormParaSet_R655S_cmbPhotoelectric_Item4")},
-    {"4", File("FormParaSet_R655S_cmbPhotoelectric_Item5")},
-    {"6", File("FormParaSet_R655S_cmbPhotoelectric_Item7")},
-    {"7", File("FormParaSet_R655S_cmbPhotoelectric_Item9")},
-    {"8", File("FormParaSet_R655S_cmbPhotoelectric_Item10")},
-    {"9", File("FormParaSet_R655S_cmbPhotoelectric_Item11")},
-    {"11", File("FormParaSet_R655S_cmbPhotoelectric_Item12")},
-    {"12", File("FormParaSet_R655S_cmbPhotoelectric_Item13")},
-    {"13", File("FormParaSet_R655S_cmbPhotoelectric_Item14")},
-    {"17", File("FormParaSet_R655S_cmbPhotoelectric_Item15")},
-    {"18", File("FormParaSet_R655S_cmbPhotoelectric_Item16")},
-    {"19", File("FormParaSet_R655S_cmbPhotoelectric_Item17")},
-    {"20", File("FormParaSet_R655S_cmbPhotoelectric_Item18")},
+    {"0", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item1")},
+    {"2", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item3")},
+    {"3", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item4")},
+    {"4", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item5")},
+    {"6", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item7")},
+    {"7", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item9")},
+    {"8", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item10")},
+    {"9", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item11")},
+    {"11", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item12")},
+    {"12", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item13")},
+    {"13", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item14")},
+    {"17", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item15")},
+    {"18", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item16")},
+    {"19", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item17")},
+    {"20", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item18")},
 }};
 
 // Left out for the two models named in FillPhotoelectricList.
 const std::array<Row, 2> kPhotoelectricExtraRows = {{
-    {"24", File("FormParaSet_R655S_cmbPhotoelectric_Item8")},
-    {"28", File("csutomerItem")},
+    {"24", LangFile("FormParaSet_R655S_cmbPhotoelectric_Item8")},
+    {"28", LangFile("csutomerItem")},
 }};
 
 const std::array<Row, 2> kMenuLanguageRows = {{
-    {"0", File("lblEnglish")},
-    {"1", File("lblChina")},
+    {"0", LangFile("lblEnglish")},
+    {"1", LangFile("lblChina")},
 }};
 
 const std::array<Row, 4> kDensityRows = {{
     {"3", Lang(gDensityA)},
-    {"0", File("_DensityE")},
+    {"0", LangFile("_DensityE")},
     {"1", Lang(gDensityB)},
     {"2", Lang(gDensityC)},
 }};
@@ -393,7 +393,7 @@ void FillMenuLanguageList(KeyTextList* list) {
 void FillYNLanguageList(KeyTextList* list) {
     if (list == nullptr)
         return;
-    Append(*list, "0", File("_Close").get());
+    Append(*list, "0", LangFile("_Close").get());
     *list << "1=ASCILL"
           << "2=UTF-8";
 }
@@ -427,7 +427,7 @@ void FillDensityList2(KeyTextList* list) {
     list->clear();
     // The two named models number the same three levels from 1.
     const int first = PrinterNameIn(",ZW-R655ES,TWRK60,") ? 1 : 0;
-    Append(*list, QString::number(first), File("_DensityE").get());
+    Append(*list, QString::number(first), LangFile("_DensityE").get());
     Append(*list, QString::number(first + 1), gDensityB);
     Append(*list, QString::number(first + 2), gDensityC);
 }

@@ -25,6 +25,13 @@ bool WriteFilesIni(const QString& file, const QString& section, const QString& k
 // entry is loaded, else ReadFilesIni(file, section, key).
 QString LangReadIniText(const QString& file, const QString& section, const QString& key);
 
+// Marks a language-file key that a table holds for a later lookup; the key is
+// returned unchanged. The check of the shipped language file finds such keys
+// (and keys passed to a language reader directly) in the sources.
+constexpr const char* LangKey(const char* key) {
+    return key;
+}
+
 // The system language id with the Spanish variants, Portuguese of Portugal
 // and Chinese of Hong Kong and Macau folded onto the offered languages.
 int MapSystemLanguageId(int langId);

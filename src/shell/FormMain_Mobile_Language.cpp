@@ -251,12 +251,12 @@ void T_frmMain_Mobile::InitLanguage() {
         QWidget* control;
     };
     const Caption captions[] = {
-        {"FormContinueLearn", btnContinueLearn},
-        {"FormLabelLearn", btnLabelLearn},
-        {"btnGetIp", btnReadIp},
-        {"btnWiFiSecret", btnWifiSecret},
+        {LangKey("FormContinueLearn"), btnContinueLearn},
+        {LangKey("FormLabelLearn"), btnLabelLearn},
+        {LangKey("btnGetIp"), btnReadIp},
+        {LangKey("btnWiFiSecret"), btnWifiSecret},
         {"Lang_PrinterState", btnPrinterStatus},
-        {"lblPrinterInformation", btnPrinterInformation},
+        {LangKey("lblPrinterInformation"), btnPrinterInformation},
         {"FormMain_Mobile_lblPrinterList", lblPrinterList},
         {"FormMain_Mobile_btnAddPrinter", btnAddPrinter},
         {"FormMain_Mobile_btnModifyPrinter", btnModifyPrinter},
@@ -276,7 +276,7 @@ void T_frmMain_Mobile::InitLanguage() {
         {"FormMain_Mobile_btnDFU", btnDFU},
         {"FormMain_Mobile_btnQuit", btnQuit},
         {"FormMain_Mobile_btnDownloadImages", btnDownloadImages},
-        {"btnModuleTesting", btnModuleTesting},
+        {LangKey("btnModuleTesting"), btnModuleTesting},
         {"FormMain_Mobile_btnDLUF", btnDownloadUserFont},
     };
     for (const Caption& caption : captions)

@@ -34,8 +34,8 @@ struct ColumnSpec {
     const char* fixedCaption;
 };
 constexpr ColumnSpec kColumns[ColumnCount] = {
-    {28, nullptr, ""},     {120, "PrinterName", ""},       {100, nullptr, "IP"},
-    {130, nullptr, "MAC"}, {150, "Lang_PrinterState", ""}, {120, "PrinterVersion", ""},
+    {28, nullptr, ""},     {120, LangKey("PrinterName"), ""}, {100, nullptr, "IP"},
+    {130, nullptr, "MAC"}, {150, "Lang_PrinterState", ""},    {120, LangKey("PrinterVersion"), ""},
     {120, nullptr, "SN"},
 };
 
@@ -91,8 +91,9 @@ std::optional<DiscoveryReply> ParseDiscoveryReplyBytes(const std::uint8_t* data,
 }
 
 void PrinterStateText(const QString& State, QString& Text) {
-    static const std::pair<const char*, const char*> kStates[] = {
-        {"ready", "lblPrinterStatus1"}, {"error", "lblPrinterStatus2"}, {"warning", "lblPrinterStatus3"}};
+    static const std::pair<const char*, const char*> kStates[] = {{"ready", LangKey("lblPrinterStatus1")},
+                                                                  {"error", LangKey("lblPrinterStatus2")},
+                                                                  {"warning", LangKey("lblPrinterStatus3")}};
     Text.clear();
     for (const auto& [word, key] : kStates)
         if (State == QLatin1String(word))

@@ -299,7 +299,7 @@ void T_frmPrinterManage::InitLanguage() {
         {lblFlowControl, "FormPrinterManage_lblFlowControl"},
         {lblParallelList, "FormPrinterManage_lblParallelList"},
         {lblIPAddress, "FormPrinterManage_lblIPAddress"},
-        {btnIP, "btnGetIp"},
+        {btnIP, LangKey("btnGetIp")},
         {btnConnectTest, "FormPrinterManage_btnConnectTest"},
         {btnOK, "FormPrinterManage_btnOK"},
     };
