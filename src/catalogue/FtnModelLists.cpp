@@ -147,6 +147,76 @@ constexpr QLatin1String FtnListDescFlag4(",");
 constexpr QLatin1String FtnListDescFlag5(",");
 constexpr QLatin1String FtnListDescFlag6(",");
 constexpr QLatin1String FtnListDescFlag7(",");
+constexpr QLatin1String FtnListInfoAllValues("," ZN_ZW_G655PRO ",KOBRE,ZW-G6 PRO,eKSAR G6Pro,WV6 PRO,");
+constexpr QLatin1String FtnListInfoSerialByKey("," ZN_ZW_R955 ",TWRC90,");
+constexpr QLatin1String FtnListInfoVersionMileage(",ZW-R655U,ZW-R355U,Q8,");
+constexpr QLatin1String
+    FtnListInfoFirmware("," ZN_ZW_G655PRO
+                        ",KOBRE,ZW-G6 PRO,eKSAR G6Pro,ZW-R655U,ZW-R355U,Q8,WV6 PRO,," ZN_ZW_R955 ",TWRC90,");
+constexpr QLatin1String FtnListInfoMileage("," ZN_ZW_G655PRO
+                                           ",KOBRE,ZW-G6 PRO,eKSAR G6Pro,ZW-R655U,ZW-R355U,Q8,WV6 PRO,");
+constexpr QLatin1String FtnListInfoMileageAsRead(",,ZW-R655U,ZW-R355U,Q8,");
+constexpr QLatin1String FtnListStatusReply("," ZN_ZW_G655PRO ",KOBRE,ZW-G6 PRO,eKSAR G6Pro,");
+constexpr QLatin1String FtnListStatusFourBytes(",ZW-R355U,,");
+constexpr QLatin1String FtnListStatusOneByte(",ZW-R655U,,Q8,");
+constexpr QLatin1String FtnListMileageText(",ZW-R655E-D1,");
+constexpr QLatin1String FtnListSelfTestUtility(",eKSAR 6pro,TWR6,");
+constexpr QLatin1String FtnListSelfTestDoubleEsc("," ZN_UG155 ",L6,SJ308,SG8,SG8L,");
+constexpr QLatin1String
+    FtnListSelfTestByCommandSet("," ZN_ZW_R655 ",," ZN_ZW_R655S
+                                ",ZW-R655E-D1,ZW-R655E,,ZW-R615E,,TWRK6,TWRK,NLF-25M,GAVRO,,ZW-R622E,ZW-"
+                                "R611E,ZW-R655U,ZW-R355U,Q8," ZN_ZW_R655Q ",ZW-R655C,K6PLUS,UL-L15-A2,");
+constexpr QLatin1String FtnListMachineCodeCheck("," ZN_ZW_R955 ",W95,TWRC90,R955,");
+constexpr QLatin1String FtnListButtonPrinterInformation(
+    ",TWRC90," ZN_ZW_G655PRO ",KOBRE,ZW-G6 PRO,KOBRE,eKSAR G6Pro,ZW-R655U,ZW-R355U,Q8,WV6 PRO," ZN_ZW_R955
+    ",TWRC90,");
+constexpr QLatin1String FtnListButtonDownloadImages(",ZW-G6 PRO," ZN_ZW_G655PRO
+                                                    ",eKSAR "
+                                                    "G6Pro,KOBRE,,K6PLUS,ZW-R655E,,ZW-R615E,,TWRK6,TWRK,NLF-"
+                                                    "25M,GAVRO,,ZW-R622E,ZW-R611E,UL-L15-A2," ZN_ZW_R955
+                                                    ",TWRC90,");
+constexpr QLatin1String FtnListButtonModuleTesting(",ZW-R615E,");
+constexpr QLatin1String FtnListButtonPrinterStatus("," ZN_ZW_G655PRO
+                                                   ",KOBRE,ZW-G6 PRO,eKSAR G6Pro,ZW-R655U,ZW-R355U,Q8,");
+constexpr QLatin1String FtnListButtonReadIp("," ZN_ZW_G655PRO ",KOBRE,,eKSAR G6Pro,");
+constexpr QLatin1String FtnListButtonWifiFirmware("," ZN_ZW_G365 "," ZN_ZW_R955 ",TWRC90," ZN_ZW_G655PRO
+                                                  ",WV6 PRO,,eKSAR G6Pro,");
+constexpr QLatin1String FtnListButtonFactorySetting("," ZN_ZW_G365 ",");
+constexpr QLatin1String FtnListButtonLearn(",ZW-R655U,ZW-R355U,Q8,");
+constexpr QLatin1String FtnListFeatureWifiSet("," ZN_ZW_G655PRO "," ZN_ZW_R955 ",W95,TWRC90," ZN_ZW_G365
+                                              "," ZN_ZW_K655
+                                              ",ZW-G6 PRO,L6,WV6 PRO,SJ308,SG8,SG8L,eKSAR G6Pro,KOBRE,");
+constexpr QLatin1String FtnListFeatureWifiSetType1("," ZN_ZW_R955 ",W95,TWRC90," ZN_ZW_G655PRO
+                                                   ",,eKSAR G6Pro,KOBRE,ZW-G6 PRO,WV6 PRO,R955,,");
+constexpr QLatin1String FtnListFeatureWifiSetType2("," ZN_ZW_K655 ",");
+constexpr QLatin1String FtnListFeatureWifiReset("," ZN_ZW_G655PRO ",,eKSAR G6Pro,KOBRE,ZW-G6 PRO,WV6 PRO,");
+constexpr QLatin1String FtnListFeatureAdvancedSettings("," ZN_ZW_G365 "," ZN_ZW_R655Q ",,");
+constexpr QLatin1String FtnListFeatureSetBtFun2("," ZN_ZW_R955 ",W95,TWRC90," ZN_ZW_G365 ",R955,,");
+constexpr QLatin1String FtnListFeatureProtocolTypeGet("," ZN_ZW_R955 ",W95,TWRC90," ZN_ZW_G365 ",R955,,");
+constexpr QLatin1String FtnListFeatureReadPrtBasicInfo("," ZN_ZW_R955 ",W95,TWRC90," ZN_ZW_G365 "," ZN_Q98
+                                                       ",R955,,");
+constexpr QLatin1String FtnListParaSetR955("," ZN_ZW_R955 ",W95," ZN_ZW_G365 ",TWRC90,");
+constexpr QLatin1String FtnListWifiType2(",L6,SJ308,SG8,SG8L,");
+constexpr QLatin1String FtnListTestTextSetTwo(
+    ",K6PLUS,ZW-R655E,TWR6,ZW-R615E,,TWRK6,TWRK,NLF-25M,GAVRO,,ZW-R622E,ZW-R611E,UL-L15-A2,GAVRO,");
+constexpr QLatin1String FtnListTestTextSetFourFiveSeven(",ZW-R655ES,TWRK60,");
+constexpr QLatin1String FtnListFontR655SFixed(",ZW-R655U,ZW-R355U,Q8,");
+constexpr QLatin1String FtnListImageForm10(",ZW-G6 PRO," ZN_ZW_G655PRO ",eKSAR G6Pro,KOBRE,");
+constexpr QLatin1String FtnListImageForm29(",K6PLUS,ZW-R655E,TWR6,ZW-R615E,,ZW-R655ES,TWRK60,TWRK6,TWRK,NLF-"
+                                           "25M,GAVRO,,ZW-R622E,ZW-R611E,UL-L15-A2," ZN_ZW_R955 ",TWRC90,");
+constexpr QLatin1String FtnListPrintTextZk855(",wuslanet GG903,LorvaSign,LorvaSignIII,XG9038,ZB115,");
+constexpr QLatin1String FtnListPrintTextCpcl(",ZW-R655ES,TWRK60,");
+constexpr QLatin1String
+    FtnListPrintTextByCommandSet(",ZW-R655U,ZW-R355U,Q8,," ZN_ZW_R955 ",W95," ZN_ZW_G365
+                                 ",TWRC90,,K6PLUS,ZW-R655E,TWR6,ZW-R615E,,ZW-R655ES,TWRK60,TWRK6,TWRK,NLF-"
+                                 "25M,GAVRO,,ZW-R622E,ZW-R611E,UL-L15-A2,");
+constexpr QLatin1String FtnListPrintTextTextFirst(",eKSAR 6pro," ZN_ZW_G655 ",");
+constexpr QLatin1String FtnListPrintTextPortableZpl("," ZN_ZW_G655PRO
+                                                    ",KOBRE,ZW-G6 PRO,KOBRE,WV6 PRO,eKSAR G6Pro,,");
+constexpr QLatin1String FtnListPrintTextEscSwitch(",XLD01," ZN_XLD15 ",XLD881,XL01 UJO,XL15 UJO,");
+constexpr QLatin1String FtnListPrintTextPpl(",ZJ855,");
+constexpr QLatin1String FtnListPrintTextLargeFont(",ZW-R655E-D1,");
+constexpr QLatin1String FtnListIpSearch("," ZN_ZW_G655PRO ",KOBRE,,eKSAR G6Pro,");
 
 QString FtnListRfidSet;
 FtnIniReaderFn FtnIniReader = nullptr;
@@ -393,6 +463,52 @@ constexpr NamedFtnList kAllLists[] = {
     {QLatin1String("FtnListDescFlag5"), FtnListDescFlag5},
     {QLatin1String("FtnListDescFlag6"), FtnListDescFlag6},
     {QLatin1String("FtnListDescFlag7"), FtnListDescFlag7},
+    {QLatin1String("FtnListInfoAllValues"), FtnListInfoAllValues},
+    {QLatin1String("FtnListInfoSerialByKey"), FtnListInfoSerialByKey},
+    {QLatin1String("FtnListInfoVersionMileage"), FtnListInfoVersionMileage},
+    {QLatin1String("FtnListInfoFirmware"), FtnListInfoFirmware},
+    {QLatin1String("FtnListInfoMileage"), FtnListInfoMileage},
+    {QLatin1String("FtnListInfoMileageAsRead"), FtnListInfoMileageAsRead},
+    {QLatin1String("FtnListStatusReply"), FtnListStatusReply},
+    {QLatin1String("FtnListStatusFourBytes"), FtnListStatusFourBytes},
+    {QLatin1String("FtnListStatusOneByte"), FtnListStatusOneByte},
+    {QLatin1String("FtnListMileageText"), FtnListMileageText},
+    {QLatin1String("FtnListSelfTestUtility"), FtnListSelfTestUtility},
+    {QLatin1String("FtnListSelfTestDoubleEsc"), FtnListSelfTestDoubleEsc},
+    {QLatin1String("FtnListSelfTestByCommandSet"), FtnListSelfTestByCommandSet},
+    {QLatin1String("FtnListMachineCodeCheck"), FtnListMachineCodeCheck},
+    {QLatin1String("FtnListButtonPrinterInformation"), FtnListButtonPrinterInformation},
+    {QLatin1String("FtnListButtonDownloadImages"), FtnListButtonDownloadImages},
+    {QLatin1String("FtnListButtonModuleTesting"), FtnListButtonModuleTesting},
+    {QLatin1String("FtnListButtonPrinterStatus"), FtnListButtonPrinterStatus},
+    {QLatin1String("FtnListButtonReadIp"), FtnListButtonReadIp},
+    {QLatin1String("FtnListButtonWifiFirmware"), FtnListButtonWifiFirmware},
+    {QLatin1String("FtnListButtonFactorySetting"), FtnListButtonFactorySetting},
+    {QLatin1String("FtnListButtonLearn"), FtnListButtonLearn},
+    {QLatin1String("FtnListFeatureWifiSet"), FtnListFeatureWifiSet},
+    {QLatin1String("FtnListFeatureWifiSetType1"), FtnListFeatureWifiSetType1},
+    {QLatin1String("FtnListFeatureWifiSetType2"), FtnListFeatureWifiSetType2},
+    {QLatin1String("FtnListFeatureWifiReset"), FtnListFeatureWifiReset},
+    {QLatin1String("FtnListFeatureAdvancedSettings"), FtnListFeatureAdvancedSettings},
+    {QLatin1String("FtnListFeatureSetBtFun2"), FtnListFeatureSetBtFun2},
+    {QLatin1String("FtnListFeatureProtocolTypeGet"), FtnListFeatureProtocolTypeGet},
+    {QLatin1String("FtnListFeatureReadPrtBasicInfo"), FtnListFeatureReadPrtBasicInfo},
+    {QLatin1String("FtnListParaSetR955"), FtnListParaSetR955},
+    {QLatin1String("FtnListWifiType2"), FtnListWifiType2},
+    {QLatin1String("FtnListTestTextSetTwo"), FtnListTestTextSetTwo},
+    {QLatin1String("FtnListTestTextSetFourFiveSeven"), FtnListTestTextSetFourFiveSeven},
+    {QLatin1String("FtnListFontR655SFixed"), FtnListFontR655SFixed},
+    {QLatin1String("FtnListImageForm10"), FtnListImageForm10},
+    {QLatin1String("FtnListImageForm29"), FtnListImageForm29},
+    {QLatin1String("FtnListPrintTextZk855"), FtnListPrintTextZk855},
+    {QLatin1String("FtnListPrintTextCpcl"), FtnListPrintTextCpcl},
+    {QLatin1String("FtnListPrintTextByCommandSet"), FtnListPrintTextByCommandSet},
+    {QLatin1String("FtnListPrintTextTextFirst"), FtnListPrintTextTextFirst},
+    {QLatin1String("FtnListPrintTextPortableZpl"), FtnListPrintTextPortableZpl},
+    {QLatin1String("FtnListPrintTextEscSwitch"), FtnListPrintTextEscSwitch},
+    {QLatin1String("FtnListPrintTextPpl"), FtnListPrintTextPpl},
+    {QLatin1String("FtnListPrintTextLargeFont"), FtnListPrintTextLargeFont},
+    {QLatin1String("FtnListIpSearch"), FtnListIpSearch},
 };
 
 } // namespace

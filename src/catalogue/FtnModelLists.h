@@ -130,6 +130,61 @@ extern const QLatin1String FtnListDescFlag4;
 extern const QLatin1String FtnListDescFlag5;
 extern const QLatin1String FtnListDescFlag6;
 extern const QLatin1String FtnListDescFlag7;
+// The printer information window: which values it reads and how.
+extern const QLatin1String FtnListInfoAllValues;
+extern const QLatin1String FtnListInfoSerialByKey;
+extern const QLatin1String FtnListInfoVersionMileage;
+extern const QLatin1String FtnListInfoFirmware;
+extern const QLatin1String FtnListInfoMileage;
+extern const QLatin1String FtnListInfoMileageAsRead;
+// The printer status window: how the state answer is read.
+extern const QLatin1String FtnListStatusReply;
+extern const QLatin1String FtnListStatusFourBytes;
+extern const QLatin1String FtnListStatusOneByte;
+// The printed-length query: models that answer it as text.
+extern const QLatin1String FtnListMileageText;
+// The main window's configuration page and machine-code check.
+extern const QLatin1String FtnListSelfTestUtility;
+extern const QLatin1String FtnListSelfTestDoubleEsc;
+extern const QLatin1String FtnListSelfTestByCommandSet;
+extern const QLatin1String FtnListMachineCodeCheck;
+// The main window's function buttons shown for a model.
+extern const QLatin1String FtnListButtonPrinterInformation;
+extern const QLatin1String FtnListButtonDownloadImages;
+extern const QLatin1String FtnListButtonModuleTesting;
+extern const QLatin1String FtnListButtonPrinterStatus;
+extern const QLatin1String FtnListButtonReadIp;
+extern const QLatin1String FtnListButtonWifiFirmware;
+extern const QLatin1String FtnListButtonFactorySetting;
+extern const QLatin1String FtnListButtonLearn;
+// The fixed lists of the feature ids (FTNNo_...) of TZorvVar::IsFtnSupported.
+extern const QLatin1String FtnListFeatureWifiSet;
+extern const QLatin1String FtnListFeatureWifiSetType1;
+extern const QLatin1String FtnListFeatureWifiSetType2;
+extern const QLatin1String FtnListFeatureWifiReset;
+extern const QLatin1String FtnListFeatureAdvancedSettings;
+extern const QLatin1String FtnListFeatureSetBtFun2;
+extern const QLatin1String FtnListFeatureProtocolTypeGet;
+extern const QLatin1String FtnListFeatureReadPrtBasicInfo;
+// The dialog choices of the main window: parameter, Wi-Fi, test-text, font and image dialogs.
+extern const QLatin1String FtnListParaSetR955;
+extern const QLatin1String FtnListWifiType2;
+extern const QLatin1String FtnListTestTextSetTwo;
+extern const QLatin1String FtnListTestTextSetFourFiveSeven;
+extern const QLatin1String FtnListFontR655SFixed;
+extern const QLatin1String FtnListImageForm10;
+extern const QLatin1String FtnListImageForm29;
+// The test-text jobs: printer object, command groups and switches.
+extern const QLatin1String FtnListPrintTextZk855;
+extern const QLatin1String FtnListPrintTextCpcl;
+extern const QLatin1String FtnListPrintTextByCommandSet;
+extern const QLatin1String FtnListPrintTextTextFirst;
+extern const QLatin1String FtnListPrintTextPortableZpl;
+extern const QLatin1String FtnListPrintTextEscSwitch;
+extern const QLatin1String FtnListPrintTextPpl;
+extern const QLatin1String FtnListPrintTextLargeFont;
+// The printer entry: models that can search the network for their address.
+extern const QLatin1String FtnListIpSearch;
 
 // Models with the RFID button: empty until AddToolTypeFtnModels runs.
 extern QString FtnListRfidSet;

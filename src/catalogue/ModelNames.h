@@ -218,6 +218,12 @@ ZORV_PRTNAME(PrtName_F7BT_01_TagVariant_2, ZN_F7BT_01_TagVariant)
 ZORV_PRTNAME(PrtName_ZW_G625_TagVariant, ZN_ZW_G625_TagVariant)
 ZORV_PRTNAME(PrtName_ZW_G625_TagVariant_2, ZN_ZW_G625_TagVariant)
 
+// Models that a port library's printer object is made for when the window
+// does not use the selected printer's own: the command console (ESC/POS), the
+// test text and the connection test of a new printer entry.
+ZORV_PRTNAME(PrtName_GL152, "GL152")
+ZORV_PRTNAME(PrtName_GL158, "GL158")
+
 #undef ZORV_PRTNAME
 
 // The USB identifiers ("VID_xxxx&PID_xxxx", upper-case hexadecimal) of ids 1

@@ -13,7 +13,7 @@ namespace {
 struct ParaSetRule {
     int value;
     const char* key;
-    const char* fixedList;
+    const QLatin1String* fixedList;
     const char* dialog;
 };
 
@@ -30,23 +30,13 @@ constexpr std::array<ParaSetRule, 14> kParaSetRules{{
     {10, "G655_ParameterSetting", nullptr, "T_frmParaSet_G655"},
     {11, "R655_ParameterSetting", nullptr, "T_frmParaSet_R655"},
     {12, "R655S_ParameterSetting", nullptr, "T_frmParaSet_R655S"},
-    {13, nullptr, ",ZW-R955,W95,ZW-G365,TWRC90,", "TfrmParaSet_R955_2"},
+    {13, nullptr, &FtnListParaSetR955, "TfrmParaSet_R955_2"},
     {14, "G655PRO_ParameterSetting", nullptr, "TfrmParaSet_G655PRO"},
 }};
 
 QString ListOf(const ModelListLookup& lists, const char* key) {
     return lists ? lists(QString::fromLatin1(key)) : QString();
 }
-
-const QString kTestTextSetTwoList = QStringLiteral(
-    ",K6PLUS,ZW-R655E,TWR6,ZW-R615E,,TWRK6,TWRK,NLF-25M,GAVRO,,ZW-R622E,ZW-R611E,UL-L15-A2,GAVRO,");
-const QString kTestTextSetFourFiveSevenList = QStringLiteral(",ZW-R655ES,TWRK60,");
-const QString kFontR655SFixedList = QStringLiteral(",ZW-R655U,ZW-R355U,Q8,");
-const QString kImageForm10List = QStringLiteral(",ZW-G6 PRO,ZW-G655PRO,eKSAR G6Pro,KOBRE,");
-const QString kImageForm29List =
-    QStringLiteral(",K6PLUS,ZW-R655E,TWR6,ZW-R615E,,ZW-R655ES,TWRK60,TWRK6,TWRK,NLF-25M,GAVRO,,"
-                   "ZW-R622E,ZW-R611E,UL-L15-A2,ZW-R955,TWRC90,");
-const QString kWifiType2List = QStringLiteral(",L6,SJ308,SG8,SG8L,");
 
 } // namespace
 
@@ -56,7 +46,7 @@ DialogChoice ChooseParaSetDialog(const ParaSetInputs& in) {
     if (!in.featureModel.isEmpty() && in.featureModel == PrtName_ZW_R655Q())
         return {17, "TfrmParaSet_M_IK__Special_ZW_R655Q", true, {}, 0};
     for (const ParaSetRule& rule : kParaSetRules) {
-        const QString list = rule.key ? ListOf(in.lists, rule.key) : QString::fromLatin1(rule.fixedList);
+        const QString list = rule.key ? ListOf(in.lists, rule.key) : QString(*rule.fixedList);
         if (IsModelFollowedByComma(in.model, list))
             return {rule.value, rule.dialog, true, list, 1};
     }
@@ -77,8 +67,8 @@ DialogChoice ChooseWifiDialog(const WifiInputs& in) {
     };
     if (supported("FTNNo_WifiSet_0_Type1"))
         return {2, "TfrmWifiSetting_Mobile_2", true, featureList, 1};
-    if (IsInCommaList(in.model, kWifiType2List))
-        return {2, "TfrmWifiSetting_Mobile_2", true, kWifiType2List, 1};
+    if (IsInCommaList(in.model, FtnListWifiType2))
+        return {2, "TfrmWifiSetting_Mobile_2", true, FtnListWifiType2, 1};
     if (in.permWifiKind == 1)
         return {2, "TfrmWifiSetting_Mobile_2", true, {}, 2};
     if (in.permWifiKind == 2)
@@ -89,9 +79,9 @@ DialogChoice ChooseWifiDialog(const WifiInputs& in) {
 }
 
 TestTextRule TestTextRuleFor(const QString& model) {
-    if (IsInCommaList(model, kTestTextSetTwoList))
+    if (IsInCommaList(model, FtnListTestTextSetTwo))
         return TestTextRule::CommandSetTwo;
-    if (IsInCommaList(model, kTestTextSetFourFiveSevenList))
+    if (IsInCommaList(model, FtnListTestTextSetFourFiveSeven))
         return TestTextRule::CommandSetFourFiveSeven;
     return TestTextRule::ByProtocol;
 }
@@ -119,15 +109,15 @@ QString ChooseTestTextDialog(TestTextRule rule, int commandSet, int printerProto
 
 DialogChoice ChooseFontDialog(const QString& model, const ModelListLookup& lists) {
     if (IsModelFollowedByComma(model, ListOf(lists, "DownloadFont_R655S")) ||
-        IsModelFollowedByComma(model, kFontR655SFixedList))
+        IsModelFollowedByComma(model, FtnListFontR655SFixed))
         return {0, "T_frmDownloadFont_R655S", true, {}, 0};
     return {0, "T_frmDownloadFont", true, {}, 0};
 }
 
 DialogChoice ChooseImageDialog(const QString& model) {
-    if (IsModelFollowedByComma(model, kImageForm10List))
+    if (IsModelFollowedByComma(model, FtnListImageForm10))
         return {0, "TForm10", true, {}, 0};
-    if (IsModelFollowedByComma(model, kImageForm29List))
+    if (IsModelFollowedByComma(model, FtnListImageForm29))
         return {0, "TForm29", true, {}, 0};
     return {0, "T_frmDownloadImages", true, {}, 0};
 }

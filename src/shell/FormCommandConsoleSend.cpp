@@ -7,6 +7,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "ModelNames.h"
 #include "OptionTables.h"
 #include "PrinterLibEsc.h"
 #include "Waits.h"
@@ -56,7 +57,7 @@ void T_frm_Mobile_CommandTest::showEvent(QShowEvent* event) {
     ApplyFormFont(this);
     // The captions arrive with the show; the window takes their size.
     adjustSize();
-    gLastSdkResult = EscPrinterCreator(QStringLiteral("GL152"));
+    gLastSdkResult = EscPrinterCreator(PrtName_GL152());
     if (gLastSdkResult != 0)
         ShowConsoleError(gErr_CreatePrinter + QStringLiteral(":") + QString::number(gLastSdkResult));
     QDialog::showEvent(event);

@@ -2,6 +2,7 @@
 
 #include "CmdText.h"
 #include "FormHelpers.h"
+#include "FtnModelLists.h"
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PrinterLib.h"
@@ -21,17 +22,9 @@ QString LangText(const char* key) {
     return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
 }
 
-bool Listed(const char* list) {
-    return IsModelFollowedByComma(gPrinterModel, QString::fromLatin1(list));
+bool Listed(QLatin1String list) {
+    return IsModelFollowedByComma(gPrinterModel, list);
 }
-
-const char* const kAllValuesModels = ",ZW-G655PRO,KOBRE,ZW-G6 PRO,eKSAR G6Pro,WV6 PRO,";
-const char* const kSerialByKeyModels = ",ZW-R955,TWRC90,";
-const char* const kVersionMileageModels = ",ZW-R655U,ZW-R355U,Q8,";
-const char* const kFirmwareModels =
-    ",ZW-G655PRO,KOBRE,ZW-G6 PRO,eKSAR G6Pro,ZW-R655U,ZW-R355U,Q8,WV6 PRO,,ZW-R955,TWRC90,";
-const char* const kMileageModels = ",ZW-G655PRO,KOBRE,ZW-G6 PRO,eKSAR G6Pro,ZW-R655U,ZW-R355U,Q8,WV6 PRO,";
-const char* const kMileageAsReadModels = ",,ZW-R655U,ZW-R355U,Q8,";
 
 QString GetValue(const char* name) {
     QString text;
@@ -46,7 +39,7 @@ QString GetValue(const char* name) {
 // The mileage as the printer counts it (tenths of an inch) in meters, or as
 // read for the models that count meters themselves.
 QString MileageLabel(const QString& reply) {
-    if (Listed(kMileageAsReadModels))
+    if (Listed(FtnListInfoMileageAsRead))
         return reply.trimmed() + "m";
     const auto count = ParseMileageCount(reply);
     return count ? MileageMetersText(*count, false) + "m" : gErr_ReadData;
@@ -115,15 +108,15 @@ void TForm14::PlaceRow(QLabel* label, QLabel* value) {
 }
 
 void TForm14::ArrangeRows() {
-    if (Listed(kAllValuesModels)) {
+    if (Listed(FtnListInfoAllValues)) {
         PlaceRow(lblPrinterName, lblPrinterName1);
         PlaceRow(lblSerialNo, lblSerialNo1);
         PlaceRow(lblPrinterVersion, lblPrinterVersion1);
         PlaceRow(lblMileage, lblMileage1);
-    } else if (Listed(kSerialByKeyModels)) {
+    } else if (Listed(FtnListInfoSerialByKey)) {
         PlaceRow(lblSerialNo, lblSerialNo1);
         PlaceRow(lblPrinterVersion, lblPrinterVersion1);
-    } else if (Listed(kVersionMileageModels)) {
+    } else if (Listed(FtnListInfoVersionMileage)) {
         PlaceRow(lblPrinterVersion, lblPrinterVersion1);
         PlaceRow(lblMileage, lblMileage1);
     }
@@ -156,31 +149,31 @@ void TForm14::FormShow() {
 }
 
 void TForm14::readValues() {
-    if (Listed(kAllValuesModels)) {
+    if (Listed(FtnListInfoAllValues)) {
         const QString model = GetValue("printer");
         if (model.isEmpty())
             return;
         lblPrinterName1->setText(model.mid(1));
     }
-    if (Listed(kAllValuesModels)) {
+    if (Listed(FtnListInfoAllValues)) {
         const QString serial = GetValue("serial_no");
         if (serial.isEmpty())
             return;
         lblSerialNo1->setText(serial.mid(1));
-    } else if (Listed(kSerialByKeyModels)) {
+    } else if (Listed(FtnListInfoSerialByKey)) {
         QString serial;
         CmdGetKeyText(1, 1, 32, serial);
         if (serial.isEmpty())
             return;
         lblSerialNo1->setText(serial);
     }
-    if (Listed(kFirmwareModels)) {
+    if (Listed(FtnListInfoFirmware)) {
         const QString version = GetValue("printer_version");
         if (version.isEmpty())
             return;
         lblPrinterVersion1->setText(version);
     }
-    if (Listed(kMileageModels)) {
+    if (Listed(FtnListInfoMileage)) {
         const QString mileage = GetValue("mileage");
         if (!mileage.isEmpty())
             lblMileage1->setText(MileageLabel(mileage));

@@ -96,14 +96,11 @@ BArr ChooseSelfTestBytes() {
         return kSelfTestTspl;
     if (IsModelFollowedByComma(model, ParameterSetList("WLGPrintSelf")))
         return {0x12, 0x57};
-    if (IsInCommaList(model, QStringLiteral(",eKSAR 6pro,TWR6,")))
+    if (IsInCommaList(model, FtnListSelfTestUtility))
         return Ansi("! UTILITIES\r\nR-SELFPRINT\r\nPRINT\r\n");
-    if (IsInCommaList(model, QStringLiteral(",UG155,L6,SJ308,SG8,SG8L,")))
+    if (IsInCommaList(model, FtnListSelfTestDoubleEsc))
         return {0x1B, 0x1B, 0x00};
-    if (IsInCommaList(model,
-                      QStringLiteral(",ZW-R655,,ZW-R655S,ZW-R655E-D1,ZW-R655E,,ZW-R615E,,TWRK6,TWRK,NLF-25M,"
-                                     "GAVRO,,ZW-R622E,ZW-R611E,ZW-R655U,ZW-R355U,Q8,ZW-R655Q,ZW-R655C,"
-                                     "K6PLUS,UL-L15-A2,"))) {
+    if (IsInCommaList(model, FtnListSelfTestByCommandSet)) {
         std::uint8_t commandSet = 0;
         if (CmdGetKeyByte(1, kKeyCommandSet, commandSet) < 1)
             return {};
@@ -149,7 +146,7 @@ void ReadMachineCode(TDevNewPrt& device) {
     WriteMachineCodeRecord(gMachineCodeResKeyStr, code);
     WriteMachineCodeRecord(gMachineCodeResKeyNo, QStringLiteral("1"));
     gMachineCodeRead = true;
-    if (IsInCommaList(model, QStringLiteral(",ZW-R955,W95,TWRC90,R955,"))) {
+    if (IsInCommaList(model, FtnListMachineCodeCheck)) {
         if (IsR955MachineCode(code))
             gMachineCodeAccepted = true;
         const bool variant = !code.isEmpty() && (code == R955MachineCodeB() || code == R955MachineCodeC());

@@ -39,8 +39,6 @@ bool supports(const char* featureKey) {
     return gZorvVar && gZorvVar->IsFtnSupported(QLatin1String(featureKey));
 }
 
-const QString kLearnModels = QStringLiteral(",ZW-R655U,ZW-R355U,Q8,");
-
 struct ButtonRule {
     QPushButton* T_frmMain_Mobile::*button;
     bool (*shown)();
@@ -49,12 +47,7 @@ struct ButtonRule {
 const ButtonRule kButtonRules[] = {
     {&T_frmMain_Mobile::btnPrintText,
      [] { return !IsFeatureModelListed(FtnListPrintTextHidden) && !supports("FTNNo_btnPrintText_0"); }},
-    {&T_frmMain_Mobile::btnPrinterInformation,
-     [] {
-         return T(
-             QStringLiteral(",TWRC90,ZW-G655PRO,KOBRE,ZW-G6 PRO,KOBRE,eKSAR G6Pro,ZW-R655U,ZW-R355U,Q8,WV6 "
-                            "PRO,ZW-R955,TWRC90,"));
-     }},
+    {&T_frmMain_Mobile::btnPrinterInformation, [] { return T(FtnListButtonPrinterInformation); }},
     {&T_frmMain_Mobile::btnSetCodepage, [] { return !T(Ini_NIsbtnSetCodepage); }},
     {&T_frmMain_Mobile::btnPrintConfigInfo, [] { return !T(Ini_NIsbtnPrintConfigInfo); }},
     {&T_frmMain_Mobile::btnDownloadFont, [] { return !T(Ini_NIsbtnDownloadFont); }},
@@ -63,13 +56,8 @@ const ButtonRule kButtonRules[] = {
     {&T_frmMain_Mobile::Button1, [] { return T(Ini_IsbtnHeadFeed); }},
     {&T_frmMain_Mobile::btnCommandTest, [] { return true; }},
     {&T_frmMain_Mobile::btnDownloadImages,
-     [] {
-         return T(Ini_IsbtnDownloadImages) ||
-                T(QStringLiteral(
-                    ",ZW-G6 PRO,ZW-G655PRO,eKSAR G6Pro,KOBRE,,K6PLUS,ZW-R655E,,ZW-R615E,,TWRK6,TWRK,"
-                    "NLF-25M,GAVRO,,ZW-R622E,ZW-R611E,UL-L15-A2,ZW-R955,TWRC90,"));
-     }},
-    {&T_frmMain_Mobile::btnModuleTesting, [] { return T(QStringLiteral(",ZW-R615E,")); }},
+     [] { return T(Ini_IsbtnDownloadImages) || T(FtnListButtonDownloadImages); }},
+    {&T_frmMain_Mobile::btnModuleTesting, [] { return T(FtnListButtonModuleTesting); }},
     {&T_frmMain_Mobile::btnWifi, [] { return supports("FTNNo_WifiSet_0") || Perm_0103510001 == 1; }},
     {&T_frmMain_Mobile::Button3, [] { return T(readNow("IsbtnSetArabic")); }},
     {&T_frmMain_Mobile::btnSetBTFunction2, [] { return supports("FTNNo_Bluetooth_0_SetBTFun2"); }},
@@ -77,18 +65,13 @@ const ButtonRule kButtonRules[] = {
     {&T_frmMain_Mobile::btnRfidSet, [] { return C(FtnListRfidSet); }},
     {&T_frmMain_Mobile::btnLabelAutoLearn, [] { return C(FtnListLabelAutoLearn); }},
     {&T_frmMain_Mobile::btnAdvancedSettings, [] { return supports("FTNNo_AdvancedSettings_0"); }},
-    {&T_frmMain_Mobile::btnPrinterStatus,
-     [] { return T(QStringLiteral(",ZW-G655PRO,KOBRE,ZW-G6 PRO,eKSAR G6Pro,ZW-R655U,ZW-R355U,Q8,")); }},
+    {&T_frmMain_Mobile::btnPrinterStatus, [] { return T(FtnListButtonPrinterStatus); }},
     {&T_frmMain_Mobile::btnReadIp,
-     [] {
-         return CF(QStringLiteral(",ZW-G655PRO,KOBRE,,eKSAR G6Pro,")) &&
-                gPortName.contains(QLatin1String("NET"));
-     }},
-    {&T_frmMain_Mobile::btnWifiFireware,
-     [] { return CF(QStringLiteral(",ZW-G365,ZW-R955,TWRC90,ZW-G655PRO,WV6 PRO,,eKSAR G6Pro,")); }},
-    {&T_frmMain_Mobile::btnFactorySetting, [] { return CF(QStringLiteral(",ZW-G365,")); }},
-    {&T_frmMain_Mobile::btnLabelLearn, [] { return T(kLearnModels); }},
-    {&T_frmMain_Mobile::btnContinueLearn, [] { return T(kLearnModels); }},
+     [] { return CF(FtnListButtonReadIp) && gPortName.contains(QLatin1String("NET")); }},
+    {&T_frmMain_Mobile::btnWifiFireware, [] { return CF(FtnListButtonWifiFirmware); }},
+    {&T_frmMain_Mobile::btnFactorySetting, [] { return CF(FtnListButtonFactorySetting); }},
+    {&T_frmMain_Mobile::btnLabelLearn, [] { return T(FtnListButtonLearn); }},
+    {&T_frmMain_Mobile::btnContinueLearn, [] { return T(FtnListButtonLearn); }},
 };
 
 constexpr int kScrollRowHeight = 65;

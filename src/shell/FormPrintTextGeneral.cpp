@@ -8,8 +8,10 @@
 #include "FormPrintText.h"
 #include "FormPrintTextLanguage.h"
 #include "FormPrintTextPort.h"
+#include "FtnModelLists.h"
 #include "Global.h"
 #include "LangTextTable.h"
+#include "ModelNames.h"
 #include "PortIoCallbacks.h"
 #include "PrintTextJobs.h"
 #include "PrinterCmd.h"
@@ -24,16 +26,6 @@
 namespace {
 
 constexpr std::uint16_t kKeyCommandSet = 312;
-const QLatin1String kZk855Models(",wuslanet GG903,LorvaSign,LorvaSignIII,XG9038,ZB115,");
-const QLatin1String kGroupCpcl(",ZW-R655ES,TWRK60,");
-const QLatin1String
-    kGroupByCommandSet(",ZW-R655U,ZW-R355U,Q8,,ZW-R955,W95,ZW-G365,TWRC90,,K6PLUS,ZW-R655E,TWR6,"
-                       "ZW-R615E,,ZW-R655ES,TWRK60,TWRK6,TWRK,NLF-25M,GAVRO,,ZW-R622E,ZW-R611E,"
-                       "UL-L15-A2,");
-const QLatin1String kGroupTextFirst(",eKSAR 6pro,ZW-G655,");
-const QLatin1String kGroupPortableZpl(",ZW-G655PRO,KOBRE,ZW-G6 PRO,KOBRE,WV6 PRO,eKSAR G6Pro,,");
-const QLatin1String kEscSwitchModels(",XLD01,XLD15,XLD881,XL01 UJO,XL15 UJO,");
-const QLatin1String kPplModels(",ZJ855,");
 const BArr kEscSwitch = {0x1B, 0x53};
 
 QString ParameterSetList(const char* key) {
@@ -76,8 +68,8 @@ void T_frmPrintText::printGeneral() {
     QString model = gSdkPrinterModel;
     if (IsDebugMode())
         model = InputText(QStringLiteral("set PrinterModel"), QStringLiteral("PrinterModel"), model);
-    gLastSdkResult = PrtPrinterCreator(IsInCommaList(model, kZk855Models) ? QStringLiteral("ZK855")
-                                                                          : QStringLiteral("GL158"));
+    gLastSdkResult =
+        PrtPrinterCreator(IsInCommaList(model, FtnListPrintTextZk855) ? PrtName_ZK855() : PrtName_GL158());
     PrintTextPort port;
     if (!port.open(PrintTextPort::OpenMessage::Text))
         return;
@@ -103,11 +95,11 @@ void T_frmPrintText::printGeneral() {
 }
 
 T_frmPrintText::GroupResult T_frmPrintText::runFixedGroup(const Run& run, PrintTextPort& port, QString& job) {
-    if (IsInCommaList(run.model, kGroupCpcl)) {
+    if (IsInCommaList(run.model, FtnListPrintTextCpcl)) {
         sendJob(run, port, WithFeedLines(BuildCpclJob(run.text), 3));
         return GroupResult::Done;
     }
-    if (IsInCommaList(run.model, kGroupByCommandSet)) {
+    if (IsInCommaList(run.model, FtnListPrintTextByCommandSet)) {
         std::uint8_t commandSet = 0;
         if (CmdGetKeyByte(kParamAreaCustomer, kKeyCommandSet, commandSet) == -1)
             return GroupResult::Done;
@@ -118,11 +110,11 @@ T_frmPrintText::GroupResult T_frmPrintText::runFixedGroup(const Run& run, PrintT
         sendJob(run, port, job);
         return GroupResult::Done;
     }
-    if (IsInCommaList(run.model, kGroupTextFirst)) {
+    if (IsInCommaList(run.model, FtnListPrintTextTextFirst)) {
         job = WithFeedLines(run.text, 3);
         return GroupResult::Continue;
     }
-    if (IsInCommaList(run.model, kGroupPortableZpl))
+    if (IsInCommaList(run.model, FtnListPrintTextPortableZpl))
         return runCommandSetGroup(run, port, job);
     job.clear();
     return GroupResult::Continue;
@@ -199,7 +191,7 @@ QString T_frmPrintText::buildJobOfType(int type, const Run& run, const QString& 
     case kJobZpl:
         if (run.utf8 && IsInCommaList(run.model, ParameterSetList("ZK655_PrintText")))
             return BuildZplUtf8Job(run.text);
-        if (IsModelFollowedByComma(run.model, kPplModels))
+        if (IsModelFollowedByComma(run.model, FtnListPrintTextPpl))
             return PrinterSpeaksEsc() ? WithFeedLines(run.text, 7) : QString();
         return BuildZplJob(run.text);
     case kJobEpl:
@@ -214,9 +206,9 @@ QString T_frmPrintText::buildJobOfType(int type, const Run& run, const QString& 
 }
 
 void T_frmPrintText::sendEscSwitches(const Run& run, PrintTextPort& port) {
-    if (IsModelFollowedByComma(run.model, ParameterSetList("Send1B53First") + kEscSwitchModels))
+    if (IsModelFollowedByComma(run.model, ParameterSetList("Send1B53First") + FtnListPrintTextEscSwitch))
         port.write(kEscSwitch);
-    if (IsModelFollowedByComma(run.model, kPplModels) && PrinterSpeaksEsc())
+    if (IsModelFollowedByComma(run.model, FtnListPrintTextPpl) && PrinterSpeaksEsc())
         port.write(kEscSwitch);
 }
 

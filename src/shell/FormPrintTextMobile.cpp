@@ -3,6 +3,7 @@
 #include "FormHelpers.h"
 #include "FormPrintTextLanguage.h"
 #include "FormPrintTextPort.h"
+#include "FtnModelLists.h"
 #include "Global.h"
 #include "PrintTextJobs.h"
 #include "PrinterLanguage.h"
@@ -24,8 +25,6 @@
 #include <exception>
 
 namespace {
-
-const QLatin1String kLargeFontModels(",ZW-R655E-D1,");
 
 QString LangText(const char* key) {
     return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
@@ -136,7 +135,7 @@ void T_frmPrintTextMobile::InitLanguage() {
     lblContent->setText(LangText("FormPrintTextLabel_lblContent"));
     lblPrintableWidth->setText(LangText("FormPrintTextLabel_lblPrintableWidth"));
     lblPrintableHeight->setText(LangText("FormPrintTextLabel_lblPrintableHeight"));
-    if (IsInCommaList(gPrinterModel, kLargeFontModels))
+    if (IsInCommaList(gPrinterModel, FtnListPrintTextLargeFont))
         MaxWidthText = QStringLiteral("72");
     QString caption = multipleCaption_;
     const qsizetype star = caption.indexOf(QLatin1Char('*'));
@@ -178,7 +177,7 @@ void T_frmPrintTextMobile::printLabel() {
     if (utf8Model)
         port.write(VietModeCommand());
     const LabelTextStyle style = utf8Model ? LabelTextStyle::Utf8FontZ
-                                 : IsModelFollowedByComma(gPrinterModel, kLargeFontModels)
+                                 : IsModelFollowedByComma(gPrinterModel, FtnListPrintTextLargeFont)
                                      ? LabelTextStyle::LargeFont
                                      : LabelTextStyle::Plain;
     for (const BArr& write :

@@ -5,6 +5,7 @@
 #include "DeveloperMode.h"
 #include "FormHelpers.h"
 #include "FormNetFinder.h"
+#include "FtnModelLists.h"
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
@@ -36,8 +37,6 @@
 
 namespace {
 
-// Models that can ask the network for their address.
-const QString kIpSearchModels = QStringLiteral(",ZW-G655PRO,KOBRE,,eKSAR G6Pro,");
 // Shown for a network entry without an address (a typical printer default).
 const QString kDefaultLanIp = QStringLiteral("192.168.1.100");
 
@@ -385,7 +384,7 @@ void T_frmPrinterManage::ShowPortPanel(const QString& kind) {
 
 void T_frmPrinterManage::UpdateIpButton() {
     btnIP->setVisible(PortKind == QLatin1String("NET") &&
-                      InCommaList(cmbPrinterName->currentText(), kIpSearchModels));
+                      InCommaList(cmbPrinterName->currentText(), FtnListIpSearch));
 }
 
 void T_frmPrinterManage::cmbPortTypeChange() {
@@ -517,7 +516,7 @@ void T_frmPrinterManage::btnConnectTestClick() {
         QString model;
         CmdsTransformPrtName(cmbPrinterName->currentText().trimmed(), found, model);
         const TOemClass plainEdition;
-        const QString mapName = GetPrinterMapName(Edition ? *Edition : plainEdition, model, "GL158");
+        const QString mapName = GetPrinterMapName(Edition ? *Edition : plainEdition, model, PrtName_GL158());
 
         TestPrinterObject printer(mapName);
         gLastSdkResult = printer.createResult();

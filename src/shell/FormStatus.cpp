@@ -2,6 +2,7 @@
 
 #include "CmdText.h"
 #include "FormHelpers.h"
+#include "FtnModelLists.h"
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PrinterLib.h"
@@ -22,10 +23,6 @@ namespace {
 QString LangText(const char* key) {
     return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
 }
-
-const QString kStatusReplyModels = QStringLiteral(",ZW-G655PRO,KOBRE,ZW-G6 PRO,eKSAR G6Pro,");
-const QString kFourByteModels = QStringLiteral(",ZW-R355U,,");
-const QString kOneByteModels = QStringLiteral(",ZW-R655U,,Q8,");
 
 // Writes the query, waits and reads the answer of the given size.
 bool QueryRaw(const BArr& query, BArr& answer) {
@@ -77,7 +74,7 @@ void TForm15::appendLine(const QString& text) {
 
 TForm15::StateRead TForm15::readStateKeys(QStringList& keys) {
     const QString& model = gPrinterModel;
-    if (IsModelFollowedByComma(model, kStatusReplyModels)) {
+    if (IsModelFollowedByComma(model, FtnListStatusReply)) {
         std::array<std::uint8_t, kPrinterStatusReplySize> reply{};
         const int waitMs = gPortName.contains("NET,") ? 600 : 100;
         const int count =
@@ -87,14 +84,14 @@ TForm15::StateRead TForm15::readStateKeys(QStringList& keys) {
         keys = PrinterStatusReplyKeys(reply);
         return StateRead::Read;
     }
-    if (IsModelFollowedByComma(model, kFourByteModels)) {
+    if (IsModelFollowedByComma(model, FtnListStatusFourBytes)) {
         BArr status(4);
         if (!QueryRaw({0x1D, 0x61, 0x01}, status))
             return StateRead::Failed;
         keys = FourByteStatusKeys(status);
         return StateRead::Read;
     }
-    if (IsModelFollowedByComma(model, kOneByteModels)) {
+    if (IsModelFollowedByComma(model, FtnListStatusOneByte)) {
         BArr status(1);
         if (!QueryRaw({0x1B, 0x68}, status))
             return StateRead::Failed;

@@ -2,6 +2,7 @@
 
 #include "CmdText.h"
 #include "FormHelpers.h"
+#include "FtnModelLists.h"
 #include "Global.h"
 #include "PrinterLib.h"
 #include "PrinterStateReplies.h"
@@ -75,7 +76,7 @@ bool GetPrinterMileage(bool openClose, QString& value, QString& errorText) {
             return false;
         }
     }
-    const bool ok = IsModelFollowedByComma(gPrinterModel, QStringLiteral(",ZW-R655E-D1,"))
+    const bool ok = IsModelFollowedByComma(gPrinterModel, FtnListMileageText)
                         ? ReadMileageText(value, errorText)
                         : ReadCounter(value, errorText);
     if (openClose)

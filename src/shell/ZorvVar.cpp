@@ -50,21 +50,20 @@ bool modelListed(QLatin1String list) {
 // entries included) or lists of the feature-list object.
 struct FeatureKeyRow {
     const char* key;
-    const char* fixedList; // null when the list comes from FtnVar
+    const QLatin1String* fixedList; // null when the list comes from FtnVar
     QString TFTNVar::*ftnVarList = nullptr;
 };
 
 const FeatureKeyRow kFeatureKeys[] = {
-    {"FTNNo_WifiSet_0",
-     ",ZW-G655PRO,ZW-R955,W95,TWRC90,ZW-G365,ZW-K655,ZW-G6 PRO,L6,WV6 PRO,SJ308,SG8,SG8L,eKSAR G6Pro,KOBRE,"},
-    {"FTNNo_WifiSet_0_Type1", ",ZW-R955,W95,TWRC90,ZW-G655PRO,,eKSAR G6Pro,KOBRE,ZW-G6 PRO,WV6 PRO,R955,,"},
-    {"FTNNo_WifiSet_0_Type2_ZW_K655", ",ZW-K655,"},
-    {"FTNNo_WifiReset_0", ",ZW-G655PRO,,eKSAR G6Pro,KOBRE,ZW-G6 PRO,WV6 PRO,"},
-    {"FTNNo_AdvancedSettings_0", ",ZW-G365,ZW-R655Q,,"},
+    {"FTNNo_WifiSet_0", &FtnListFeatureWifiSet},
+    {"FTNNo_WifiSet_0_Type1", &FtnListFeatureWifiSetType1},
+    {"FTNNo_WifiSet_0_Type2_ZW_K655", &FtnListFeatureWifiSetType2},
+    {"FTNNo_WifiReset_0", &FtnListFeatureWifiReset},
+    {"FTNNo_AdvancedSettings_0", &FtnListFeatureAdvancedSettings},
     {"FTNNo_Bluetooth_0_SetBTFun", nullptr, &TFTNVar::SetBtFunModels},
-    {"FTNNo_Bluetooth_0_SetBTFun2", ",ZW-R955,W95,TWRC90,ZW-G365,R955,,"},
-    {"FTNNo_ProtocolTypeGet_0", ",ZW-R955,W95,TWRC90,ZW-G365,R955,,"},
-    {"FTNNo_ReadPrtBasicInfo_0", ",ZW-R955,W95,TWRC90,ZW-G365,Q98,R955,,"},
+    {"FTNNo_Bluetooth_0_SetBTFun2", &FtnListFeatureSetBtFun2},
+    {"FTNNo_ProtocolTypeGet_0", &FtnListFeatureProtocolTypeGet},
+    {"FTNNo_ReadPrtBasicInfo_0", &FtnListFeatureReadPrtBasicInfo},
     {"FTNNo_WifiSet_0_RestoreFEsc", nullptr, &TFTNVar::RestoreFEscModels},
     {"FTNNo_btnPrintText_0", nullptr, &TFTNVar::PrintTextModels},
 };
@@ -398,7 +397,7 @@ bool TZorvVar::IsFtnSupported(const QString& featureKey, QString& modelList) con
         if (featureKey != QLatin1String(row.key))
             continue;
         if (row.fixedList)
-            modelList = QLatin1String(row.fixedList);
+            modelList = *row.fixedList;
         else
             modelList = FtnVar ? (*FtnVar).*row.ftnVarList : QString();
         // Some lists hold an empty entry (",,"); an empty model still matches none.
