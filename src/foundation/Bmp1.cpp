@@ -1,6 +1,6 @@
 #include "Bmp1.h"
 
-#include <QSaveFile>
+#include "FileReplace.h"
 
 namespace {
 
@@ -68,11 +68,5 @@ QByteArray EncodeBmp1(const MonoImage& image) {
 }
 
 bool WriteBmp1(const QString& path, const MonoImage& image) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = EncodeBmp1(image);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return platform::ReplaceFileContents(path, EncodeBmp1(image));
 }

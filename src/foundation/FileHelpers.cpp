@@ -37,16 +37,19 @@ bool isBlankLine(const QString& line) {
 
 } // namespace
 
+QStringList NonBlankLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n"))))
+        if (!isBlankLine(line))
+            lines.append(line);
+    return lines;
+}
+
 QStringList LoadTextFileLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString text = platform::DecodeCodePage(file.readAll(), platform::SystemAnsiCodePage());
-    QStringList lines;
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
-        if (!isBlankLine(line))
-            lines.append(line);
-    return lines;
+    return NonBlankLines(platform::DecodeCodePage(file.readAll(), platform::SystemAnsiCodePage()));
 }
 
 BArr ReadFileBytes(const QString& path, bool* ok) {

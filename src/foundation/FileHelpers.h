@@ -13,6 +13,8 @@
 // read, from a text file in the system ANSI code page. Read errors end the
 // list quietly; a missing file gives an empty list.
 QStringList LoadTextFileLines(const QString& path);
+// The lines of the text (split at CR LF, LF or CR) that are not blank in that sense.
+QStringList NonBlankLines(const QString& text);
 
 // The whole file; *ok false (and no bytes) when it cannot be read.
 BArr ReadFileBytes(const QString& path, bool* ok = nullptr);

@@ -1,5 +1,6 @@
 #include "Pcx.h"
 
+#include "FileReplace.h"
 #include "Global.h"
 #include "ImageConvert.h"
 #include "MessageBoxes.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace {
 
@@ -147,9 +147,7 @@ bool BmpToPcx(const QString& bmpPath, const QString& pcxPath) {
         showPcxError(kOnlyOneBitBmp);
         return false;
     }
-    QSaveFile file(pcxPath);
-    const QByteArray bytes = EncodePcx(MonoFromBlackPixels(bitmap));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!platform::ReplaceFileContents(pcxPath, EncodePcx(MonoFromBlackPixels(bitmap)))) {
         ShowMessage(gMSG_Title_Error, gE_IC, QMessageBox::Critical);
         return false;
     }

@@ -1,13 +1,11 @@
 #include "IniFile.h"
 
 #include "CodePage.h"
+#include "FileReplace.h"
 #include "SystemLocale.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -37,22 +35,12 @@ QString unquoted(const QString& value) {
     return value;
 }
 
-IniEncoding detectEncoding(const QByteArray& bytes) {
-    if (bytes.startsWith("\xFF\xFE"))
-        return IniEncoding::Utf16Le;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return IniEncoding::Utf8Bom;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString unused = decoder.decode(bytes);
-    return decoder.hasError() ? IniEncoding::Ansi : IniEncoding::Utf8;
-}
-
 } // namespace
 
 IniDocument IniDocument::fromBytes(const QByteArray& bytes, int ansiCodePage) {
     IniDocument doc;
     doc.bytes_ = bytes;
-    doc.encoding_ = detectEncoding(bytes);
+    doc.encoding_ = DetectTextEncoding(bytes);
     doc.ansiCodePage_ = ansiCodePage;
     doc.unit_ = doc.encoding_ == IniEncoding::Utf16Le ? 2 : 1;
     doc.split();
@@ -132,34 +120,11 @@ void IniDocument::parse() {
 }
 
 QString IniDocument::decodeLine(const Line& line) const {
-    const qsizetype size = line.end - line.start;
-    const char* data = bytes_.constData() + line.start;
-    switch (encoding_) {
-    case IniEncoding::Utf16Le: {
-        QString text(size / 2, Qt::Uninitialized);
-        std::memcpy(text.data(), data, static_cast<size_t>(size / 2 * 2));
-        return text;
-    }
-    case IniEncoding::Utf8Bom:
-    case IniEncoding::Utf8:
-        return QString::fromUtf8(data, size);
-    case IniEncoding::Ansi:
-        return DecodeCodePage(QByteArray(data, size), ansiCodePage_);
-    }
-    return {};
+    return DecodeText(bytes_.constData() + line.start, line.end - line.start, encoding_, ansiCodePage_);
 }
 
 QByteArray IniDocument::encode(const QString& text) const {
-    switch (encoding_) {
-    case IniEncoding::Utf16Le:
-        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    case IniEncoding::Utf8Bom:
-    case IniEncoding::Utf8:
-        return text.toUtf8();
-    case IniEncoding::Ansi:
-        return EncodeCodePage(text, ansiCodePage_);
-    }
-    return {};
+    return EncodeText(text, encoding_, ansiCodePage_);
 }
 
 const IniDocument::Section* IniDocument::findSection(const QString& name) const {
@@ -358,13 +323,9 @@ bool IniWriteString(const QString& path, const QString& section, const QString& 
     const IniDocument doc = IniDocument::fromBytes(current, SystemAnsiCodePage());
     const QByteArray updated = doc.withValue(section, key, value);
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(updated) != updated.size() || !out.commit()) {
-        cache().forget(path);
-        return fail(error, QStringLiteral("Cannot write %1: %2").arg(path, out.errorString()));
-    }
+    const bool written = ReplaceFileContents(path, updated, error);
     cache().forget(path);
-    return true;
+    return written;
 }
 
 } // namespace platform

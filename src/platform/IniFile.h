@@ -11,6 +11,8 @@
 //   file, keeps every other byte, the encoding and the mark, uses CR LF, and
 //   replaces the file through a temporary file.
 // Any bytes are accepted: what cannot be read as INI lines is ignored.
+#include "TextFileEncoding.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -18,7 +20,7 @@
 
 namespace platform {
 
-enum class IniEncoding { Utf16Le, Utf8Bom, Utf8, Ansi };
+using IniEncoding = TextEncoding;
 
 // One parsed INI file, kept together with its bytes so that a write can
 // change one value and leave the rest untouched.

@@ -8,6 +8,7 @@
 #include "CommandsDll.h"
 #include "ConstLang.h"
 #include "ConstVar.h"
+#include "DebugLog.h"
 #include "DevNewPrt.h"
 #include "DialogFactory.h"
 #include "FormHelpers.h"
@@ -118,8 +119,12 @@ void ApplyCommandSet(TDevNewPrt& device, std::uint8_t answer) {
     device.Prt->CmdProtocol = answer == 0 ? gConstVar->CmdProtocolCpcl : gConstVar->CmdProtocolEsc;
 }
 
+// The record is a diagnostic trace beside the check: a write that fails is
+// logged and never stops the check.
 void WriteMachineCodeRecord(const QString& key, const QString& value) {
-    platform::IniWriteString(gMachineCodeResIni, gMachineCodeResSection, key, value);
+    QString error;
+    if (!platform::IniWriteString(gMachineCodeResIni, gMachineCodeResSection, key, value, &error))
+        DebugLog(QStringLiteral("MachineCode record: ") + error);
 }
 
 // Reads and records the machine code of the feature model (port open).

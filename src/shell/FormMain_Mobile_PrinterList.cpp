@@ -5,7 +5,6 @@
 
 #include "CapabilityFlags.h"
 #include "CommandsDll.h"
-#include "FileHelpers.h"
 #include "FormHelpers.h"
 #include "FormNetFinder.h"
 #include "FormPrinterManage.h"
@@ -31,6 +30,10 @@ constexpr int kLastRow = -2;
 
 void reportError(const QString& text) {
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+}
+
+QString langText(const char* key) {
+    return ReadFilesIni(gLangFile, gLangId, QLatin1String(key));
 }
 
 const TOemClass& currentEdition() {
@@ -83,14 +86,20 @@ void T_frmMain_Mobile::LoadPrinterList() {
     if (contents.rows.empty() && !gPrinterNameList.isEmpty()) {
         const PrinterListEntry first{
             gPrinterNameList.first(), QStringLiteral("USB"), QStringLiteral("USB"), {}};
-        if (!WritePrinterListLines(path, {FormatPrinterListLine(first)}, true, &error))
+        // A list that exists but cannot be read is the user's: it is
+        // reported, never replaced by the default entry.
+        if (!contents.readError.isEmpty())
+            reportError(contents.readError);
+        else if (!WritePrinterListLines(path, {FormatPrinterListLine(first)}, true, &error))
             reportError(error);
-        contents = ReadPrinterList(path);
-        if (contents.rows.empty()) // the file could not be written: show the entry all the same
+        else
+            contents = ReadPrinterList(path);
+        if (contents.rows.empty()) // the file could not be written or read: show the entry all the same
             contents.rows.push_back(first);
     }
-    if (!contents.problems.isEmpty())
-        reportError(contents.problems.join(QLatin1Char('\n')));
+    if (!contents.damaged.empty())
+        reportError(DamagedLinesReport(contents.damaged, langText("FormMain_Mobile_MSGDamagedLines"),
+                                       langText("FormMain_Mobile_MSGDamagedLine")));
 
     for (const PrinterListEntry& entry : contents.rows)
         lvPrinterList->addTopLevelItem(
@@ -116,6 +125,11 @@ void T_frmMain_Mobile::GetSelectedPrinterNames(QString& displayName, QString& mo
     bool found = false;
     modelName.clear();
     CmdsTransformPrtName(displayName, found, modelName);
+    // Only a printer on USB can be told apart by the USB devices attached.
+    QString portKind;
+    GetSelectedPortKind(portKind);
+    if (portKind.compare(QLatin1String("USB"), Qt::CaseInsensitive) != 0)
+        return;
     QString usbModel = modelName, message;
     bool ok = true;
     found = false;
@@ -246,14 +260,18 @@ void T_frmMain_Mobile::btnReadIpClick() {
     if (finder.Confirmed == 0 || gSelectedIp.isEmpty())
         return;
     const QString path = PrinterListPath();
-    const QStringList lines = LoadTextFileLines(path);
+    QStringList lines;
+    QString error;
+    if (!ReadPrinterListLines(path, lines, &error)) {
+        reportError(error);
+        return;
+    }
     QStringList parts = row < lines.size() ? SplitText(lines.at(row), QStringLiteral("|")) : QStringList();
     if (parts.size() < 3) {
         reportError(QStringLiteral("PrinterList.txt: line %1 has no port setting").arg(row + 1));
         return;
     }
     parts[2] = QStringLiteral("NET,") + gSelectedIp;
-    QString error;
     if (!ReplacePrinterListLine(path, row, parts.join(QLatin1Char('|')), &error))
         reportError(error);
     ReloadAndSelect(row);

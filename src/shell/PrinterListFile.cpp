@@ -2,33 +2,83 @@
 
 #include "CodePage.h"
 #include "FileHelpers.h"
+#include "FileReplace.h"
 #include "Global.h"
 #include "SystemLocale.h"
+#include "TextFileEncoding.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 
 const QString kSeparator = QStringLiteral("|");
-const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+const QString kLineEnd = QStringLiteral("\r\n");
+// A line of the damaged-lines report is cut to this many characters.
+constexpr int kReportedLineLength = 60;
 
 // The field, or empty when the list is shorter.
 QString FieldAt(const QStringList& fields, int index) {
     return index < fields.size() ? fields.at(index) : QString();
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
+bool IsAscii(const QByteArray& bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) > 0x7F)
+            return false;
+    return true;
+}
+
+// The list file as it is on the disk. A file of plain ASCII counts as ANSI,
+// the list's own encoding, so that what the program adds stays ANSI.
+struct ListFile {
+    bool exists = false;
+    QString error; // the file exists but could not be read
+    QByteArray bytes;
+    platform::TextEncoding encoding = platform::TextEncoding::Ansi;
+
+    QString text() const { return platform::DecodeTextFile(bytes, encoding, platform::SystemAnsiCodePage()); }
+    QByteArray encode(const QString& text) const {
+        return platform::EncodeText(text, encoding, platform::SystemAnsiCodePage());
+    }
+};
+
+ListFile ReadListFile(const QString& path) {
+    ListFile list;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return list;
+    list.exists = true;
+    QFile file(path);
+    if (!info.isFile()) {
+        list.error = QStringLiteral("Cannot read %1: not a file").arg(QDir::toNativeSeparators(path));
+        return list;
+    }
+    if (file.open(QIODevice::ReadOnly))
+        list.bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        list.error =
+            QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        list.bytes.clear();
+        return list;
+    }
+    list.encoding = platform::DetectTextEncoding(list.bytes);
+    if (list.encoding == platform::TextEncoding::Utf8 && IsAscii(list.bytes))
+        list.encoding = platform::TextEncoding::Ansi;
+    return list;
+}
+
+bool Fail(QString* error, const QString& reason) {
     if (error)
-        *error = path + ": " + file.errorString();
+        *error = reason;
     return false;
 }
 
-QByteArray ToAnsi(const QString& text) {
-    return platform::EncodeCodePage(text, platform::SystemAnsiCodePage());
+// The whole file: its mark, then the text in its encoding.
+bool WriteListFile(const QString& path, const ListFile& list, const QString& text, QString* error) {
+    const QByteArray bytes = platform::TextEncodingMark(list.encoding) + list.encode(text);
+    return platform::ReplaceFileContents(path, bytes, error);
 }
 
 } // namespace
@@ -57,51 +107,76 @@ QString FormatPrinterListLine(const PrinterListEntry& entry) {
 
 PrinterListContents ReadPrinterList(const QString& path) {
     PrinterListContents contents;
-    const QStringList lines = LoadTextFileLines(path);
+    QStringList lines;
+    if (!ReadPrinterListLines(path, lines, &contents.readError))
+        return contents;
     contents.rows.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
         PrinterListEntry entry;
         if (!ParsePrinterListLine(lines.at(i), entry))
-            contents.problems.append(
-                QStringLiteral("line %1: fewer than three fields: %2").arg(i + 1).arg(lines.at(i).left(80)));
+            contents.damaged.push_back({i + 1, lines.at(i)});
         contents.rows.push_back(entry);
     }
     return contents;
 }
 
+bool ReadPrinterListLines(const QString& path, QStringList& lines, QString* error) {
+    const ListFile list = ReadListFile(path);
+    lines = NonBlankLines(list.text());
+    return list.error.isEmpty() || Fail(error, list.error);
+}
+
+QString DamagedLinesReport(const std::vector<DamagedListLine>& damaged, const QString& headline,
+                           const QString& lineTemplate) {
+    QStringList report{QString(headline).replace(QLatin1String("{0}"), QString::number(damaged.size()))};
+    for (std::size_t i = 0; i < damaged.size() && i < kDamagedLinesShown; ++i) {
+        QString text = damaged[i].text.simplified();
+        if (text.size() > kReportedLineLength)
+            text = text.left(kReportedLineLength - 3) + QLatin1String("...");
+        report.append(QString(lineTemplate)
+                          .replace(QLatin1String("{0}"), QString::number(damaged[i].line))
+                          .replace(QLatin1String("{1}"), text));
+    }
+    if (damaged.size() > kDamagedLinesShown)
+        report.append(QStringLiteral("..."));
+    return report.join(QLatin1Char('\n'));
+}
+
 bool WritePrinterListLines(const QString& path, const QStringList& lines, bool emptyFirstLine,
                            QString* error) {
-    QByteArray bytes;
-    if (emptyFirstLine)
-        bytes += kLineEnd;
+    const ListFile list = ReadListFile(path);
+    if (!list.error.isEmpty())
+        return Fail(error, list.error);
+    QString text = emptyFirstLine ? kLineEnd : QString();
     for (const QString& line : lines)
-        bytes += ToAnsi(line) + kLineEnd;
-    return WriteWhole(path, bytes, error);
+        text += line + kLineEnd;
+    return WriteListFile(path, list, text, error);
 }
 
 bool AppendPrinterListLine(const QString& path, const QString& line, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = path + ": " + file.errorString();
-        return false;
-    }
-    QByteArray bytes = file.readAll();
-    file.close();
-    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
-        bytes += kLineEnd;
-    bytes += ToAnsi(line) + kLineEnd;
-    return WriteWhole(path, bytes, error);
+    const ListFile list = ReadListFile(path);
+    if (!list.error.isEmpty())
+        return Fail(error, list.error);
+    if (!list.exists)
+        return Fail(
+            error,
+            QStringLiteral("Cannot read %1: the file does not exist").arg(QDir::toNativeSeparators(path)));
+    const QString text = list.text();
+    QByteArray bytes = list.bytes.isEmpty() ? platform::TextEncodingMark(list.encoding) : list.bytes;
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+        bytes += list.encode(kLineEnd);
+    bytes += list.encode(line + kLineEnd);
+    return platform::ReplaceFileContents(path, bytes, error);
 }
 
 bool ReplacePrinterListLine(const QString& path, int row, const QString& line, QString* error) {
-    QStringList lines = LoadTextFileLines(path);
-    if (row < 0 || row >= lines.size()) {
-        if (error)
-            *error =
-                QStringLiteral("%1: row %2 no longer exists (%3 rows)").arg(path).arg(row).arg(lines.size());
+    QStringList lines;
+    if (!ReadPrinterListLines(path, lines, error))
         return false;
-    }
+    if (row < 0 || row >= lines.size())
+        return Fail(
+            error,
+            QStringLiteral("%1: row %2 no longer exists (%3 rows)").arg(path).arg(row).arg(lines.size()));
     lines[row] = line;
     return WritePrinterListLines(path, lines, false, error);
 }
@@ -153,4 +228,21 @@ bool IsValidTcpPort(const QString& text) {
             return false;
     const int port = trimmed.toInt();
     return port >= 1 && port <= 65535;
+}
+
+QString CleanAddressInput(const QString& text) {
+    QString cleaned;
+    for (const QChar c : text)
+        if (c.unicode() > 0x20 && c.unicode() != 0x7F && !c.isSpace())
+            cleaned += c;
+    return cleaned;
+}
+
+bool IsAddressInput(const QString& text) {
+    if (text.size() > 15)
+        return false;
+    for (const QChar c : text)
+        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            return false;
+    return true;
 }

@@ -35,25 +35,52 @@ bool ParsePrinterListLine(const QString& line, PrinterListEntry& entry);
 // name|kind|setting|notes: all four fields, the notes possibly empty.
 QString FormatPrinterListLine(const PrinterListEntry& entry);
 
+// A line of fewer than three fields: its place (1-based, counting the lines
+// that are not blank) and its text.
+struct DamagedListLine {
+    int line = 0;
+    QString text;
+};
+
 struct PrinterListContents {
-    std::vector<PrinterListEntry> rows; // one per non-blank line, damaged lines too
-    QStringList problems;               // one text per damaged line ("line 3: ...")
+    std::vector<PrinterListEntry> rows;   // one per non-blank line, damaged lines too
+    std::vector<DamagedListLine> damaged; // the lines of fewer than three fields
+    // Why a file that exists could not be read (no rows then); empty when it
+    // was read or is missing.
+    QString readError;
 };
 
 // Every non-blank line of the file as a row. A damaged line keeps its row, so
-// that row indices stay those of the file, and is named in problems.
+// that row indices stay those of the file, and is listed in damaged. The file
+// is ANSI text, or UTF-8 (with or without a byte-order mark) or UTF-16 when it
+// is one, as the INI files are read.
 PrinterListContents ReadPrinterList(const QString& path);
 
+// The non-blank lines as ReadPrinterList reads them. False, with the reason,
+// when the file exists but cannot be read; a missing file has no lines.
+bool ReadPrinterListLines(const QString& path, QStringList& lines, QString* error = nullptr);
+
+// The report of damaged lines: the headline with "{0}" replaced by their
+// count, then the first few, each through lineTemplate ("{0}" its place,
+// "{1}" its text cut to a readable length), and a last line "..." when there
+// are more. Short enough for a message box on any screen.
+inline constexpr int kDamagedLinesShown = 5;
+QString DamagedLinesReport(const std::vector<DamagedListLine>& damaged, const QString& headline,
+                           const QString& lineTemplate);
+
 // ---- Writing (whole file, through a temporary file and a rename) --------------------
+//
+// Every write replaces the file whole or leaves it as it was, and keeps the
+// file's encoding (ANSI for a new file, or one of plain ASCII). A file that
+// exists but cannot be read is never overwritten. False (and the reason in
+// *error) when the file was not written.
 
 // The lines, each ended by CR LF; with emptyFirstLine one empty line first.
-// False (and the reason in *error) when the file could not be written; the
-// old file then stays as it was.
 bool WritePrinterListLines(const QString& path, const QStringList& lines, bool emptyFirstLine,
                            QString* error = nullptr);
 
-// Adds the line at the end. A last line without its line break gets one
-// first, so the new entry never joins it.
+// Adds the line at the end, every other byte of the file as it was. A last
+// line without its line break gets one first, so the new entry never joins it.
 bool AppendPrinterListLine(const QString& path, const QString& line, QString* error = nullptr);
 
 // Replaces the line of the row and rewrites the file with its non-blank lines
@@ -92,3 +119,9 @@ inline constexpr int kMaxNotesLength = 64;
 bool IsValidNotes(const QString& notes);
 // A decimal TCP port from 1 to 65535, blanks around it allowed.
 bool IsValidTcpPort(const QString& text);
+// What the address field keeps of typed or pasted text: blanks and control
+// characters (the line end of a pasted address) are dropped.
+QString CleanAddressInput(const QString& text);
+// The address field takes what an IPv4 address is made of: digits and dots,
+// at most 15.
+bool IsAddressInput(const QString& text);

@@ -52,7 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             std::abort();
     }
     const PrinterListContents list = ReadPrinterList(path);
-    if (list.problems.size() > static_cast<qsizetype>(list.rows.size()))
+    if (list.damaged.size() > list.rows.size())
+        std::abort();
+    for (const DamagedListLine& line : list.damaged)
+        if (line.line < 1 || line.line > static_cast<int>(list.rows.size()))
+            std::abort();
+    // The report stays a few short lines whatever the file holds.
+    const QString report =
+        DamagedLinesReport(list.damaged, QStringLiteral("{0}"), QStringLiteral("{0}: {1}"));
+    if (report.count(QLatin1Char('\n')) > kDamagedLinesShown + 1 || report.size() > 1000)
         std::abort();
     for (const PrinterListEntry& row : list.rows)
         checkEntry(row);

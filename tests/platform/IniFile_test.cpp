@@ -1,3 +1,4 @@
+#include "FileWriteFaults.h"
 #include "IniFile.h"
 
 #include <QDir>
@@ -166,6 +167,31 @@ TEST_F(IniFileTest, WriteFailuresAreReportedAndChangeNothing) {
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_EQ(readFile(path), QByteArray("[S]\r\nK=1\r\n"));
+}
+
+// A full disk shows at any step of the replacement: the old file stays byte
+// for byte, the reason is given, and no temporary file is left behind.
+TEST_F(IniFileTest, FailingDiskKeepsTheOldFileWhole) {
+    using Step = ScopedFileWriteFault::Step;
+    const QByteArray old = "\xEF\xBB\xBF[S]\r\nK=1\r\n; note\r\n";
+    const QString path = writeFile("keep.ini", old);
+    for (const Step step : {Step::Write, Step::ShortWrite, Step::Flush, Step::Commit}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        ScopedFileWriteFault fault(step);
+        QString error;
+        EXPECT_FALSE(IniWriteString(path, "S", "K", "a value long enough to be cut in two", &error));
+        EXPECT_EQ(fault.failures(), 1);
+        EXPECT_TRUE(error.contains("keep.ini")) << error.toStdString();
+        EXPECT_EQ(readFile(path), old);
+        EXPECT_EQ(IniReadString(path, "S", "K"), "1");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.ini"});
+    }
+    // A replacement that succeeds keeps the file's permissions.
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    ASSERT_TRUE(IniWriteString(path, "S", "K", "2"));
+    EXPECT_EQ(IniReadString(path, "S", "K"), "2");
+    EXPECT_EQ(QFile::permissions(path) & 0xF0FF, permissions);
 }
 
 TEST_F(IniFileTest, ReadSeesChangesMadeByOthers) {

@@ -1,6 +1,11 @@
 // The printer list file: lines in and out, damaged files, whole-file writes.
+#include "FileWriteFaults.h"
 #include "PrinterListFile.h"
 #include "PrinterListFixture.h"
+
+#include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -110,6 +115,18 @@ TEST(PrinterListSettings, NotesAndPortChecks) {
                                                   {"-1", false}, {"91a", false},   {"000009100", false}};
     for (const auto& [text, valid] : ports)
         EXPECT_EQ(IsValidTcpPort(text), valid) << text;
+
+    const std::pair<const char*, const char*> pasted[] = {
+        {" 10.0.0.7\r\n", "10.0.0.7"}, {"10.0. 0.7", "10.0.0.7"}, {"\t1.2.3.4\x7f", "1.2.3.4"}, {"", ""}};
+    for (const auto& [text, kept] : pasted)
+        EXPECT_EQ(CleanAddressInput(text), kept) << text;
+    const std::pair<const char*, bool> addresses[] = {{"192.168.100.200", true},
+                                                      {"", true},
+                                                      {"1.2.3.", true},
+                                                      {"192.168.100.2000", false},
+                                                      {"1.2.3.a", false}};
+    for (const auto& [text, taken] : addresses)
+        EXPECT_EQ(IsAddressInput(text), taken) << text;
 }
 
 using PrinterListFileTest = PrinterListFixture;
@@ -125,9 +142,28 @@ TEST_F(PrinterListFileTest, DamagedLinesKeepTheirRowsAndAreReported) {
     EXPECT_EQ(list.rows[2].PortKind, "NET");
     EXPECT_TRUE(list.rows[2].PortSetting.isEmpty());
     EXPECT_EQ(list.rows[3].PortSetting, "LPT1");
-    ASSERT_EQ(list.problems.size(), 2);
-    EXPECT_TRUE(list.problems[0].startsWith("line 2:"));
-    EXPECT_TRUE(list.problems[1].startsWith("line 3:"));
+    ASSERT_EQ(list.damaged.size(), 2u);
+    EXPECT_EQ(list.damaged[0].line, 2);
+    EXPECT_EQ(list.damaged[1].line, 3);
+    EXPECT_EQ(list.damaged[1].text, "NB952|NET");
+    EXPECT_TRUE(list.readError.isEmpty());
+}
+
+TEST(PrinterListReport, CountAndTheFirstLinesInAFewShortLines) {
+    std::vector<DamagedListLine> damaged;
+    for (int i = 1; i <= 10000; ++i)
+        damaged.push_back({i, i == 2 ? QString(500, 'x') : "P" + QString::number(i)});
+    const QString report = DamagedLinesReport(damaged, "{0} bad:", "#{0} {1}");
+    const QStringList lines = report.split('\n');
+    ASSERT_EQ(lines.size(), 1 + kDamagedLinesShown + 1);
+    EXPECT_EQ(lines[0], "10000 bad:");
+    EXPECT_EQ(lines[1], "#1 P1");
+    EXPECT_EQ(lines[2], "#2 " + QString(57, 'x') + "...");
+    EXPECT_EQ(lines[5], "#5 P5");
+    EXPECT_EQ(lines[6], "...");
+
+    damaged.resize(2);
+    EXPECT_EQ(DamagedLinesReport(damaged, "{0} bad:", "#{0} {1}").split('\n').size(), 3);
 }
 
 TEST_F(PrinterListFileTest, ManyLinesAndAMissingFile) {
@@ -139,7 +175,7 @@ TEST_F(PrinterListFileTest, ManyLinesAndAMissingFile) {
     const PrinterListContents list = ReadPrinterList(listPath());
     ASSERT_EQ(list.rows.size(), 10000u);
     EXPECT_EQ(list.rows.back().PortSetting, "NET,10.0.0.1,9999");
-    EXPECT_TRUE(list.problems.isEmpty());
+    EXPECT_TRUE(list.damaged.empty());
 }
 
 TEST_F(PrinterListFileTest, WritesAnsiWithCrLfAndAnEmptyFirstLine) {
@@ -176,6 +212,92 @@ TEST_F(PrinterListFileTest, ReplaceChecksThatTheRowStillExists) {
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_EQ(readList(), QByteArray("Q68R|USB|USB|\r\nKOBRE|NET|NET,10.0.0.9,9100|x\r\n"));
+}
+
+// A list saved by an editor as UTF-8 (with its byte-order mark or without)
+// reads as the editor shows it, and the program's writes keep that encoding.
+TEST_F(PrinterListFileTest, Utf8ListsReadAndKeepTheirEncoding) {
+    qputenv("ANSI_CODEPAGE", "1252");
+    const QString notes = QStringLiteral("caf\u00e9 \u524d\u53f0");
+    const QByteArray line = ("ZW-R655|USB|USB|" + notes).toUtf8();
+    for (const QByteArray& mark : {QByteArray("\xEF\xBB\xBF"), QByteArray()}) {
+        SCOPED_TRACE(mark.isEmpty() ? "no mark" : "mark");
+        writeList(mark + line + "\r\n");
+        PrinterListContents list = ReadPrinterList(listPath());
+        ASSERT_EQ(list.rows.size(), 1u);
+        EXPECT_EQ(list.rows[0].Name, "ZW-R655");
+        EXPECT_EQ(list.rows[0].Notes, notes);
+
+        ASSERT_TRUE(AppendPrinterListLine(listPath(), "KOBRE|USB|USB|\u00e9"));
+        EXPECT_EQ(readList(), mark + line + "\r\nKOBRE|USB|USB|\xC3\xA9\r\n");
+        ASSERT_TRUE(ReplacePrinterListLine(listPath(), 1, "KOBRE|LPT|LPT1|\u00e9"));
+        EXPECT_EQ(readList(), mark + line + "\r\nKOBRE|LPT|LPT1|\xC3\xA9\r\n");
+        list = ReadPrinterList(listPath());
+        ASSERT_EQ(list.rows.size(), 2u);
+        EXPECT_EQ(list.rows[1].Notes, QStringLiteral("\u00e9"));
+    }
+    // Plain ASCII stays the list's own ANSI text.
+    writeList("Q68R|USB|USB|\r\n");
+    ASSERT_TRUE(AppendPrinterListLine(listPath(), "KOBRE|USB|USB|\u00e9"));
+    EXPECT_EQ(readList(), QByteArray("Q68R|USB|USB|\r\nKOBRE|USB|USB|\xE9\r\n"));
+    qunsetenv("ANSI_CODEPAGE");
+}
+
+// A list that exists but cannot be read is the user's: it is reported and
+// no write replaces it.
+TEST_F(PrinterListFileTest, UnreadableListIsReportedAndNeverReplaced) {
+    ASSERT_TRUE(QDir().mkpath(listPath()));
+    const PrinterListContents list = ReadPrinterList(listPath());
+    EXPECT_TRUE(list.rows.empty());
+    EXPECT_TRUE(list.readError.contains("PrinterList.txt")) << list.readError.toStdString();
+    QStringList lines;
+    QString error;
+    EXPECT_FALSE(ReadPrinterListLines(listPath(), lines, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    struct Write {
+        const char* what;
+        std::function<bool(QString*)> run;
+    };
+    const Write writes[] = {
+        {"whole",
+         [this](QString* e) { return WritePrinterListLines(listPath(), {"Q68R|USB|USB|"}, true, e); }},
+        {"append", [this](QString* e) { return AppendPrinterListLine(listPath(), "Q68R|USB|USB|", e); }},
+        {"replace", [this](QString* e) { return ReplacePrinterListLine(listPath(), 0, "Q68R|USB|USB|", e); }},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.what);
+        error.clear();
+        EXPECT_FALSE(write.run(&error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(QFileInfo(listPath()).isDir());
+    }
+}
+
+// A full disk at any step of any write: the old list stays byte for byte.
+TEST_F(PrinterListFileTest, FailingDiskKeepsTheOldList) {
+    using Step = ScopedFileWriteFault::Step;
+    const QByteArray old = "\r\nQ68R|USB|USB|desk\r\nKOBRE|NET|NET,10.0.0.9,9100|\r\n";
+    const std::pair<const char*, std::function<bool(QString*)>> writes[] = {
+        {"whole",
+         [this](QString* e) { return WritePrinterListLines(listPath(), {"NB952|USB|USB|"}, true, e); }},
+        {"append", [this](QString* e) { return AppendPrinterListLine(listPath(), "NB952|USB|USB|", e); }},
+        {"replace",
+         [this](QString* e) { return ReplacePrinterListLine(listPath(), 1, "NB952|USB|USB|", e); }},
+    };
+    for (const Step step : {Step::Write, Step::ShortWrite, Step::Flush, Step::Commit}) {
+        for (const auto& [what, write] : writes) {
+            SCOPED_TRACE(std::string(what) + " step " + std::to_string(static_cast<int>(step)));
+            writeList(old);
+            ScopedFileWriteFault fault(step);
+            QString error;
+            EXPECT_FALSE(write(&error));
+            EXPECT_TRUE(error.contains("PrinterList.txt")) << error.toStdString();
+            EXPECT_EQ(readList(), old);
+            EXPECT_EQ(QDir(gFilesDir).entryList({"*PrinterList*"}, QDir::Files | QDir::Hidden),
+                      QStringList{"PrinterList.txt"});
+        }
+    }
 }
 
 TEST_F(PrinterListFileTest, WriteFailuresAreReported) {
