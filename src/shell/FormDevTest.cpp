@@ -79,7 +79,7 @@ DevTestWifi ReadDevTestWifi() {
 }
 
 TfrmTestMain::TfrmTestMain() : QWidget(nullptr, Qt::Window) {
-    setObjectName("frmTestMain");
+    setObjectName("TfrmTestMain");
     setWindowTitle("Test");
     // A helper beside the main window: closing the main window ends the
     // program even while this one is open.

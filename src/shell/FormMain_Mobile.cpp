@@ -62,7 +62,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
 } // namespace
 
 T_frmMain_Mobile::T_frmMain_Mobile(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmMain_Mobile"));
+    setObjectName(QStringLiteral("T_frmMain_Mobile"));
     CreateControls();
     ConnectHandlers();
     FormCreate();
@@ -91,6 +91,7 @@ void T_frmMain_Mobile::CreateControls() {
     for (int column = 0; column < 4; ++column)
         lvPrinterList->setColumnWidth(column, widths[column]);
     lvPrinterList->viewport()->installEventFilter(this);
+    lvPrinterList->installEventFilter(this);
     lvPrinterListCustomDrawItem();
 
     btnAddPrinter = makeButton(this, "btnAddPrinter", {12, 146, 90, 28});
@@ -242,6 +243,18 @@ bool T_frmMain_Mobile::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lvPrinterList->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         lvPrinterListClick();
+    // A key that moves the highlight (arrows, page keys, a typed letter)
+    // selects that printer as a click does, so the buttons act on the row
+    // the user sees.
+    if (watched == lvPrinterList && event->type() == QEvent::KeyPress && !forwardingKey_) {
+        const int before = CurrentRow();
+        forwardingKey_ = true;
+        QCoreApplication::sendEvent(lvPrinterList, event);
+        forwardingKey_ = false;
+        if (CurrentRow() >= 0 && CurrentRow() != before)
+            lvPrinterListClick();
+        return event->isAccepted();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -190,4 +190,5 @@ private:
     void ShowDeveloperWindows();
 
     bool shown_ = false;
+    bool forwardingKey_ = false; // a key of the printer list is being handed on to it
 };

@@ -278,6 +278,8 @@ void T_frmMain_Mobile::InitLanguage() {
         {"FormMain_Mobile_btnDownloadImages", btnDownloadImages},
         {LangKey("btnModuleTesting"), btnModuleTesting},
         {"FormMain_Mobile_btnDLUF", btnDownloadUserFont},
+        // No text of the table names this button; without one it showed no caption.
+        {"FormMain_Mobile_btnFactorySetting", btnFactorySetting},
     };
     for (const Caption& caption : captions)
         setCaption(caption.control, langText(caption.key));

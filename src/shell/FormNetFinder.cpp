@@ -137,7 +137,7 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent), endpoints_(gEndpoints), tim
 TForm21::~TForm21() = default;
 
 void TForm21::FormCreate() {
-    setObjectName(QStringLiteral("Form21"));
+    setObjectName(QStringLiteral("TForm21"));
     lvPortList = new QTreeWidget;
     lvPortList->setObjectName(QStringLiteral("lvPortList"));
     lvPortList->setRootIsDecorated(false);

@@ -133,6 +133,21 @@ void SelectPortName(QComboBox* combo, const QString& name) {
     }
 }
 
+// The address field: a pasted address loses its line end and blanks here,
+// so the field holds exactly what is checked and saved.
+class AddressValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const QString cleaned = CleanAddressInput(input);
+        if (cleaned != input) {
+            pos = static_cast<int>(CleanAddressInput(input.left(pos)).size());
+            input = cleaned;
+        }
+        return IsAddressInput(input) ? Acceptable : Invalid;
+    }
+};
+
 void FillPorts(QComboBox* combo, const QString& kind) {
     const QSignalBlocker blocker(combo);
     combo->clear();
@@ -152,7 +167,7 @@ T_frmPrinterManage::T_frmPrinterManage(QWidget* parent) : QDialog(parent) {
 }
 
 void T_frmPrinterManage::FormCreate() {
-    setObjectName(QStringLiteral("_frmPrinterManage"));
+    setObjectName(QStringLiteral("T_frmPrinterManage"));
     DefaultIp = kDefaultLanIp;
 
     lblPrinterName = Named(new QLabel, "lblPrinterName");
@@ -203,6 +218,7 @@ void T_frmPrinterManage::FormCreate() {
     pnlTCPIP = Named(new QWidget, "pnlTCPIP");
     lblIPAddress = Named(new QLabel, "lblIPAddress");
     txtIPAddress = Named(new QLineEdit, "txtIPAddress");
+    txtIPAddress->setValidator(new AddressValidator(txtIPAddress));
     lblPort = Named(new QLabel, "lblPort");
     Edit1 = Named(new QLineEdit, "Edit1");
     Edit1->setText(QStringLiteral("9100"));
@@ -456,8 +472,8 @@ QString T_frmPrinterManage::BuildSettingFromControls(const QString& other) const
     }
     if (kind == QLatin1String("USB"))
         return QStringLiteral("USB");
-    if (kind == QLatin1String("NET"))
-        return "NET," + txtIPAddress->text() + "," + Edit1->text();
+    if (kind == QLatin1String("NET")) // as checked: blanks around either field are not kept
+        return "NET," + txtIPAddress->text().trimmed() + "," + Edit1->text().trimmed();
     return other;
 }
 

@@ -126,7 +126,7 @@ TEST_F(MainWindowActionsTest, ConnectionTestWritesNothingAndTellsTheResult) {
         QMessageBox::Icon icon;
     } cases[] = {
         {0, "NET", "The printer is connected.", QMessageBox::Information},
-        {-4, "NET", "Cannot open the printer port.:-4", QMessageBox::Critical},
+        {-4, "NET", "Cannot open the printer port:-4", QMessageBox::Critical},
         {-2, "USB", "No USB printer was found. Check the cable and the printer's power.",
          QMessageBox::Critical},
     };
@@ -216,14 +216,14 @@ TEST_F(MainWindowActionsTest, FailedWriteAndFailedOpenAreReported) {
     library.writeResult = -5;
     closesBefore = library.closes;
     click(window->btnModuleTesting);
-    EXPECT_EQ(boxes.last().text, "Cannot send data to the printer.:-5");
+    EXPECT_EQ(boxes.last().text, "Cannot send data to the printer:-5");
     expectPortClosed();
 
     library.writeResult = 0;
     library.forcedOpenResults = {-4};
     closesBefore = library.closes;
     click(window->btnLabelLearn);
-    EXPECT_EQ(boxes.last().text, "Cannot open the printer port.:-4");
+    EXPECT_EQ(boxes.last().text, "Cannot open the printer port:-4");
     EXPECT_TRUE(library.writes.empty());
     EXPECT_FALSE(library.portOpen());
 }
@@ -339,7 +339,7 @@ TEST_F(MainWindowActionsTest, FailedDoCommandWriteIsReportedOnceByEachAction) {
         closesBefore = library.closes;
         click(window->*c.button);
         ASSERT_EQ(boxes.count(), boxesBefore + (c.asks ? 2u : 1u));
-        EXPECT_EQ(boxes.last().text, "Cannot send data to the printer.:-5");
+        EXPECT_EQ(boxes.last().text, "Cannot send data to the printer:-5");
         EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
         expectPortClosed();
     }

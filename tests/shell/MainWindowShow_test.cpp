@@ -3,6 +3,10 @@
 // developer mode), a language without a usable font keeps the font in use,
 // and a per-user data folder that cannot be made does not stop the start.
 #include "DeveloperMode.h"
+#include "DialogFactory.h"
+#include "FormDevTest.h"
+#include "FormNetFinder.h"
+#include "FormPrinterManage.h"
 #include "MainWindowFixture.h"
 #include "SettingsFiles.h"
 #include "ZorvVar.h"
@@ -49,6 +53,7 @@ const char* const kCaptionedControls[] = {
     "btnDownloadUserFont",
     "btnRfidSet",
     "btnLabelAutoLearn",
+    "btnFactorySetting",
 };
 
 QString captionOf(const T_frmMain_Mobile& window, const char* name) {
@@ -164,4 +169,27 @@ TEST_F(MainWindowLanguageShow, PerUserDataFolderThatCannotBeMadeDoesNotStopTheSt
     EXPECT_EQ(window.btnAddPrinter->text(), QStringLiteral("Add"));
     EXPECT_EQ(window.lvPrinterList->topLevelItemCount(), 1);
     EXPECT_FALSE(gPrinterDefName.isEmpty());
+}
+
+// Every window is named after its class, and the program's windows carry the
+// program's own icon from icons/ beside it.
+TEST_F(MainWindowLanguageShow, WindowsAreNamedAfterTheirClassesAndShowTheProgramIcon) {
+    ASSERT_TRUE(QDir(root.path()).mkpath("icons"));
+    ASSERT_TRUE(QFile::copy(ZORV_SOURCE_DIR "/icons/icon.ico", root.path() + "/icons/icon.ico"));
+    T_frmMain_Mobile& window = startAndShow();
+    const QIcon icon = window.windowIcon();
+    ASSERT_FALSE(icon.availableSizes().isEmpty());
+    EXPECT_FALSE(icon.pixmap(32).isNull());
+    EXPECT_GE(icon.availableSizes().size(), 3);
+
+    TForm21 finder;
+    TfrmTestMain testWindow;
+    const QWidget* fixed[] = {&window, windows->PrinterManage.get(), &finder, &testWindow};
+    for (const QWidget* widget : fixed)
+        EXPECT_EQ(widget->objectName(), QLatin1String(widget->metaObject()->className()));
+    for (const QString& name : DialogFactory::instance().registeredClasses()) {
+        const std::unique_ptr<QDialog> dialog = DialogFactory::instance().create(name);
+        ASSERT_NE(dialog, nullptr) << name.toStdString();
+        EXPECT_EQ(dialog->objectName(), name);
+    }
 }

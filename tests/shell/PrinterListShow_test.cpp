@@ -3,13 +3,16 @@
 // against a printer listening on loopback; the network-address button with
 // printers answering the finder; and damaged list files at start.
 #include "DiscoveryResponder.h"
+#include "FileWriteFaults.h"
 #include "FormNetFinder.h"
 #include "FormPrinterManage.h"
 #include "MainWindowFixture.h"
 #include "PrinterEmulator.h"
+#include "PrinterListFile.h"
 #include "SettingsFiles.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -250,4 +253,162 @@ TEST_F(DamagedPrinterList, WindowStartsAndShowsWhatItCan) {
         }
         windows.reset();
     }
+}
+
+// 10,000 damaged lines give one short report, in the user's language; an
+// editor's UTF-8 list keeps its first model; a list that cannot be read is
+// reported and left as it is.
+TEST_F(DamagedPrinterList, ReportsFitTheScreenAndNothingIsOverwritten) {
+    installCommandsLibrary();
+    QByteArray damaged = "\r\n";
+    for (int i = 0; i < 10000; ++i)
+        damaged += "P" + QByteArray::number(i) + "\r\n";
+    writeFile("PrinterList.txt", damaged);
+    writeFile("UtilityForMobileLanguage.ini",
+              readFile("UtilityForMobileLanguage.ini")
+                  .replace("[LanguageCollect]\r\n", "[LanguageCollect]\r\nSettingLanguageID=2052\r\n"));
+    startAndShow();
+    ASSERT_EQ(boxes.count(), 1u);
+    const QString report = boxes.last().text;
+    EXPECT_LE(report.count('\n'), kDamagedLinesShown + 1);
+    EXPECT_TRUE(report.startsWith(QStringLiteral("PrinterList.txt 中有 10000 行"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("第 1 行: P0")));
+    windows.reset();
+
+    writeFile("PrinterList.txt", "\xEF\xBB\xBFZW-G655PRO|NET|NET,127.0.0.1,1|\r\n");
+    T_frmMain_Mobile& window = startAndShow();
+    EXPECT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(gPrinterDefName, QStringLiteral("ZW-G655PRO"));
+    EXPECT_TRUE(shown(window, window.btnPrinterStatus));
+    windows.reset();
+
+    QFile::remove(filesDir() + "PrinterList.txt");
+    ASSERT_TRUE(QDir().mkpath(filesDir() + "PrinterList.txt/kept"));
+    startAndShow();
+    ASSERT_EQ(boxes.count(), 2u);
+    EXPECT_TRUE(boxes.last().text.contains("PrinterList.txt")) << boxes.last().text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(filesDir() + "PrinterList.txt/kept"));
+}
+
+// On a full disk every save of the list and of the language choice leaves
+// the old file byte for byte as it was, and the user is told.
+TEST_F(PrinterListRoad, FullDiskKeepsEveryFileAndSaysSo) {
+    using Step = ScopedFileWriteFault::Step;
+    const QByteArray list = "\r\nZW-R655|USB|USB|\r\nZW-G655PRO|NET|NET,127.0.0.1,1|desk\r\n";
+    writeFile("PrinterList.txt", list);
+    T_frmMain_Mobile& window = startAndShow();
+    ASSERT_EQ(rowCount(window), 2);
+    const QByteArray languageFile = readFile("UtilityForMobileLanguage.ini");
+
+    const auto expectReported = [this](std::size_t before, const char* file) {
+        bool named = false;
+        const auto shownBoxes = boxes.shown();
+        for (std::size_t i = before; i < shownBoxes.size(); ++i)
+            named = named || (shownBoxes[i].request.text.contains(QLatin1String(file)) &&
+                              shownBoxes[i].request.icon == QMessageBox::Critical);
+        EXPECT_TRUE(named) << "no error box names " << file << "; last: " << boxes.last().text.toStdString();
+    };
+
+    {
+        ScopedFileWriteFault fault(Step::Flush);
+        const std::size_t before = boxes.count();
+        whileDialogShown([](T_frmPrinterManage& dialog) {
+            enterNetPrinter(dialog, 1, QStringLiteral("new"));
+            dialog.btnOK->click();
+            EXPECT_TRUE(dialog.isVisible()); // stays open: nothing was saved
+        });
+        window.btnAddPrinter->click();
+        expectReported(before, "PrinterList.txt");
+        EXPECT_EQ(readFile("PrinterList.txt"), list);
+        EXPECT_EQ(rowCount(window), 2);
+    }
+    {
+        ScopedFileWriteFault fault(Step::Write);
+        const std::size_t before = boxes.count();
+        window.lvPrinterList->setCurrentItem(window.lvPrinterList->topLevelItem(1));
+        window.lvPrinterListClick();
+        whileDialogShown([](T_frmPrinterManage& dialog) {
+            dialog.edtNotes->setText(QStringLiteral("moved"));
+            dialog.btnOK->click();
+        });
+        window.btnModifyPrinter->click();
+        expectReported(before, "PrinterList.txt");
+        EXPECT_EQ(readFile("PrinterList.txt"), list);
+    }
+    {
+        ScopedFileWriteFault fault(Step::Commit);
+        const std::size_t before = boxes.count();
+        boxes.answerNext(QMessageBox::Ok);
+        window.btnDeletePrinter->click();
+        expectReported(before, "PrinterList.txt");
+        EXPECT_EQ(readFile("PrinterList.txt"), list);
+        EXPECT_EQ(rowCount(window), 2); // the list shows what the file holds
+    }
+    {
+        ScopedFileWriteFault fault(Step::ShortWrite);
+        const std::size_t before = boxes.count();
+        const int chinese = window.ComboBox1->findText(QStringLiteral("简体中文"));
+        ASSERT_GE(chinese, 0);
+        window.ComboBox1->setCurrentIndex(chinese);
+        emit window.ComboBox1->activated(chinese);
+        expectReported(before, "UtilityForMobileLanguage.ini");
+        EXPECT_EQ(readFile("UtilityForMobileLanguage.ini"), languageFile);
+    }
+}
+
+// The arrow keys select the printer they move to, as a click does: the
+// buttons then act on the row the user sees.
+TEST_F(PrinterListRoad, ArrowKeysSelectThePrinter) {
+    writeFile("PrinterList.txt",
+              "\r\nZW-R655|USB|USB|\r\nZW-G655PRO|NET|NET,127.0.0.1,1|\r\nQ68R|NET|NET,127.0.0.1,2|\r\n");
+    T_frmMain_Mobile& window = startAndShow();
+    ASSERT_EQ(selectedRow(window), 0);
+    window.lvPrinterList->setFocus();
+    const std::pair<Qt::Key, int> keys[] = {
+        {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0}};
+    for (const auto& [key, row] : keys) {
+        QTest::keyClick(window.lvPrinterList, key);
+        EXPECT_EQ(selectedRow(window), row);
+        EXPECT_EQ(gPrinterDefName, window.lvPrinterList->topLevelItem(row)->text(0));
+        EXPECT_EQ(gPortName, window.lvPrinterList->topLevelItem(row)->text(2));
+        EXPECT_EQ(currentIndex(), QString::number(row));
+    }
+    QTest::keyClick(window.lvPrinterList, Qt::Key_Down);
+    EXPECT_TRUE(shown(window, window.btnPrinterStatus)); // ZW-G655PRO's button
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+// Only a printer on USB is told apart by the attached USB devices: a network
+// row of a model with USB variants writes no identification record.
+TEST_F(PrinterListRoad, UsbIdentificationOnlyForUsbRows) {
+    writeFile("PrinterList.txt", "\r\neKSAR 6|NET|NET,127.0.0.1,1|\r\neKSAR 6|USB|USB|\r\n");
+    T_frmMain_Mobile& window = startAndShow();
+    const QString record = root.path() + "/PgmOrCdr/eKSAR 6/UsbVidPidCheck_Res.ini";
+    EXPECT_FALSE(QFileInfo::exists(record));
+    window.lvPrinterList->setCurrentItem(window.lvPrinterList->topLevelItem(1));
+    window.lvPrinterListClick();
+    EXPECT_TRUE(QFileInfo::exists(record));
+}
+
+// A pasted address keeps no line end or blank: the entry dialog saves exactly
+// the address it checked, and the next start reads every field back.
+TEST_F(PrinterListRoad, PastedAddressIsSavedAsChecked) {
+    T_frmMain_Mobile& window = startAndShow();
+    whileDialogShown([](T_frmPrinterManage& dialog) {
+        enterNetPrinter(dialog, 9100, QString());
+        dialog.txtIPAddress->clear();
+        QApplication::clipboard()->setText(QStringLiteral(" 10.0.0.7\r\n"));
+        dialog.txtIPAddress->paste();
+        EXPECT_EQ(dialog.txtIPAddress->text(), QStringLiteral("10.0.0.7"));
+        QTest::keyClicks(dialog.txtIPAddress, QStringLiteral(" x"));
+        EXPECT_EQ(dialog.txtIPAddress->text(), QStringLiteral("10.0.0.7"));
+        dialog.Edit1->setText(QStringLiteral(" 9101 "));
+        dialog.btnOK->click();
+    });
+    window.btnAddPrinter->click();
+    EXPECT_TRUE(readFile("PrinterList.txt").endsWith("ZW-G655PRO|NET|NET,10.0.0.7,9101|\r\n"))
+        << readFile("PrinterList.txt").constData();
+    windows.reset();
+    startAndShow();
+    EXPECT_EQ(boxes.count(), 0u);
 }
