@@ -63,7 +63,9 @@ void ShowChoiceDebugMessage(const DialogChoice& choice) {
         ShowDebugPrinterMessage(choice.debugList, choice.debugKind);
 }
 
-// The printer's command set (key 312), 0 when unread; false after an open failure.
+// The printer's command set (key 312). False, after its error box, when the
+// port does not open or the printer gives no answer byte: a silent printer
+// must not pass for one that answered 0.
 bool ReadCommandSet(std::uint8_t& commandSet) {
     commandSet = 0;
     const int code = PrtPortOpen(gPortName);
@@ -74,10 +76,11 @@ bool ReadCommandSet(std::uint8_t& commandSet) {
         return false;
     }
     CmdClearInput();
-    if (CmdGetKeyByte(1, 312, commandSet) < 1)
-        commandSet = 0;
+    const bool answered = CmdGetKeyByte(1, 312, commandSet) >= 1;
     PrtPortClose();
-    return true;
+    if (!answered)
+        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
+    return answered;
 }
 
 // Re-enables the window when the handler leaves.

@@ -61,6 +61,31 @@ std::uint8_t ParameterArea() {
     return static_cast<std::uint8_t>(gZorvVar ? gZorvVar->ParameterArea : gParamArea);
 }
 
+// The printer's command set (key 312). Only an answer with its byte counts:
+// a printer that stays silent gets the read error box and no job.
+bool ReadCommandSetByte(int (*read)(std::uint8_t, std::uint16_t, std::uint8_t&), std::uint8_t zone,
+                        std::uint8_t& commandSet) {
+    if (read(zone, kKeyCommandSet, commandSet) >= 1)
+        return true;
+    ShowPrintTextError(gErr_ReadData);
+    return false;
+}
+
+// The command language whose fields a job type puts the lines into.
+std::optional<JobLanguage> LanguageOfJobType(int type) {
+    switch (type) {
+    case kJobZplLargeFont:
+    case kJobZpl:
+        return JobLanguage::Zpl;
+    case kJobEpl:
+        return JobLanguage::Epl;
+    case kJobCpcl:
+        return JobLanguage::Cpcl;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void T_frmPrintText::printGeneral() {
@@ -88,7 +113,11 @@ void T_frmPrintText::printGeneral() {
     QString job;
     if (runFixedGroup(run, port, job) == GroupResult::Done)
         return;
-    job = buildJobOfType(chooseJobType(run), run, job);
+    const int type = chooseJobType(run);
+    if (const std::optional<JobLanguage> language = LanguageOfJobType(type);
+        language && !TextFitsCommandFields(run.text, *language))
+        return;
+    job = buildJobOfType(type, run, job);
     sendEscSwitches(run, port);
     if (sendJob(run, port, job))
         sendTrailer(port);
@@ -96,12 +125,15 @@ void T_frmPrintText::printGeneral() {
 
 T_frmPrintText::GroupResult T_frmPrintText::runFixedGroup(const Run& run, PrintTextPort& port, QString& job) {
     if (IsInCommaList(run.model, FtnListPrintTextCpcl)) {
-        sendJob(run, port, WithFeedLines(BuildCpclJob(run.text), 3));
+        if (TextFitsCommandFields(run.text, JobLanguage::Cpcl))
+            sendJob(run, port, WithFeedLines(BuildCpclJob(run.text), 3));
         return GroupResult::Done;
     }
     if (IsInCommaList(run.model, FtnListPrintTextByCommandSet)) {
         std::uint8_t commandSet = 0;
-        if (CmdGetKeyByte(kParamAreaCustomer, kKeyCommandSet, commandSet) == -1)
+        if (!ReadCommandSetByte(CmdGetKeyByte, kParamAreaCustomer, commandSet))
+            return GroupResult::Done;
+        if (commandSet == 0 && !TextFitsCommandFields(run.text, JobLanguage::Cpcl))
             return GroupResult::Done;
         if (commandSet == 0)
             job = WithFeedLines(BuildCpclJob(run.text), 3);
@@ -123,10 +155,10 @@ T_frmPrintText::GroupResult T_frmPrintText::runFixedGroup(const Run& run, PrintT
 T_frmPrintText::GroupResult T_frmPrintText::runCommandSetGroup(const Run& run, PrintTextPort& port,
                                                                QString& job) {
     std::uint8_t commandSet = 0;
-    if (CmdGetKeyByteQuiet(ParameterArea(), kKeyCommandSet, commandSet) == -1) {
-        ShowPrintTextError(gErr_ReadData);
+    if (!ReadCommandSetByte(CmdGetKeyByteQuiet, ParameterArea(), commandSet))
         return GroupResult::Done;
-    }
+    if (commandSet != 0 && commandSet != 2 && !TextFitsCommandFields(run.text, JobLanguage::Cpcl))
+        return GroupResult::Done;
     if (commandSet == 2) {
         job = WithFeedLines(run.text, 3);
     } else if (commandSet == 0) {

@@ -172,6 +172,8 @@ void T_frmPrintTextMobile::printLabel() {
         ShowPrintTextError(gErr_ImportNull);
         return;
     }
+    if (!TextFitsCommandFields(text, JobLanguage::Tspl))
+        return;
     const bool utf8 = language_->chosenCodePage() == 65001;
     const bool utf8Model = utf8 && IsViaZk655List();
     if (utf8Model)

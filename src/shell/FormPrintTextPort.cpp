@@ -4,6 +4,7 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PrinterLib.h"
+#include "SettingsFiles.h"
 
 bool PrintTextPort::open(OpenMessage message) {
     const auto report =
@@ -27,6 +28,15 @@ bool PrintTextPort::writeOrReport(const BArr& bytes) {
 
 void ShowPrintTextError(const QString& text) {
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+}
+
+bool TextFitsCommandFields(const QString& text, JobLanguage language) {
+    const std::optional<QChar> refused = RefusedFieldCharacter(text, language);
+    if (!refused)
+        return true;
+    QString message = ReadFilesIni(gLangFile, gLangId, QStringLiteral("FormPrintText_MSGRefusedCharacter"));
+    ShowPrintTextError(message.replace(QLatin1String("{0}"), RefusedCharacterText(*refused)));
+    return false;
 }
 
 void RunPrintJob(const std::function<void()>& job) {

@@ -4,6 +4,7 @@
 // gLastSdkResult and every failure shown in an error box.
 #include "Bytes.h"
 #include "PortSession.h"
+#include "PrintTextJobs.h"
 
 #include <QString>
 
@@ -27,6 +28,11 @@ private:
 
 // An error box titled with the error title.
 void ShowPrintTextError(const QString& text);
+
+// True when every line of the text can go into the fields of the language;
+// otherwise an error box names the character the printer could not take, and
+// nothing is to be sent.
+bool TextFitsCommandFields(const QString& text, JobLanguage language);
 
 // Runs a print button's job; an error it raises is shown, never let through
 // to the event loop.

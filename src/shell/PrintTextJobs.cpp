@@ -6,6 +6,8 @@
 #include "SystemLocale.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -43,6 +45,42 @@ QString FillTemplate(const QString& pattern, int x, int y, const QString& line) 
 
 BArr Latin1Bytes(const std::string& text) {
     return BArr(text.begin(), text.end());
+}
+
+bool IsControl(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+// Two upper-case hex digits of an ASCII character.
+QString Hex2(QChar c) {
+    return QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+// A ZPL field's data. The field ends at the next "^" or "~", which start
+// commands; a line holding either (or "_" or a control character) goes out
+// with ^FH, which reads "_" and two hex digits as that byte.
+QString ZplField(const QString& line) {
+    const auto special = [](QChar c) {
+        return c == QLatin1Char('^') || c == QLatin1Char('~') || c == QLatin1Char('_') || IsControl(c);
+    };
+    if (std::none_of(line.begin(), line.end(), special))
+        return QStringLiteral("^FD") + line;
+    QString data;
+    for (const QChar c : line)
+        data += special(c) ? QLatin1Char('_') + Hex2(c) : QString(c);
+    return QStringLiteral("^FH^FD") + data;
+}
+
+// An EPL text field between its quotes: a backslash makes the next character
+// plain text, so quotes and backslashes are written after one.
+QString EplField(const QString& line) {
+    QString field;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            field += QLatin1Char('\\');
+        field += c;
+    }
+    return field;
 }
 
 } // namespace
@@ -101,7 +139,7 @@ QString BuildZplLargeFontJob(const QString& text) {
     QString job =
         QStringLiteral("^XA") + kLineEnd + QStringLiteral("^LL%1").arg(ZplLabelLength(lines.size()));
     for (int i = 0; i < lines.size(); ++i)
-        job += QStringLiteral("^FO0,%1^A@N,50,50,E:SIMSUN.TTF^FD").arg(LineY(10, i)) + lines[i] +
+        job += QStringLiteral("^FO0,%1^A@N,50,50,E:SIMSUN.TTF").arg(LineY(10, i)) + ZplField(lines[i]) +
                QStringLiteral("^FS") + kLineEnd;
     return job + QStringLiteral("^XZ") + kLineEnd;
 }
@@ -115,8 +153,8 @@ QString ZplWithHome(const QStringList& lines, const QString& head, int x, int to
                   QStringLiteral("^LL%1").arg(ZplLabelLength(lines.size())) + kLineEnd +
                   QStringLiteral("^LH0,0") + kLineEnd;
     for (int i = 0; i < lines.size(); ++i)
-        job += QStringLiteral("^FO%1,%2").arg(x).arg(LineY(top, i)) + font + QStringLiteral("^FD") +
-               lines[i] + QStringLiteral("^FS") + kLineEnd;
+        job += QStringLiteral("^FO%1,%2").arg(x).arg(LineY(top, i)) + font + ZplField(lines[i]) +
+               QStringLiteral("^FS") + kLineEnd;
     return job + QStringLiteral("^XZ") + kLineEnd;
 }
 
@@ -146,7 +184,8 @@ QString BuildZplCp866Job(const QString& text) {
     const QStringList lines = PrintTextLines(text);
     for (int i = 0; i < lines.size(); ++i)
         job += QStringLiteral("^FO0,%1").arg(LineY(15, i)) + kLineEnd +
-               QStringLiteral("^A@N,30,30,E:tt0003m_^FD") + lines[i] + QStringLiteral("^FS") + kLineEnd;
+               QStringLiteral("^A@N,30,30,E:tt0003m_") + ZplField(lines[i]) + QStringLiteral("^FS") +
+               kLineEnd;
     return job + QStringLiteral("^XZ") + kLineEnd;
 }
 
@@ -154,8 +193,8 @@ QString BuildEplJob(const QString& text) {
     QString job = QStringLiteral("N") + kLineEnd;
     const QStringList lines = PrintTextLines(text);
     for (int i = 0; i < lines.size(); ++i)
-        job += QStringLiteral("A10,%1,0,1,2,2,N,\"").arg(LineY(10, i)) + lines[i] + QStringLiteral("\"") +
-               kLineEnd;
+        job += QStringLiteral("A10,%1,0,1,2,2,N,\"").arg(LineY(10, i)) + EplField(lines[i]) +
+               QStringLiteral("\"") + kLineEnd;
     return job + QStringLiteral("P1") + kLineEnd;
 }
 
@@ -165,6 +204,23 @@ QString BuildPlainJob(const QString& text) {
 
 QString WithFeedLines(const QString& text, int count) {
     return text + kLineEnd.repeated(count);
+}
+
+std::optional<QChar> RefusedFieldCharacter(const QString& text, JobLanguage language) {
+    if (language == JobLanguage::Zpl)
+        return std::nullopt;
+    for (const QString& line : PrintTextLines(text))
+        for (const QChar c : line)
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+                (language == JobLanguage::Tspl && c == QLatin1Char('"')))
+                return c;
+    return std::nullopt;
+}
+
+QString RefusedCharacterText(QChar c) {
+    if (IsControl(c))
+        return QStringLiteral("0x") + Hex2(c);
+    return QStringLiteral("'") + c + QStringLiteral("'");
 }
 
 BArr AnsiJobBytes(const QString& job) {

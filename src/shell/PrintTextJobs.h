@@ -64,6 +64,21 @@ QString BuildPlainJob(const QString& text);
 // The text followed by `count` CR LF.
 QString WithFeedLines(const QString& text, int count);
 
+// ---- Text inside commands ---------------------------------------------------------
+
+// The command languages whose fields take the lines of the test text.
+enum class JobLanguage { Tspl, Cpcl, Zpl, Epl };
+
+// The first character of the text that a field of the language cannot hold:
+// a double quote in a TSPL field (it would end the field and let the rest of
+// the line run as command text), a line break inside a line in TSPL, CPCL
+// and EPL (it ends the command). Nothing when every line can go in; ZPL
+// fields and the quotes of EPL fields are escaped instead.
+std::optional<QChar> RefusedFieldCharacter(const QString& text, JobLanguage language);
+// The character as the refusal message names it: itself in quotes, or its
+// code for a control character.
+QString RefusedCharacterText(QChar c);
+
 // ---- Bytes ----------------------------------------------------------------------
 
 // The job in the system ANSI code page.

@@ -57,3 +57,23 @@ TEST_F(StandInDialogShow, ParameterButtonShowsTheRegisteredDialogModally) {
     EXPECT_TRUE(modal);
     EXPECT_TRUE(boxes.shown().empty());
 }
+
+// The test-text button asks these printers for their command set first: only
+// an answer byte counts. A silent printer gets the read error box and no
+// dialog; an answer of 2 opens the label dialog.
+TEST_F(StandInDialogShow, TestTextButtonCountsOnlyAnAnsweredCommandSet) {
+    startWithPrinter(QStringLiteral("K6PLUS"));
+    printer.setAnswerFault(EmulatedPrinter::AnswerFault::Silent);
+    press("btnPrintText");
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, gErr_ReadData);
+    EXPECT_FALSE(gErr_ReadData.isEmpty());
+
+    printer.setAnswerFault(EmulatedPrinter::AnswerFault::None);
+    printer.setCommandSet(2);
+    QString shown;
+    dialogs.expect("*", [&](QDialog& dialog) { shown = dialog.objectName(); });
+    press("btnPrintText");
+    EXPECT_EQ(shown, QStringLiteral("T_frmPrintTextMobile"));
+    EXPECT_EQ(boxes.count(), 1u);
+}

@@ -58,7 +58,8 @@ protected:
                     "Send1B53First=,XLS2,\r\nQ68_PrintTextLanguageDisable=,Q68,\r\n");
         writeLanguageFile({"FormPrintText_cmbLanguage_Item=English,UTF-8,Russian",
                            "FormPrintText_cmbLanguage_ItemCode=1252,65001,866",
-                           "Lang_Word_ProtocolType=Command language"});
+                           "Lang_Word_ProtocolType=Command language",
+                           "FormPrintText_MSGRefusedCharacter=Cannot print {0}"});
         gErr_WriteData = "ErrWrite";
         gErr_ImportNull = "ErrEmpty";
         gParamArea = 1;
@@ -282,6 +283,47 @@ TEST_F(PrintTextTest, GeneralJobByModelGroupAndCommandLanguage) {
     }
 }
 
+// A line holding what ends a TSPL field is refused with a message and
+// nothing is sent; ZPL and EPL fields take such lines escaped, the ESC/POS
+// text as it is.
+TEST_F(PrintTextTest, DelimitersInALineAreRefusedOrEscaped) {
+    struct Case {
+        const char* name;
+        int protocol;
+        QString text;
+        QString box;     // empty: sent
+        std::string job; // the last write when sent
+    } cases[] = {
+        {"TSPL field list in a line", 1, "A\"B\",0,0,0,\"INJ", "Cannot print '\"'", ""},
+        {"ZPL commands in a line", 4, "A^XZ~JA", "",
+         "^XA\r\n^LL154\r\n^LH0,0\r\n^FO0,10^CI14^A@N,24,24,E:SIMSUN.TTF^FH^FDA_5EXZ_7EJA^FS\r\n^XZ\r\n"},
+        {"EPL quotes", 5, "A\"B", "", "N\r\nA10,10,0,1,2,2,N,\"A\\\"B\"\r\nP1\r\n"},
+        {"plain text takes anything", 0, "A\"^~", "", "A\"^~\n"},
+    };
+    for (const Case& c : cases) {
+        library.writes.clear();
+        selectModel("P1");
+        gPrinterProtocol = c.protocol;
+        BoxTestHook hook;
+        std::unique_ptr<QDialog> form;
+        if (c.protocol == 1)
+            form = std::make_unique<T_frmPrintTextMobile>();
+        else
+            form = std::make_unique<T_frmPrintText>();
+        form->show();
+        form->findChild<QTextEdit*>("txtPrintText")->setPlainText(c.text);
+        clickPrint(*form);
+        if (c.box.isEmpty()) {
+            EXPECT_EQ(hook.count(), 0u) << c.name;
+            EXPECT_EQ(library.writes.empty() ? std::string() : Text(library.writes.back()), c.job) << c.name;
+        } else {
+            EXPECT_EQ(hook.last().text, c.box) << c.name;
+            EXPECT_TRUE(library.writes.empty()) << c.name;
+        }
+        expectPortClosed();
+    }
+}
+
 TEST_F(PrintTextTest, EscSwitchGoesBeforeTheJob) {
     struct Case {
         const char* model;
@@ -307,22 +349,35 @@ TEST_F(PrintTextTest, GeneralJobFailuresAreReportedAndStateComesBack) {
     struct Case {
         const char* name;
         const char* model;
-        std::function<void(EmulatedPortLibrary&)> fault;
+        std::function<void(EmulatedPortLibrary&, EmulatedPrinter&)> fault;
         QString box; // empty: no box
     } cases[] = {
-        {"write fails", "P1", [](EmulatedPortLibrary& l) { l.writeResult = -5; }, "ErrWrite"},
-        {"port does not open", "P1", [](EmulatedPortLibrary& l) { l.forcedOpenResults.push_back(-4); },
-         "ErrOpen"},
+        {"write fails", "P1", [](EmulatedPortLibrary& l, EmulatedPrinter&) { l.writeResult = -5; },
+         "ErrWrite"},
+        {"port does not open", "P1",
+         [](EmulatedPortLibrary& l, EmulatedPrinter&) { l.forcedOpenResults.push_back(-4); }, "ErrOpen"},
         {"command set unread in the portable group", "ZW-G655PRO",
-         [](EmulatedPortLibrary& l) { l.readResult = -7; }, "ErrRead"},
+         [](EmulatedPortLibrary& l, EmulatedPrinter&) { l.readResult = -7; }, "ErrRead"},
         {"command set unread in the command-set group", "K6PLUS",
-         [](EmulatedPortLibrary& l) { l.readResult = -7; }, ""},
+         [](EmulatedPortLibrary& l, EmulatedPrinter&) { l.readResult = -7; }, "ErrRead"},
+        // A printer that stays silent has not answered 0: no job goes out.
+        {"silent printer in the portable group", "ZW-G655PRO",
+         [](EmulatedPortLibrary&, EmulatedPrinter& p) {
+             p.setAnswerFault(EmulatedPrinter::AnswerFault::Silent);
+         },
+         "ErrRead"},
+        {"silent printer in the command-set group", "K6PLUS",
+         [](EmulatedPortLibrary&, EmulatedPrinter& p) {
+             p.setAnswerFault(EmulatedPrinter::AnswerFault::Silent);
+         },
+         "ErrRead"},
     };
     for (const Case& c : cases) {
         EmulatedPrinter own;
         EmulatedPortLibrary emulated(own);
         const Restore restore = usePrinter(emulated);
-        c.fault(emulated);
+        own.setKey(1, 312, {0});
+        c.fault(emulated, own);
         selectModel(c.model);
         PrintTextStateA = 4;
         PrintTextStateB = true;

@@ -98,6 +98,48 @@ TEST_F(PrintTextJobsTest, JobsOfEachCommandLanguage) {
     EXPECT_EQ(BuildCpclJob("Test", 500, 40).size(), 53);
 }
 
+// What ends a field of each command language: refused where the language has
+// no escape, escaped where it has one.
+TEST_F(PrintTextJobsTest, FieldDelimitersOfEachCommandLanguage) {
+    struct Refusal {
+        const char* text;
+        JobLanguage language;
+        std::optional<QChar> refused;
+    } refusals[] = {
+        {"A\"B\",0,0,0,\"INJ", JobLanguage::Tspl, QChar('"')},
+        {"A\rB", JobLanguage::Tspl, QChar('\r')},
+        {"A^B~C\\", JobLanguage::Tspl, std::nullopt},
+        {"A\rB", JobLanguage::Cpcl, QChar('\r')},
+        {"A\"B^~", JobLanguage::Cpcl, std::nullopt},
+        {"A\r\nB\r\n", JobLanguage::Cpcl, std::nullopt}, // line ends split lines, they are no field content
+        {"A\rB", JobLanguage::Epl, QChar('\r')},
+        {"A\"B\\", JobLanguage::Epl, std::nullopt},
+        {"A^B~C\rD", JobLanguage::Zpl, std::nullopt},
+    };
+    for (const Refusal& r : refusals)
+        EXPECT_EQ(RefusedFieldCharacter(r.text, r.language), r.refused) << r.text;
+    EXPECT_EQ(RefusedCharacterText('"'), "'\"'");
+    EXPECT_EQ(RefusedCharacterText('\r'), "0x0D");
+
+    struct Case {
+        const char* name;
+        QString job;
+        std::string bytes;
+    } cases[] = {
+        {"Z3 field with commands in it", BuildZplJob("A^FS^XZ~JA_1"),
+         "^XA\r\n^LL154\r\n^LH0,0\r\n^FO0,10^CI14^A@N,24,24,E:SIMSUN.TTF^FH^FDA_5EFS_5EXZ_7EJA_5F1^FS\r\n^"
+         "XZ\r\n"},
+        {"Z1", BuildZplLargeFontJob("^"),
+         "^XA\r\n^LL154^FO0,10^A@N,50,50,E:SIMSUN.TTF^FH^FD_5E^FS\r\n^XZ\r\n"},
+        {"Z866", BuildZplCp866Job("~"),
+         "^XA\r\n^CI28\r\n^LL500\r\n^FO0,15\r\n^A@N,30,30,E:tt0003m_^FH^FD_7E^FS\r\n^XZ\r\n"},
+        {"EPL quotes and backslashes", BuildEplJob("say \"hi\" \\"),
+         "N\r\nA10,10,0,1,2,2,N,\"say \\\"hi\\\" \\\\\"\r\nP1\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnsiJobBytes(c.job), B(c.bytes)) << c.name;
+}
+
 TEST_F(PrintTextJobsTest, Cp866JobGoesOutAsUtf8) {
     const QString job = BuildZplCp866Job(QString::fromUtf8("Ж\r\nB"));
     EXPECT_EQ(CodePageJobBytes(job, 65001),
