@@ -21,10 +21,16 @@ void CodedCombo::setOptions(QStringList values, const QStringList& texts) {
 }
 
 void CodedCombo::show(const QString& stored) {
+    showAt(stored, stored.isEmpty() ? -1 : static_cast<int>(values_.indexOf(stored)));
+}
+
+void CodedCombo::showAt(const QString& stored, int index) {
+    if (index < 0 || index >= values_.size())
+        index = -1;
     stored_ = stored;
+    shownIndex_ = index;
     const QSignalBlocker quiet(combo_);
-    const qsizetype index = stored.isEmpty() ? -1 : values_.indexOf(stored);
-    combo_->setCurrentIndex(static_cast<int>(index));
+    combo_->setCurrentIndex(index);
     combo_->setPlaceholderText(index < 0 ? stored : QString());
 }
 
@@ -34,6 +40,8 @@ void CodedCombo::clear() {
 
 QString CodedCombo::value() const {
     const int index = combo_->currentIndex();
+    if (index == shownIndex_)
+        return stored_;
     if (index >= 0 && index < values_.size())
         return values_[index];
     return stored_;

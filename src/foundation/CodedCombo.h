@@ -5,6 +5,9 @@
 // back unchanged unless the user picks an item, so showing and writing back a
 // value the program does not know never changes it.
 //
+// A lossy map (several stored values shown as one item) shows its value with
+// showAt: the value stays the stored one while that item stays selected.
+//
 // Filling and showing never run the combo's change handlers.
 #include <QObject>
 #include <QString>
@@ -24,10 +27,14 @@ public:
     // Shows a stored value: its item selected, or no selection with the
     // value as placeholder.
     void show(const QString& stored);
+    // Shows a stored value as the given item, chosen by the caller (-1: no
+    // selection, the value as placeholder).
+    void showAt(const QString& stored, int index);
     // Nothing stored and nothing selected.
     void clear();
 
-    // The value of the item the user picked, else the stored value.
+    // The value of the item the user picked, else the stored value (also
+    // when the item shown is picked again).
     QString value() const;
     bool hasValue() const { return !value().isEmpty(); }
     // Whether the value differs from the one shown.
@@ -39,6 +46,7 @@ private:
     QComboBox* combo_;
     QStringList values_;
     QString stored_;
+    int shownIndex_ = -1;
 };
 
 // Clears the combo and adds the texts without firing change signals;

@@ -103,6 +103,25 @@ TEST(CodedCombo, AStoredValueNoItemRepresentsIsHandedBackUnchanged) {
     EXPECT_TRUE(coded.changed());
 }
 
+TEST(CodedCombo, ALossyMapKeepsTheStoredValueUntilAnotherItemIsPicked) {
+    QComboBox combo;
+    CodedCombo coded(&combo, {"0", "8", "9"}, {"NONE", "ODD", "EVEN"});
+    coded.showAt("7", 0); // the printer's other code for "NONE"
+    EXPECT_EQ(combo.currentText(), "NONE");
+    EXPECT_EQ(coded.value(), "7");
+    EXPECT_FALSE(coded.changed());
+
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(coded.value(), "8");
+    combo.setCurrentIndex(0); // picked back: still the stored value
+    EXPECT_EQ(coded.value(), "7");
+    EXPECT_FALSE(coded.changed());
+
+    coded.showAt("12", 5); // beyond the items: none shown
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(combo.placeholderText(), "12");
+}
+
 TEST(FileDialogs, ATestAnswersAndSeesEveryRequest) {
     FileDialogTestHook hook;
     hook.answerNext("/tmp/font.bin");
