@@ -50,7 +50,7 @@ TEST(EmulatedPrinterSide, FramesInPiecesAndNoiseBetweenThem) {
     EXPECT_EQ(printer.unparsed(), (BArr{0xEE, 0x00}));
 }
 
-TEST(EmulatedPrinterSide, ParameterBlockWriteIsChecked) {
+TEST(EmulatedPrinterSide, ParameterBlockWriteIsCheckedAndKept) {
     const struct {
         const char* what;
         BArr request;
@@ -75,6 +75,8 @@ TEST(EmulatedPrinterSide, ParameterBlockWriteIsChecked) {
         EXPECT_EQ(printer.writtenParaBlock(), block) << c.what;
         EXPECT_EQ(printer.writtenParaBlockSumOk(), c.sumOk) << c.what;
         EXPECT_EQ(printer.paraBlockRequestForm(), c.form) << c.what;
+        EXPECT_EQ(printer.receive({0x12, 0x62}), std::vector<BArr>{block})
+            << c.what << ": kept for the next read";
     }
 }
 

@@ -326,6 +326,8 @@ EmulatedPrinter::Parse EmulatedPrinter::parseBlockWrite(std::size_t requestSize,
     const auto sum = ByteSum16(writtenBlock_, static_cast<std::int32_t>(size - 2));
     writtenBlockSumOk_ = writtenBlock_[0] == 0x78 && writtenBlock_[size - 2] == (sum & 0xFF) &&
                          writtenBlock_[size - 1] == (sum >> 8);
+    // The printer keeps what it was sent: the next read hands it out.
+    paraBlock_ = writtenBlock_;
     return Parse::Consumed;
 }
 

@@ -71,7 +71,8 @@ public:
         std::lock_guard lock(mutex_);
         machineCode_ = std::move(answer);
     }
-    // The block handed out on a read request; also the size a write request expects.
+    // The block handed out on a read request; also the size a write request
+    // expects. A written block replaces it.
     void setParaBlock(BArr block) {
         std::lock_guard lock(mutex_);
         paraBlock_ = std::move(block);
