@@ -122,6 +122,8 @@ constexpr QLatin1String FtnListWifiStaPwdMin8(ZG_ZW_R955 "," ZN_ZW_G365 ",");
 constexpr QLatin1String FtnListWifiResetByDo(ZG_ZW_G655PRO);
 constexpr QLatin1String FtnListProtocolTypeTwoRows(ZG_ZW_G655PRO);
 constexpr QLatin1String FtnListParaSetWlg3Lv("," ZN_PZ_WL305 ",");
+constexpr QLatin1String FtnListK355LanguageHidden(",,WUR-RU365,");
+constexpr QLatin1String FtnListWlg1PrintWidth(",,");
 constexpr QLatin1String FtnListPrintTextPaperQuery(ZG_ZW_R955 ZG_ZW_G655PRO "," ZN_ZW_G365 ",");
 constexpr QLatin1String FtnListPaperReplyKind1(ZG_ZW_G655PRO);
 constexpr QLatin1String FtnListPaperReplyKind2(ZG_ZW_R955);
@@ -441,6 +443,8 @@ constexpr NamedFtnList kAllLists[] = {
     {QLatin1String("FtnListWifiResetByDo"), FtnListWifiResetByDo},
     {QLatin1String("FtnListProtocolTypeTwoRows"), FtnListProtocolTypeTwoRows},
     {QLatin1String("FtnListParaSetWlg3Lv"), FtnListParaSetWlg3Lv},
+    {QLatin1String("FtnListK355LanguageHidden"), FtnListK355LanguageHidden},
+    {QLatin1String("FtnListWlg1PrintWidth"), FtnListWlg1PrintWidth},
     {QLatin1String("FtnListPrintTextPaperQuery"), FtnListPrintTextPaperQuery},
     {QLatin1String("FtnListPaperReplyKind1"), FtnListPaperReplyKind1},
     {QLatin1String("FtnListPaperReplyKind2"), FtnListPaperReplyKind2},

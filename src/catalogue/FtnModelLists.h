@@ -108,6 +108,10 @@ extern const QLatin1String FtnListWifiStaPwdMin8;
 extern const QLatin1String FtnListWifiResetByDo;
 extern const QLatin1String FtnListProtocolTypeTwoRows;
 extern const QLatin1String FtnListParaSetWlg3Lv;
+// The K355 parameter dialog hides its language mode for these models.
+extern const QLatin1String FtnListK355LanguageHidden;
+// The WLG1 parameter dialog shows its paper-width row for these models.
+extern const QLatin1String FtnListWlg1PrintWidth;
 extern const QLatin1String FtnListPrintTextPaperQuery;
 extern const QLatin1String FtnListPaperReplyKind1;
 extern const QLatin1String FtnListPaperReplyKind2;

@@ -1,0 +1,136 @@
+#pragma once
+// The frame every parameter-block dialog shares. The dialog reads the whole
+// block when it is first shown, puts its fields into the controls of its
+// rows, and on Set puts the controls the user changed back into its copy of
+// the block and writes the whole copy: bytes no control shows, and controls
+// the user left alone, go back to the printer as they came.
+//
+// A dialog derives from ParaBlockDialog, names its block route and groups,
+// gives its rows (layoutRows), and calls buildForm() at the end of its
+// constructor. Hooks let it read model lists or ask the printer before the
+// block is read, note the result of the read, check the PIN its own way and
+// decide what happens after a write.
+//
+// Show: icon, prepareShow, InitLanguage, form font, language-group layout,
+// the block read; a failed read shows its text and closes the dialog 100 ms
+// later (Timer1). Set (disabled until a block was read): PIN check, the
+// changed controls into the image (ReplacePrintSetting), the write, "OK" or
+// the failure text, then afterWrite (by default the dialog closes).
+#include "BlockForm.h"
+#include "Bytes.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// The block routines of one printer family.
+enum class BlockRoute {
+    Esc,         // 256 bytes through the ESC/POS library
+    EscVariable, // 256 or 512 bytes (gParamBlockSize) through the ESC/POS library
+    Cpcl,        // 256 bytes through the CPCL library
+    Tspl,        // 256 bytes through the TSPL library
+};
+
+// Reads the block: "OK" and the image (256 or 512 bytes), or the failure
+// text and the image untouched. checkSum false skips the sum test (ESC/POS).
+QString ReadParameterBlock(BlockRoute route, bool checkSum, BArr& image);
+// Writes the whole image; true on success.
+bool WriteParameterBlock(BlockRoute route, const BArr& image);
+
+// Whether the selected model, followed by a comma, occurs in a [ParameterSet]
+// list of the printer-type file.
+bool ModelInParameterList(const char* key);
+
+class ParaBlockDialog : public QDialog {
+public:
+    ~ParaBlockDialog() override;
+
+    QPushButton* btnSet = nullptr;
+    QPushButton* btnClose = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The handlers every block dialog has.
+    void FormShow();
+    // The captions and items of the rows, the form caption and the buttons.
+    virtual void InitLanguage();
+    // Block image to controls.
+    void SplitSetting();
+    // Controls the user changed to the block image; false, with a message and
+    // the image unchanged, when a value does not fit its field.
+    bool ReplacePrintSetting();
+    void btnSetClick();
+    void btnCloseClick();
+    void Timer1Timer();
+    // Input rules of the edits (typed and pasted text alike): the name rule
+    // (codes 33 to 127), the PIN rule (digits) and the number rule (digits
+    // within the edit's limits).
+    void CheckImportBTN(QLineEdit* edit, int maxChars);
+    void CheckImportBTP(QLineEdit* edit, int maxChars);
+    void CheckImportNumber(QLineEdit* edit, const BlockField& field);
+    // On leaving a number edit: an empty text becomes 0, then the value is
+    // clamped to the edit's limits.
+    void CheckValue(QLineEdit* edit);
+
+    // The block as read (and as last written), empty before a successful read.
+    const BArr& image() const { return image_; }
+
+protected:
+    // How hiding the language group for the models of the OnlyChinese list
+    // changes the form.
+    enum class LanguageLayout {
+        None,       // no language group
+        Shrink,     // the form becomes lower by the group's height
+        KeepHeight, // the groups below it move up; the form keeps its size
+    };
+    struct Frame {
+        const char* className;
+        BlockRoute route;
+        std::vector<BlockGroup> groups;
+        LanguageLayout languageLayout;
+    };
+
+    explicit ParaBlockDialog(Frame frame);
+    // Makes the controls from layoutRows(); the derived constructor calls it last.
+    void buildForm();
+
+    // The rows for the current state (lists read, printer answers).
+    virtual std::vector<BlockRow> layoutRows() const = 0;
+    // Before InitLanguage: read model lists, ask the printer.
+    virtual void prepareShow() {}
+    // Whether the block is read with its sum tested.
+    virtual bool checkSum() const { return true; }
+    // After the read, whatever its result ("OK" or the failure text).
+    virtual void afterRead(const QString& result) { Q_UNUSED(result); }
+    // Whether a failed read leaves the dialog open, without a block.
+    virtual bool staysOpenWithoutBlock() const { return false; }
+    // The PIN rule of Set: true to go on; otherwise it has said why.
+    virtual bool checkPin();
+    // After the write and its message: by default the dialog closes.
+    virtual void afterWrite(bool written);
+    // Binds the input rule of a row's edit; a dialog may bind its own.
+    virtual void bindEdit(QLineEdit* edit, const BlockRow& row);
+
+    BlockForm& form() { return *form_; }
+    // A named control of the dialog.
+    template <typename Control> Control* named(const char* name) const {
+        return findChild<Control*>(QString::fromLatin1(name));
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void applyFrameTexts();
+    void readBlock();
+    void applyLanguageLayout();
+    const BlockRow* rowOfEdit(const QLineEdit* edit) const;
+
+    Frame frame_;
+    std::unique_ptr<BlockForm> form_;
+    BArr image_;
+    bool shown_ = false;
+};
