@@ -1,5 +1,7 @@
 #include "ConstLang.h"
 
+#include "BuiltInLanguage.h"
+
 #include "IniFile.h"
 #include "ProgramContext.h"
 #include "SettingsFiles.h"
@@ -207,7 +209,7 @@ void TConstLangV::LoadTexts() {
 }
 
 QString TConstLangV::ReadIniText(const QString& file, const QString& section, const QString& key) const {
-    return platform::IniReadString(FilesDir + file, section, key);
+    return LanguageFileValue(FilesDir + file, file, section, key);
 }
 
 QString TConstLangV::ReadText(const QString& key) const {

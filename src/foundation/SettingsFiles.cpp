@@ -1,6 +1,7 @@
 #include "SettingsFiles.h"
 
 #include "AppDataDir.h"
+#include "BuiltInLanguage.h"
 #include "Global.h"
 #include "IniFile.h"
 #include "LangDll.h"
@@ -61,7 +62,7 @@ QString ReadFilesIni(const QString& file, const QString& section, const QString&
     }
     // Until the program folder is known there is no settings file to read:
     // a bare file name must not be looked up in the current folder.
-    const QString value = gFilesDir.isEmpty() ? QString() : platform::IniReadString(path, section, keyToRead);
+    const QString value = gFilesDir.isEmpty() ? QString() : LanguageFileValue(path, file, section, keyToRead);
     const PostProcessIniValueHook& hook = postProcessHook();
     return hook ? hook(file, section, keyToRead, value) : value;
 }

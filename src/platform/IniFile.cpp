@@ -156,6 +156,17 @@ bool IniDocument::hasKeyExact(const QString& section, const QString& key) const 
     return false;
 }
 
+QStringList IniDocument::keys(const QString& section, bool* found) const {
+    const Section* s = findSection(section);
+    if (found)
+        *found = s != nullptr;
+    QStringList names;
+    if (s)
+        for (const Entry& entry : s->entries)
+            names.append(entry.key);
+    return names;
+}
+
 QByteArray IniDocument::spliced(qsizetype from, qsizetype to, const QByteArray& replacement) const {
     QByteArray out = bytes_;
     out.replace(from, to - from, replacement);
@@ -280,10 +291,23 @@ bool fail(QString* error, const QString& reason) {
 
 QString IniReadString(const QString& path, const QString& section, const QString& key,
                       const QString& defaultValue) {
-    const auto doc = cache().get(path);
     bool found = false;
-    const QString value = doc ? doc->value(section, key, &found) : QString();
+    const QString value = IniReadValue(path, section, key, &found);
     return found ? value : defaultValue;
+}
+
+QString IniReadValue(const QString& path, const QString& section, const QString& key, bool* found) {
+    const auto doc = cache().get(path);
+    if (found)
+        *found = false;
+    return doc ? doc->value(section, key, found) : QString();
+}
+
+QStringList IniSectionKeys(const QString& path, const QString& section, bool* found) {
+    const auto doc = cache().get(path);
+    if (found)
+        *found = false;
+    return doc ? doc->keys(section, found) : QStringList();
 }
 
 bool IniKeyExistsExact(const QString& path, const QString& section, const QString& key) {

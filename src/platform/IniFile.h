@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace platform {
@@ -36,6 +37,9 @@ public:
     QString value(const QString& section, const QString& key, bool* found = nullptr) const;
     // True when the first matching section lists the key exactly as given.
     bool hasKeyExact(const QString& section, const QString& key) const;
+    // The keys of the first matching section, as written; *found false when
+    // there is no such section.
+    QStringList keys(const QString& section, bool* found = nullptr) const;
 
     // The file's bytes with the value set (key or section added as needed).
     QByteArray withValue(const QString& section, const QString& key, const QString& value) const;
@@ -81,6 +85,13 @@ private:
 // missing or the path is not a readable regular file.
 QString IniReadString(const QString& path, const QString& section, const QString& key,
                       const QString& defaultValue = QString());
+
+// The value of the key; *found tells whether the file, section and key exist.
+QString IniReadValue(const QString& path, const QString& section, const QString& key, bool* found);
+
+// The keys of the file's section; *found false when the file or the section
+// is missing.
+QStringList IniSectionKeys(const QString& path, const QString& section, bool* found = nullptr);
 
 // True when the file's section lists the key exactly as given (case-sensitive).
 bool IniKeyExistsExact(const QString& path, const QString& section, const QString& key);

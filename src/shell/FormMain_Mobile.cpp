@@ -2,6 +2,7 @@
 // the buttons whose handlers arrive with the printer actions and dialogs.
 #include "FormMain_Mobile.h"
 
+#include "BuiltInLanguage.h"
 #include "CommandsDll.h"
 #include "ConstLang.h"
 #include "DebugLog.h"
@@ -316,6 +317,11 @@ void T_frmMain_Mobile::FormShow() {
     const QString saved =
         ReadFilesIni(gLangFile, QStringLiteral("LanguageCollect"), QStringLiteral("SettingLanguageID"));
     ApplyLanguage(saved.isEmpty() ? GetStartLanguageId() : saved);
+    // A missing or damaged language file is named once; the windows show the
+    // built-in texts in its place.
+    if (const QString problem = LanguageFileProblem(gFilesDir + gLangFile, gLangFile, gLangId);
+        !problem.isEmpty())
+        ShowMessage(gMSG_Title_Warn, problem, QMessageBox::Warning);
     ApplyFormFont(this);
     gZorvVar->FontName = gFontName;
     gZorvVar->FontSize = gFontSize;

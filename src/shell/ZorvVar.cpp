@@ -1,5 +1,7 @@
 #include "ZorvVar.h"
 
+#include "BuiltInLanguage.h"
+
 #include "CapabilityFlags.h"
 #include "ConstLang.h"
 #include "ConstVar.h"
@@ -425,7 +427,8 @@ QString TZorvVar::GetPortOpenErrorText(int code) const {
 }
 
 void TZorvVar::GetLangText(const QString& key, QString& text) const {
-    text = platform::IniReadString(ProgramFolder() + QStringLiteral("files/") + LangFileName, LangId, key);
+    text = LanguageFileValue(ProgramFolder() + QStringLiteral("files/") + LangFileName, LangFileName, LangId,
+                             key);
 }
 
 void TZorvVar::ApplyFormFont(QWidget* form) const {

@@ -1,8 +1,14 @@
 #include "ConstLang.h"
 
+#include "IniFile.h"
 #include "ProgramFolderFixture.h"
 
 namespace {
+
+// The text of the shipped file's English section, which the program carries built in.
+QString builtInEnglish(const char* key) {
+    return platform::IniReadString(ZORV_FILES_DIR "/UtilityForMobileLanguage.ini", "1033", key);
+}
 
 const QByteArray kLanguageFile = "\xEF\xBB\xBF[LanguageCollect]\r\n"
                                  "List=2052,1033\r\n"
@@ -71,13 +77,15 @@ TEST_F(ConstLangTest, TextsOfTheLanguageWithTheirQuirks) {
     EXPECT_EQ(lang.FormPrinterManage_ConnectFailed2, "No connection");
     EXPECT_EQ(lang.Err_OpenPort2, "Cannot open the port");
     EXPECT_EQ(lang.Err_OpenPort3, "Cannot open the port");
-    EXPECT_EQ(lang.Cancel, ""); // missing key
+    // A text the file lacks is the built-in English one: no blank button.
+    EXPECT_EQ(lang.Cancel, builtInEnglish("_Cancel"));
+    EXPECT_FALSE(lang.Cancel.isEmpty());
 
     lang.LangId = "2052";
     lang.LoadTexts();
     EXPECT_EQ(lang.OK, QStringLiteral("确定"));
-    EXPECT_EQ(lang.MSG_Title_Warn, ""); // no fall-back to another language
-    EXPECT_EQ(lang.Lang_Word_Exclamation2, "");
+    EXPECT_EQ(lang.MSG_Title_Warn, builtInEnglish("_MSG_Title_Warn"));
+    EXPECT_EQ(lang.Lang_Word_Exclamation2, builtInEnglish("Lang_Word_Exclamation"));
 }
 
 TEST_F(ConstLangTest, PathsAndFileAreFixedAfterCreation) {

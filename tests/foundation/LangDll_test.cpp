@@ -1,6 +1,7 @@
 #include "LangDll.h"
 
 #include "DynamicLibrary.h"
+#include "IniFile.h"
 #include "LangTextTable.h"
 #include "ProgramFolderFixture.h"
 #include "SettingsFiles.h"
@@ -54,7 +55,7 @@ TEST_F(LangDllTest, TheTableHoldsEveryKeyOnceInItsForm) {
     EXPECT_STREQ(LangTextEntries()[708].key, "Lang_All_00910001_11");
 }
 
-TEST_F(LangDllTest, ASwitchEmptiesTextsTheNewLanguageLacks) {
+TEST_F(LangDllTest, ASwitchGivesTheBuiltInTextForTextsTheNewLanguageLacks) {
     gLangId = "1033";
     LoadLangTexts();
     EXPECT_EQ(gLang_Pos_00010030_11, "file text");
@@ -62,7 +63,10 @@ TEST_F(LangDllTest, ASwitchEmptiesTextsTheNewLanguageLacks) {
     gLangId = "2052";
     LoadLangTexts();
     EXPECT_EQ(gLang_Pos_00010030_11, "file text 2052");
-    EXPECT_EQ(gLang_All_00910001_11, "");
+    const QString builtIn = platform::IniReadString(ZORV_FILES_DIR "/UtilityForMobileLanguage.ini", "1033",
+                                                    "Lang_All_00910001_11");
+    EXPECT_FALSE(builtIn.isEmpty());
+    EXPECT_EQ(gLang_All_00910001_11, builtIn);
 }
 
 TEST_F(LangDllTest, WithoutTheLibraryNothingIsLoaded) {

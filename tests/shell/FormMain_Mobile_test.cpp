@@ -102,9 +102,11 @@ TEST_F(MainWindowTest, SavedLanguageWithoutASectionStillStarts) {
     T_frmMain_Mobile& window = startAndShow();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(gLangId, QStringLiteral("1041"));
-    EXPECT_EQ(caption(window, "btnAddPrinter"), QString());
+    EXPECT_EQ(caption(window, "btnAddPrinter"), QStringLiteral("Add")); // the built-in English text
     EXPECT_EQ(window.ComboBox1->currentIndex(), -1);
     EXPECT_EQ(rowCount(window), 1);
+    ASSERT_EQ(boxes.count(), 1u); // which file lacks the language is said once
+    EXPECT_TRUE(boxes.last().text.contains("UtilityForMobileLanguage.ini"));
 }
 
 TEST_F(MainWindowTest, LanguageComboWithoutNamesOffersTheTwoBuiltInLanguages) {

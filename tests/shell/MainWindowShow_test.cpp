@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 
 // The controls whose captions the language sets.
@@ -191,5 +193,37 @@ TEST_F(MainWindowLanguageShow, WindowsAreNamedAfterTheirClassesAndShowTheProgram
         const std::unique_ptr<QDialog> dialog = DialogFactory::instance().create(name);
         ASSERT_NE(dialog, nullptr) << name.toStdString();
         EXPECT_EQ(dialog->objectName(), name);
+    }
+}
+
+// A language file that is missing, empty or cut short: the windows show the
+// built-in English texts, and one message names the file.
+TEST_F(MainWindowLanguageShow, MissingOrDamagedLanguageFileGivesTheBuiltInTextsAndOneMessage) {
+    const QByteArray shipped = readFile("UtilityForMobileLanguage.ini");
+    const QStringList english = captions(startAndShow());
+    ASSERT_EQ(boxes.count(), 0u);
+    windows.reset();
+
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file; // nothing: no file at all
+    } const cases[] = {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"cut short", shipped.left(shipped.size() / 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(filesDir() + "UtilityForMobileLanguage.ini");
+        if (c.file)
+            writeFile("UtilityForMobileLanguage.ini", *c.file);
+        const std::size_t before = boxes.count();
+        T_frmMain_Mobile& window = startAndShow();
+        EXPECT_EQ(captions(window), english);
+        ASSERT_EQ(boxes.count(), before + 1);
+        EXPECT_EQ(boxes.last().icon, QMessageBox::Warning);
+        EXPECT_TRUE(boxes.last().text.contains(filesDir() + "UtilityForMobileLanguage.ini"))
+            << boxes.last().text.toStdString();
+        windows.reset();
     }
 }
