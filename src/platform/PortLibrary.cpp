@@ -81,7 +81,7 @@ int PortLibrary::WriteData(PrinterHandle handle, const std::uint8_t* bytes, std:
 }
 
 int PortLibrary::read(PrinterHandle handle, std::uint8_t* buffer, std::int32_t size, std::uint8_t endByte,
-                      std::int32_t* count) {
+                      std::int32_t waitMs, std::int32_t* count) {
     if (count)
         *count = 0;
     const auto port = find(handle);
@@ -89,17 +89,22 @@ int PortLibrary::read(PrinterHandle handle, std::uint8_t* buffer, std::int32_t s
         return kPortNoPrinter;
     if (!count || size < 0 || (size > 0 && !buffer))
         return kPortBadArgument;
-    return port->read(buffer, static_cast<std::size_t>(size), endByte, count);
+    return port->read(buffer, static_cast<std::size_t>(size), endByte, waitMs, count);
 }
 
 int PortLibrary::ReadData(PrinterHandle handle, std::uint8_t* buffer, std::int32_t size,
                           std::int32_t* count) {
-    return read(handle, buffer, size, 0, count);
+    return read(handle, buffer, size, 0, kWaitReadTimeout, count);
 }
 
 int PortLibrary::ReadDataEOF(PrinterHandle handle, std::uint8_t* buffer, std::int32_t, std::int32_t capacity,
                              std::uint8_t, std::uint8_t endByte, std::int32_t* count) {
-    return read(handle, buffer, capacity, endByte, count);
+    return read(handle, buffer, capacity, endByte, kWaitReadTimeout, count);
+}
+
+int PortLibrary::ReadDataWithin(PrinterHandle handle, std::uint8_t* buffer, std::int32_t capacity,
+                                std::uint8_t endByte, std::int32_t waitMs, std::int32_t* count) {
+    return read(handle, buffer, capacity, endByte, waitMs, count);
 }
 
 int PortLibrary::SetReadTimeout(PrinterHandle handle, int ms) {

@@ -23,6 +23,10 @@ class PrinterPort;
 struct PrinterObject; // opaque: only its address is handed out
 using PrinterHandle = PrinterObject*;
 
+// The first-byte wait of ReadDataWithin that stands for the object's read
+// time-out (what ReadData waits).
+inline constexpr std::int32_t kWaitReadTimeout = -1;
+
 // The library's entries, as an interface so a caller can be tested over a
 // fake library.
 class PortLibraryApi {
@@ -45,6 +49,16 @@ public:
     virtual int ReadDataEOF(PrinterHandle handle, std::uint8_t* buffer, std::int32_t zero,
                             std::int32_t capacity, std::uint8_t zeroByte, std::uint8_t endByte,
                             std::int32_t* count) = 0;
+    // As ReadDataEOF, waiting up to waitMs for the first byte instead of the
+    // read time-out, so a caller's own pause is the wait: 0 takes only the
+    // bytes that have arrived, without waiting for a first or a further one;
+    // kWaitReadTimeout waits as ReadData does. A library without its own
+    // waits answers as ReadDataEOF.
+    virtual int ReadDataWithin(PrinterHandle handle, std::uint8_t* buffer, std::int32_t capacity,
+                               std::uint8_t endByte, std::int32_t waitMs, std::int32_t* count) {
+        (void)waitMs;
+        return ReadDataEOF(handle, buffer, 0, capacity, 0, endByte, count);
+    }
     // ESC/POS extras.
     virtual int PrintTextS(PrinterHandle handle, const QString& text) = 0;
     virtual int SetAlign(PrinterHandle handle, std::int32_t value) = 0;
@@ -72,6 +86,8 @@ public:
     int ReadData(PrinterHandle handle, std::uint8_t* buffer, std::int32_t size, std::int32_t* count) override;
     int ReadDataEOF(PrinterHandle handle, std::uint8_t* buffer, std::int32_t zero, std::int32_t capacity,
                     std::uint8_t zeroByte, std::uint8_t endByte, std::int32_t* count) override;
+    int ReadDataWithin(PrinterHandle handle, std::uint8_t* buffer, std::int32_t capacity,
+                       std::uint8_t endByte, std::int32_t waitMs, std::int32_t* count) override;
     int PrintTextS(PrinterHandle handle, const QString& text) override;
     int SetAlign(PrinterHandle handle, std::int32_t value) override;
     int DefineNVImage(PrinterHandle handle, const QString& file, std::int32_t kc1, std::uint8_t kc2) override;
@@ -87,7 +103,7 @@ public:
 private:
     std::shared_ptr<PrinterPort> find(PrinterHandle handle) const;
     int read(PrinterHandle handle, std::uint8_t* buffer, std::int32_t size, std::uint8_t endByte,
-             std::int32_t* count);
+             std::int32_t waitMs, std::int32_t* count);
     int send(PrinterHandle handle, const std::optional<BArr>& bytes);
 
     mutable std::mutex mutex_;

@@ -67,16 +67,24 @@ std::size_t PrinterPort::takePending(std::uint8_t* buffer, std::size_t size, std
     return endAt(buffer, 0, take, endByte, ended);
 }
 
-int PrinterPort::read(std::uint8_t* buffer, std::size_t size, std::uint8_t endByte, std::int32_t* count) {
+int PrinterPort::firstByteWait(int waitMs) const {
+    if (waitMs >= 0)
+        return waitMs;
+    return readTimeoutMs_ >= 0 ? readTimeoutMs_ : transport_->defaultReadTimeoutMs();
+}
+
+int PrinterPort::read(std::uint8_t* buffer, std::size_t size, std::uint8_t endByte, int waitMs,
+                      std::int32_t* count) {
     std::lock_guard lock(readMutex_);
     *count = 0;
     if (!transport_)
         return kPortNotOpen;
+    // A caller that asks for no wait gets what has arrived, and no gap wait either.
+    const int gapMs = waitMs == 0 ? 0 : kGapMs;
     bool ended = false;
     std::size_t got = takePending(buffer, size, endByte, ended);
     if (got == 0 && size > 0) {
-        const int wait = readTimeoutMs_ >= 0 ? readTimeoutMs_ : transport_->defaultReadTimeoutMs();
-        const int first = transport_->readSome(buffer, size, wait);
+        const int first = transport_->readSome(buffer, size, firstByteWait(waitMs));
         if (first <= 0)
             return first; // 0: nothing in time; below 0: the error
         got = endAt(buffer, 0, static_cast<std::size_t>(first), endByte, ended);
@@ -84,7 +92,7 @@ int PrinterPort::read(std::uint8_t* buffer, std::size_t size, std::uint8_t endBy
     // Keep gathering while bytes keep coming; an error after some bytes
     // shows on the next read, so nothing that came is lost.
     while (!ended && got < size) {
-        const int more = transport_->readSome(buffer + got, size - got, kGapMs);
+        const int more = transport_->readSome(buffer + got, size - got, gapMs);
         if (more <= 0)
             break;
         got = endAt(buffer, got, got + static_cast<std::size_t>(more), endByte, ended);

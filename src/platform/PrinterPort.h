@@ -18,8 +18,11 @@ public:
     int open(const QString& setting);
     int close();
     int write(const std::uint8_t* bytes, std::size_t size);
-    // The read of ReadData (endByte 0) and ReadDataEOF: the count goes to *count.
-    int read(std::uint8_t* buffer, std::size_t size, std::uint8_t endByte, std::int32_t* count);
+    // The read of ReadData (endByte 0), ReadDataEOF and ReadDataWithin: waits
+    // up to waitMs for a first byte (below 0: the read time-out; 0: takes only
+    // what has arrived), then gathers while bytes keep coming. The count goes
+    // to *count.
+    int read(std::uint8_t* buffer, std::size_t size, std::uint8_t endByte, int waitMs, std::int32_t* count);
     void setReadTimeout(int ms);
 
     // A gap this long after the last byte ends a read.
@@ -27,6 +30,7 @@ public:
 
 private:
     std::size_t takePending(std::uint8_t* buffer, std::size_t size, std::uint8_t endByte, bool& ended);
+    int firstByteWait(int waitMs) const;
     std::size_t endAt(std::uint8_t* buffer, std::size_t from, std::size_t to, std::uint8_t endByte,
                       bool& ended);
 

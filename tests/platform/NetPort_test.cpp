@@ -2,6 +2,9 @@
 #include "PortLibraryTestUtil.h"
 #include "PrinterEmulator.h"
 
+#include <chrono>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -85,6 +88,31 @@ TEST_F(NetPort, GathersAReplySplitIntoManyPieces) {
         all.insert(all.end(), got.begin(), got.end());
     }
     EXPECT_EQ(all, reply);
+}
+
+TEST_F(NetPort, ReadWithinTakesWhatHasArrivedOrWaitsTheCallersTime) {
+    BArr got;
+    EXPECT_EQ(readWithin(16, 0, got), kPortOk);
+    EXPECT_TRUE(got.empty());
+
+    EmulatorFaults faults;
+    faults.replyDelayMs = 100;
+    emulator.setFaults(faults);
+    emulator.send(bytesOf("late"));
+    EXPECT_EQ(readWithin(16, 0, got), kPortOk);
+    EXPECT_TRUE(got.empty()) << "not there yet, and no wait asked for";
+    EXPECT_EQ(readWithin(16, 5000, got), kPortOk);
+    EXPECT_EQ(got, bytesOf("late")) << "taken when it comes, long before the wait is over";
+
+    emulator.setFaults({});
+    emulator.send(bytesOf("here"));
+    ASSERT_TRUE(emulator.waitForSent());
+    got.clear();
+    for (int i = 0; i < 100 && got.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1)); // until loopback has handed them over
+        ASSERT_EQ(readWithin(16, 0, got), kPortOk);
+    }
+    EXPECT_EQ(got, bytesOf("here")) << "what has arrived is taken without a wait";
 }
 
 TEST_F(NetPort, EndByteEndsTheReadAndKeepsTheRest) {

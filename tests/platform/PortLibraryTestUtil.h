@@ -28,6 +28,15 @@ public:
         return code;
     }
 
+    // One ReadDataWithin of up to size bytes.
+    int readWithin(int size, int waitMs, BArr& got) {
+        got.assign(static_cast<std::size_t>(size), 0);
+        std::int32_t count = -1;
+        const int code = library.ReadDataWithin(handle, got.data(), size, 0, waitMs, &count);
+        got.resize(static_cast<std::size_t>(std::max(count, 0)));
+        return code;
+    }
+
     platform::PortLibrary library;
     platform::PrinterHandle handle = nullptr;
 };
