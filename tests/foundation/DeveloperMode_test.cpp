@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -110,11 +111,27 @@ TEST_F(DeveloperMachine, LabelLineLogsIntoItsOwnBaseFolder) {
 TEST_F(DeveloperMachine, AnUnwritableLogNeverStopsTheCaller) {
     touch(paths.devMarker);
     touch(paths.secondMarker);
-    touch(paths.devFolder + "Base_Mobile_20191114_181001"); // a file where the folder should be
+    const QString blocked = paths.devFolder + "Base_Mobile_20191114_181001";
+    touch(blocked); // a file where the folder should be
     DebugLog("lost, quietly");
     TGlobalVar utility;
     utility.WriteLog("lost too");
-    SUCCEED();
+
+    EXPECT_TRUE(QFileInfo(blocked).isFile());
+    EXPECT_EQ(QFileInfo(blocked).size(), 0) << "nothing was written into the file in the way";
+    EXPECT_FALSE(QFileInfo::exists(GetDebugLogFile()));
+    EXPECT_FALSE(QFileInfo::exists(utility.GetLogFileName()));
+    // No log went anywhere else: below the test's folders only the markers and
+    // the file in the way, and no fallback folder in the working directory.
+    QStringList files;
+    QDirIterator entries(root.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        files << QDir(root.path()).relativeFilePath(entries.next());
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"dev", "dev/Base_Mobile_20191114_181001", "dev/mnote.txt", "exe",
+                                  "exe/second.txt"}));
+    EXPECT_FALSE(QDir("x").exists());
 }
 
 TEST_F(DeveloperMachine, TesterMarker) {
