@@ -6,7 +6,6 @@
 #include "PortIo.h"
 #include "PrinterCmd.h"
 #include "PrinterLib.h"
-#include "Waits.h"
 
 #include <algorithm>
 
@@ -93,12 +92,14 @@ constexpr int kTextKindWaitMs = 60;
 constexpr int kStrReadSize = 128;
 constexpr int kStrExReadSize = 256;
 
+// A do frame; an empty one is a refused name.
 int Send(const std::string& frame) {
-    return frame.empty() ? -1 : SendFrame(frame);
+    return SendFrame(frame);
 }
 
+// A setkey frame; an empty one is a value longer than its length byte states.
 int Send(const BArr& frame) {
-    return Send(std::string(frame.begin(), frame.end()));
+    return frame.empty() ? -1 : SendFrame(std::string(frame.begin(), frame.end()));
 }
 
 int SetKey(std::uint8_t zone, std::uint16_t key, const BArr& value) {
@@ -108,15 +109,14 @@ int SetKey(std::uint8_t zone, std::uint16_t key, const BArr& value) {
 int SendGetKey(std::uint8_t zone, std::uint16_t key, int n) {
     if (n < 0 || n > kMaxKeyValueLength)
         return -1;
-    const int code = DispatchWrite(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(n)));
+    const int code = SendRequest(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(n)));
     gLastSdkResult = code;
     return code;
 }
 
 int GetKeyNumber(std::uint8_t zone, std::uint16_t key, int width, std::uint32_t& value) {
     SendGetKey(zone, key, width);
-    SleepMs(kNumberWaitMs);
-    const PortRead read = DispatchRead(width);
+    const PortRead read = DispatchAnswer(width, kNumberWaitMs, {width});
     gLastSdkResult = read.code;
     if (!read.bytes.empty())
         value = ReadLittleEndian(read.bytes.data(), static_cast<int>(read.bytes.size()));
@@ -149,9 +149,12 @@ int KeyClosePort() {
 }
 
 int KeyOpenDoClose(const std::string& name) {
+    const std::string frame = BuildV1Do(name);
+    if (frame.empty())
+        return RefuseFrame();
     if (!KeyOpenPort())
         return -1;
-    const int result = Send(BuildV1Do(name));
+    const int result = Send(frame);
     KeyClosePort();
     return result;
 }
@@ -160,9 +163,12 @@ int KeyDoCmd(int kind, bool& sent, bool openClose, const std::string& name) {
     sent = false;
     if (kind != kKeyCallDo)
         return 0;
+    const std::string frame = BuildV1Do(name);
+    if (frame.empty())
+        return RefuseFrame();
     int result = -1;
     WithOptionalOpen(openClose, [&] {
-        result = Send(BuildV1Do(name));
+        result = Send(frame);
         sent = result == 0;
     });
     return result;
@@ -173,7 +179,7 @@ void KeyClearInput(int kind, bool& done, bool openClose) {
     if (kind != kKeyCallDo)
         return;
     WithOptionalOpen(openClose, [&] {
-        DrainPendingInput(DispatchReadFn());
+        DrainPendingInput(DispatchTimedRead());
         done = true;
     });
 }
@@ -206,8 +212,7 @@ int KeySetStrByKind(int kind, bool& sent, int, std::uint8_t zone, std::uint16_t 
 
 int KeyGetByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& value) {
     SendGetKey(zone, key, 1);
-    SleepMs(kNumberWaitMs);
-    const PortRead read = DispatchRead(1);
+    const PortRead read = DispatchAnswer(1, kNumberWaitMs, {1});
     gLastSdkResult = read.code;
     if (!read.bytes.empty())
         value = read.bytes[0];
@@ -235,8 +240,7 @@ void KeyGetStrByKind(int kind, bool& got, int, std::uint8_t zone, std::uint16_t 
     if (kind != kKeyCallText || n < 0 || n > kMaxKeyValueLength)
         return;
     SendGetKey(zone, key, n);
-    SleepMs(kTextKindWaitMs);
-    const PortRead read = DispatchReadEOF(kStrReadSize);
+    const PortRead read = DispatchAnswer(kStrReadSize, kTextKindWaitMs, {n});
     gLastSdkResult = read.code;
     text = ReplyText(read.bytes);
     if (read.code != 0 && static_cast<int>(read.bytes.size()) != n)
@@ -253,8 +257,7 @@ void KeyGetStrEx(std::uint8_t zone, std::uint16_t key, int n, bool send, bool re
     }
     if (!read)
         return;
-    SleepMs(waitMs > 0 ? waitMs : kNumberWaitMs);
-    const PortRead answer = DispatchReadEOF(kStrExReadSize);
+    const PortRead answer = DispatchAnswer(kStrExReadSize, waitMs > 0 ? waitMs : kNumberWaitMs, {n});
     result.readCode = answer.code;
     result.writeReadCode = answer.code;
     const int count = static_cast<int>(answer.bytes.size());
@@ -273,7 +276,7 @@ bool KeyReadSetAck(int kind, bool& done, bool openClose, std::uint16_t key, int,
         return false;
     bool accepted = false;
     WithOptionalOpen(openClose, [&] {
-        const BArr ack = ReadAckBytes(DispatchReadFn(), kKeyAckSize);
+        const BArr ack = ReadAckBytes(DispatchTimedRead(), kKeyAckSize);
         const KeyAckDecoded decoded = DecodeKeyAck(ack.data(), static_cast<int>(ack.size()), key);
         if (decoded.echoMatches)
             status = decoded.status;
@@ -287,7 +290,7 @@ bool KeyReadAckByte(int kind, bool& done, bool openClose, std::uint8_t& value) {
     if (kind != kKeyCallDo)
         return false;
     WithOptionalOpen(openClose, [&] {
-        const BArr ack = ReadAckBytes(DispatchReadFn(), kSaveAckSize);
+        const BArr ack = ReadAckBytes(DispatchTimedRead(), kSaveAckSize);
         if (ack.size() == static_cast<std::size_t>(kSaveAckSize)) {
             value = ack[0];
             done = true;

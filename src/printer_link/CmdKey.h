@@ -3,6 +3,9 @@
 // with getkey/setkey frames, sends do commands, drains input and reads
 // acknowledgements, over the port dispatch on the current port (gPortName).
 // The guarded routines take a KeyCallKind first and do nothing for another kind.
+// As in the text-command layer, every request goes out after the unread input
+// has been discarded, pauses are the reads' own waits, and a do name that
+// would end the command early is refused (platform::kPortBadArgument).
 #include "Bytes.h"
 
 #include <QString>
@@ -37,7 +40,8 @@ int KeyClosePort();
 
 // ---- Do commands and input ---------------------------------------------------------
 
-// Open, do, close: 0 when written, -1 when the open or the write failed.
+// Open, do, close: 0 when written, -1 when the open or the write failed; a
+// refused name opens nothing.
 int KeyOpenDoClose(const std::string& name);
 // Kind 2 only (else 0). With openClose the port is opened first (a failed
 // open gives -1, nothing sent) and closed at the end in every case.

@@ -5,10 +5,10 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PortIo.h"
+#include "PortResult.h"
 #include "PrinterCmd.h"
 #include "PrinterLib.h"
 #include "SystemLocale.h"
-#include "Waits.h"
 
 namespace {
 
@@ -19,6 +19,10 @@ constexpr int kSetValReadWaitMs = 100;
 constexpr int kKeyTextReads = 5;
 constexpr int kKeyTextReadSize = 128;
 constexpr int kStreamRounds = 15;
+constexpr int kStreamFirstWaitMs = 20;
+constexpr int kStreamNextWaitMs = 1;
+constexpr int kTraceReadSize = 256;
+constexpr int kDispatchGetValReadSize = 128;
 
 // Sends the getval frame for a non-empty name.
 void SendGetVal(const std::string& name) {
@@ -26,28 +30,31 @@ void SendGetVal(const std::string& name) {
         SendFrame(BuildV1GetVal(name));
 }
 
-// Up to `rounds` reads; waitBefore ahead of each, waitAfterEmpty after each
-// read that brought nothing. The first read with bytes ends the loop.
-BArr ReadFirstAnswer(int rounds, int size, int waitBefore, int waitAfterEmpty) {
+// The answer to a getval: up to 512 bytes, the read's code in gLastSdkResult.
+QString ReadGetValReply(int waitMs) {
+    const PortRead read = DispatchAnswer(kGetValReadSize, waitMs);
+    gLastSdkResult = read.code;
+    return ReplyText(read.bytes);
+}
+
+// Up to `rounds` reads until an answer comes: the first waits firstWaitMs for
+// it, each later one waitMs (the routine's pause after a read that brought
+// nothing).
+BArr ReadFirstAnswer(int rounds, int size, int firstWaitMs, int waitMs, AnswerEnd end = {}) {
     for (int round = 0; round < rounds; ++round) {
-        if (waitBefore > 0)
-            SleepMs(waitBefore);
-        const PortRead read = DispatchRead(size);
+        PortRead read = DispatchAnswer(size, round == 0 ? firstWaitMs : waitMs, end);
         if (!read.bytes.empty())
-            return read.bytes;
-        if (waitAfterEmpty > 0)
-            SleepMs(waitAfterEmpty);
+            return std::move(read.bytes);
     }
     return {};
 }
 
-// Reads until the answer stops: 20 ms before each read until bytes came,
+// Reads until the answer stops: up to 20 ms for each read until bytes came,
 // 1 ms after; the first empty read after data ends it.
 BArr ReadStream(int size) {
     BArr all;
     for (int round = 0; round < kStreamRounds; ++round) {
-        SleepMs(all.empty() ? 20 : 1);
-        const PortRead read = DispatchRead(size);
+        const PortRead read = DispatchAnswer(size, all.empty() ? kStreamFirstWaitMs : kStreamNextWaitMs);
         if (read.bytes.empty() && !all.empty())
             break;
         all.insert(all.end(), read.bytes.begin(), read.bytes.end());
@@ -61,11 +68,10 @@ void WriteLine(const std::string& line) {
 }
 
 int GetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& value, bool record) {
-    const int writeCode = DispatchWrite(BuildGetKeyFrame(zone, key, 1));
+    const int writeCode = SendRequest(BuildGetKeyFrame(zone, key, 1));
     if (record)
         gLastSdkResult = writeCode;
-    SleepMs(kGetValWaitMs);
-    const PortRead read = DispatchRead(1);
+    const PortRead read = DispatchAnswer(1, kGetValWaitMs, {1});
     if (record)
         gLastSdkResult = read.code;
     if (!read.bytes.empty())
@@ -76,8 +82,7 @@ int GetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& value, bool r
 int GetValIntoBuffer(const std::string& name, std::uint8_t* buffer, int size, int waitMs,
                      bool failOnReadError) {
     SendFrame(BuildV1GetVal(name));
-    SleepMs(waitMs);
-    const PortRead read = DispatchRead(size);
+    const PortRead read = DispatchAnswer(size, waitMs);
     // Only the checking reader records the read's code; the raw one leaves the
     // write's code for its caller.
     if (failOnReadError) {
@@ -91,9 +96,11 @@ int GetValIntoBuffer(const std::string& name, std::uint8_t* buffer, int size, in
 
 int SetValAndReadReply(const std::string& name, const std::string& value, bool lower, QString* reply) {
     const int result = SendFrame(CmdBuildSetValEx(name, value, lower));
-    SleepMs(kSetValAckPauseMs);
-    QString text;
-    CmdGetVal(std::string(), text);
+    if (result == platform::kPortBadArgument)
+        return result;
+    // The reply is read as a getval without a name reads it, after the pause
+    // the printer needs to take the value.
+    const QString text = ReadGetValReply(kSetValAckPauseMs + kGetValWaitMs);
     if (reply)
         *reply = text;
     return result;
@@ -153,9 +160,12 @@ int CmdDo2(const std::string& name, int, int) {
 }
 
 int CmdDoOpenClose(const std::string& name, bool openClose) {
+    const std::string frame = BuildV1Do(name);
+    if (frame.empty())
+        return RefuseFrame();
     if (openClose && !CmdOpenPort())
         return -1;
-    const int result = SendFrame(BuildV1Do(name));
+    const int result = SendFrame(frame);
     if (openClose)
         CmdClosePrinter();
     return result;
@@ -182,10 +192,9 @@ int CmdSetValAck(const std::string& name, int, const std::string& value, int, QS
 }
 
 int CmdSetValRead(const std::string& name, const std::string& value, std::uint8_t* buffer, int size) {
-    if (SendFrame(CmdBuildSetValEx(name, value, false)) != 0)
-        return -1;
-    SleepMs(kSetValReadWaitMs);
-    const PortRead read = DispatchRead(size);
+    if (const int sent = SendFrame(CmdBuildSetValEx(name, value, false)); sent != 0)
+        return sent;
+    const PortRead read = DispatchAnswer(size, kSetValReadWaitMs);
     gLastSdkResult = read.code;
     std::copy(read.bytes.begin(), read.bytes.end(), buffer);
     return static_cast<int>(read.bytes.size());
@@ -193,25 +202,21 @@ int CmdSetValRead(const std::string& name, const std::string& value, std::uint8_
 
 void CmdGetVal(const std::string& name, QString& text) {
     SendGetVal(name);
-    SleepMs(kGetValWaitMs);
-    const PortRead read = DispatchRead(kGetValReadSize);
-    gLastSdkResult = read.code;
-    text = ReplyText(read.bytes);
+    text = ReadGetValReply(kGetValWaitMs);
 }
 
 void CmdGetValEOF(const std::string& name, int waitMs, QString& text) {
     SendGetVal(name);
-    SleepMs(waitMs);
-    const PortRead read = DispatchReadEOF(kGetValReadSize);
+    const PortRead read = DispatchAnswer(kGetValReadSize, waitMs);
     text = read.code == 0 ? ReplyText(read.bytes) : QString();
 }
 
 void CmdGetValText(const std::string& name, int waitMs, QString& text) {
     SendGetVal(name);
-    SleepMs(waitMs);
     text.clear();
     for (int round = 0; round < 3; ++round) {
-        const PortRead read = DispatchRead(kGetValReadSize);
+        // The reads after the first follow at once: they take what has come.
+        const PortRead read = DispatchAnswer(kGetValReadSize, round == 0 ? waitMs : 0, {0, true});
         for (std::uint8_t byte : read.bytes) {
             if (byte == 0)
                 return;
@@ -244,7 +249,7 @@ void CmdGetValTrace(const std::string& name, int& count, QString& text) {
     const std::string frame = BuildV1GetVal(name);
     if (SendFrame(frame) != 0 && CmdOpenPort())
         SendFrame(frame);
-    const PortRead read = DispatchReadEOF(256);
+    const PortRead read = DispatchAnswer(kTraceReadSize, kPortWait);
     count = static_cast<int>(read.bytes.size());
     text = ReplyText(read.bytes);
 }
@@ -261,8 +266,9 @@ void CmdGetKeyText(std::uint8_t zone, std::uint16_t key, int n, QString& text) {
     text.clear();
     if (n < 0 || n > kMaxKeyValueLength)
         return;
-    gLastSdkResult = DispatchWrite(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(n)));
-    text = ReplyText(ReadFirstAnswer(kKeyTextReads, kKeyTextReadSize, 0, 0));
+    gLastSdkResult = SendRequest(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(n)));
+    // The rule has no pause of its own: each read waits the port's usual time.
+    text = ReplyText(ReadFirstAnswer(kKeyTextReads, kKeyTextReadSize, kPortWait, kPortWait, {n}));
 }
 
 int CmdSetKey(int kind, bool& sent, std::uint8_t zone, std::uint16_t key, const std::string& text, bool lower,
@@ -279,17 +285,17 @@ int CmdSetKey(int kind, bool& sent, std::uint8_t zone, std::uint16_t key, const 
 }
 
 void CmdClearInput() {
-    DrainPendingInput(DispatchReadFn());
+    DrainPendingInput(DispatchTimedRead());
 }
 
 void CmdSendBytesReadText(const BArr& bytes, int waitMs, QString& text) {
-    gLastSdkResult = DispatchWrite(bytes);
+    gLastSdkResult = SendRequest(bytes);
     text = ReplyText(ReadFirstAnswer(4, kGetValReadSize, 0, waitMs));
 }
 
 void CmdSendLineReadText(const std::string& line, int waitMs, QString& text) {
     WriteLine(line);
-    text = ReplyText(ReadFirstAnswer(4, 2048, waitMs, 0));
+    text = ReplyText(ReadFirstAnswer(4, 2048, waitMs, waitMs));
 }
 
 void CmdSendLineReadAnsi(const std::string& line, int, QString& text) {
@@ -338,10 +344,9 @@ std::string CmdTextPRINT() {
 void PrtGetVal(const std::string& name, int& count, QString& text) {
     text.clear();
     const std::string frame = BuildV1GetVal(name);
-    if (DispatchWrite(frame) != 0 && CmdOpenPort())
-        DispatchWrite(frame);
-    SleepMs(kGetValWaitMs);
-    const PortRead read = DispatchReadEOF(128);
+    if (SendRequest(frame) != 0 && CmdOpenPort())
+        SendRequest(frame);
+    const PortRead read = DispatchAnswer(kDispatchGetValReadSize, kGetValWaitMs);
     count = static_cast<int>(read.bytes.size());
     if (read.code == 0)
         text = ReplyText(read.bytes);

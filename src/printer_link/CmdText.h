@@ -4,6 +4,15 @@
 // and reads the answers in fixed patterns. Names are 8-bit texts in the system
 // ANSI code page and carry their own double quotes; reply texts map each
 // non-zero byte to the character of the same code unless a routine says otherwise.
+//
+// Every request goes out after what is left unread of earlier answers has
+// been discarded. A routine's pause before a read is that read's wait for the
+// answer to begin, so an answer is taken as it comes and a silent printer
+// costs the pauses alone; an answer that has begun is read whole (AnswerRead.h).
+// The setval and do senders refuse a name or value that would end the
+// command early (a double quote, CR, LF, NUL or another control byte): they
+// send nothing and answer platform::kPortBadArgument, which also goes to
+// gLastSdkResult.
 #include "Bytes.h"
 
 #include <QString>
@@ -22,14 +31,14 @@ bool CmdOpenPortOnce();
 // Closes the port opened by CmdOpenPortOnce; the printer object stays.
 void CmdClosePortOnce();
 
-// ---- Do commands (0 when written, else -1) ----------------------------------------
+// ---- Do commands (0 when written, -1 when the write failed, bad argument) -----------
 
 int CmdDo(const std::string& name);
 int CmdDo1(const std::string& name);
 int CmdDo3(const std::string& name);
 int CmdDo2(const std::string& name, int unused1, int unused2);
 // With openClose: opens first (nothing sent when that fails) and closes the
-// printer afterwards.
+// printer afterwards. A refused name opens nothing.
 int CmdDoOpenClose(const std::string& name, bool openClose);
 // do name first "second".
 int CmdDoWithArgs(const std::string& name, const std::string& first, const std::string& second, int unused);
@@ -38,25 +47,29 @@ int CmdDoWithArgs(const std::string& name, const std::string& first, const std::
 
 int CmdSetVal(const std::string& name, const std::string& value);
 int CmdSetValLower(const std::string& name, const std::string& value);
-// Send, wait 30 ms, read the printer's reply once. The result depends on the
-// write only; the reply text ("OK", "NG" ...) goes to *reply when given.
+// Send, then read the printer's reply once, waiting up to 30 + 50 ms for it.
+// The result depends on the write only; the reply text ("OK", "NG" ...) goes
+// to *reply when given. A refused value reads nothing.
 int CmdSetValLowerAck(const std::string& name, int unused, const std::string& value,
                       QString* reply = nullptr);
 int CmdSetValAck(const std::string& name, int unused1, const std::string& value, int unused2,
                  QString* reply = nullptr);
-// Send, wait 100 ms, one read into the buffer: the count, or -1 when the write failed.
+// Send, then one read into the buffer waiting up to 100 ms: the count, -1 when
+// the write failed, or the bad-argument code.
 int CmdSetValRead(const std::string& name, const std::string& value, std::uint8_t* buffer, int size);
 
 // ---- Getval (the frame goes out only for a non-empty name, unless stated) -------
 
-// 50 ms, one read of up to 512 bytes.
+// One read of up to 512 bytes, waiting up to 50 ms for it. With an empty name
+// nothing is sent and nothing discarded: it polls for an answer still to come.
 void CmdGetVal(const std::string& name, QString& text);
 // The wait, one end-byte read of up to 512 bytes; empty when the read failed.
 void CmdGetValEOF(const std::string& name, int waitMs, QString& text);
 // The wait, then three reads; a zero byte ends the text at once; the text is
 // emptied when the third read brings nothing.
 void CmdGetValText(const std::string& name, int waitMs, QString& text);
-// Up to 6 reads, the wait after each empty one; the first with bytes counts.
+// Up to 6 reads, the first at once and each later one waiting up to waitMs;
+// the first with bytes counts.
 void CmdGetValTextRetry(const std::string& name, int waitMs, QString& text);
 // Always sends; the wait; one read into the buffer; the count.
 int CmdGetValRaw(const std::string& name, std::uint8_t* buffer, int size, int waitMs);
@@ -78,7 +91,7 @@ void CmdGetKeyText(std::uint8_t zone, std::uint16_t key, int n, QString& text);
 // Only for kind 4: setkey of the text cut or zero-filled to n bytes.
 int CmdSetKey(int kind, bool& sent, std::uint8_t zone, std::uint16_t key, const std::string& text, bool lower,
               int n);
-// Discards pending input (bounded).
+// Discards pending input, one byte a read (bounded).
 void CmdClearInput();
 void CmdSendBytesReadText(const BArr& bytes, int waitMs, QString& text);
 void CmdSendLineReadText(const std::string& line, int waitMs, QString& text);

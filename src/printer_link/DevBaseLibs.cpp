@@ -54,6 +54,13 @@ int TDevBaseUnitPrt::ReadDataEOF(std::uint8_t* buffer, int zero1, int capacity, 
     return code;
 }
 
+int TDevBaseUnitPrt::ReadDataWithin(std::uint8_t* buffer, int capacity, int waitMs, int& count) {
+    std::int32_t got = 0;
+    const int code = unit_().readWithin(buffer, capacity, waitMs, got);
+    count = got;
+    return code;
+}
+
 TDevBaseEscPrt::TDevBaseEscPrt() : TDevBaseUnitPrt(EscUnit, 0) {}
 TDevBaseCpclPrt::TDevBaseCpclPrt() : TDevBaseUnitPrt(CpclUnit, 3) {}
 TDevBaseTsplTscPrt::TDevBaseTsplTscPrt() : TDevBaseUnitPrt(TsplUnit, 1) {}

@@ -36,6 +36,11 @@ int TDevBasePrt::ReadDataEOF(std::uint8_t*, int, int, int, std::uint8_t, int& co
     return 0;
 }
 
+int TDevBasePrt::ReadDataWithin(std::uint8_t*, int, int, int& count) {
+    count = 0;
+    return 0;
+}
+
 void* TDevBasePrt::PrinterHandle() const {
     return nullptr;
 }

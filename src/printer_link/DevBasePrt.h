@@ -29,6 +29,9 @@ public:
     virtual int ReadData(std::uint8_t* buffer, int size, int& count);
     virtual int ReadDataEOF(std::uint8_t* buffer, int zero1, int capacity, int zero2, std::uint8_t endByte,
                             int& count);
+    // One read that waits up to waitMs for its first byte (0: only what has
+    // arrived; platform::kWaitReadTimeout: as ReadData).
+    virtual int ReadDataWithin(std::uint8_t* buffer, int capacity, int waitMs, int& count);
     // The library's current printer object, nullptr when there is none.
     virtual void* PrinterHandle() const;
 
@@ -116,6 +119,7 @@ public:
     int ReadData(std::uint8_t* buffer, int size, int& count) override;
     int ReadDataEOF(std::uint8_t* buffer, int zero1, int capacity, int zero2, std::uint8_t endByte,
                     int& count) override;
+    int ReadDataWithin(std::uint8_t* buffer, int capacity, int waitMs, int& count) override;
     void* PrinterHandle() const override;
 
 private:

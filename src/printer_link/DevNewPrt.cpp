@@ -1,6 +1,7 @@
 #include "DevNewPrt.h"
 
 #include "AnsiText.h"
+#include "AnswerRead.h"
 #include "Clock.h"
 #include "ConstLang.h"
 #include "ConstVar.h"
@@ -8,8 +9,8 @@
 #include "Global.h"
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
+#include "PortResult.h"
 #include "PrinterCmd.h"
-#include "Waits.h"
 
 #include <cstring>
 
@@ -21,7 +22,8 @@ DeviceFeatureHooks gDeviceFeatureHooks;
 
 namespace {
 
-constexpr int kNoPrinter = -6;
+constexpr int kNoPrinter = platform::kPortNoPrinter;
+constexpr int kBadArgument = platform::kPortBadArgument;
 constexpr int kGetValFirstWaitMs = 100;
 constexpr int kGetValPollMs = 10;
 constexpr int kGetValPollLimitMs = 2000;
@@ -56,6 +58,12 @@ template <typename Send> bool Guarded(const char* stamp, Send send) {
 
 constexpr const char* kTextStamp = "20190929_135801";
 constexpr const char* kBytesStamp = "20190929_142401";
+
+// A caller's wait of 0 or less leaves the read the port's usual wait for the
+// printer to answer at all.
+int CallerWait(int waitMs) {
+    return waitMs > 0 ? waitMs : kPortWait;
+}
 
 QString Hex2(std::uint8_t byte) {
     return QStringLiteral("%1").arg(byte, 2, 16, QChar('0')).toUpper();
@@ -126,17 +134,25 @@ void TDevNewPrt::ClosePort() {
 }
 
 void TDevNewPrt::DrainInput() {
-    if (!Prt)
-        return;
-    DrainPendingInput(
-        [this](std::uint8_t* buffer, int size, int& count) { return Prt->ReadData(buffer, size, count); });
+    if (Prt)
+        DrainPendingInput(TimedRead());
 }
 
 // ---- raw port calls ------------------------------------------------------------
 
+TimedReadFn TDevNewPrt::TimedRead() {
+    return [this](std::uint8_t* buffer, int size, int waitMs, int& count) {
+        count = 0;
+        return Prt ? Prt->ReadDataWithin(buffer, size, waitMs, count) : kNoPrinter;
+    };
+}
+
+// Every frame goes out after what is left unread of earlier answers, so
+// that no request takes such a tail as its own answer.
 int TDevNewPrt::Write(const BArr& bytes) {
     if (!Prt)
         return kNoPrinter;
+    DiscardArrived(TimedRead());
     return Prt->WriteData(bytes.data(), static_cast<int>(bytes.size()));
 }
 
@@ -144,26 +160,10 @@ int TDevNewPrt::Write(const std::string& bytes) {
     return Write(BArr(bytes.begin(), bytes.end()));
 }
 
-TDevNewPrt::Read TDevNewPrt::ReadOnce(int size) {
-    Read read;
+PortRead TDevNewPrt::Answer(int capacity, int firstWaitMs, AnswerEnd end) {
     if (!Prt)
         return {kNoPrinter, {}};
-    read.bytes.assign(static_cast<std::size_t>(std::max(size, 0)), 0);
-    int count = 0;
-    read.code = Prt->ReadData(read.bytes.data(), size, count);
-    read.bytes.resize(static_cast<std::size_t>(std::clamp(count, 0, size)));
-    return read;
-}
-
-TDevNewPrt::Read TDevNewPrt::ReadOnceEOF(int capacity) {
-    Read read;
-    if (!Prt)
-        return {kNoPrinter, {}};
-    read.bytes.assign(static_cast<std::size_t>(capacity), 0);
-    int count = 0;
-    read.code = Prt->ReadDataEOF(read.bytes.data(), 0, capacity, 0, 0, count);
-    read.bytes.resize(static_cast<std::size_t>(std::clamp(count, 0, capacity)));
-    return read;
+    return ReadAnswer(TimedRead(), capacity, firstWaitMs, end);
 }
 
 // ---- getkey ----------------------------------------------------------------------
@@ -186,8 +186,7 @@ int TDevNewPrt::GetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& v
     KeyPacketTraceValue.clear();
     const BArr frame = BuildGetKeyFrame(zone, key, 1);
     Write(frame);
-    SleepMs(waitMs);
-    const Read read = ReadOnce(1);
+    const PortRead read = Answer(1, CallerWait(waitMs), {1});
     QString traceValue;
     if (!read.bytes.empty()) {
         value = read.bytes[0];
@@ -200,8 +199,7 @@ int TDevNewPrt::GetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t& v
 int TDevNewPrt::GetKeyNumber(std::uint8_t zone, std::uint16_t key, int width, std::uint32_t& value,
                              bool ignoreError) {
     Write(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(width)));
-    SleepMs(kNumberWaitMs);
-    const Read read = ReadOnce(width);
+    const PortRead read = Answer(width, kNumberWaitMs, {width});
     if (!read.bytes.empty())
         value = ReadLittleEndian(read.bytes.data(), static_cast<int>(read.bytes.size()));
     if (read.code != 0 && !ignoreError)
@@ -234,8 +232,7 @@ void TDevNewPrt::GetKeyBytes(std::uint8_t zone, std::uint16_t key, BArr& buffer,
         status = -1;
         return;
     }
-    SleepMs(waitMs);
-    const Read read = ReadOnce(n);
+    const PortRead read = Answer(n, CallerWait(waitMs), {n});
     buffer = read.bytes;
     status = read.code == 0 && static_cast<int>(read.bytes.size()) == n ? 1 : -1;
 }
@@ -245,8 +242,7 @@ int TDevNewPrt::ReadKeyStringBytes(std::uint8_t zone, std::uint16_t key, int n, 
     if (n < 0 || n > kMaxKeyValueLength ||
         Write(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(n))) != 0)
         return -1;
-    SleepMs(waitMs);
-    const Read read = ReadOnceEOF(kKeyStringReadSize);
+    const PortRead read = Answer(kKeyStringReadSize, CallerWait(waitMs), {n, true});
     bytes = read.bytes;
     if (!bytes.empty())
         return 1;
@@ -289,8 +285,7 @@ int TDevNewPrt::SetKeyDWord(std::uint8_t zone, std::uint16_t key, std::uint32_t 
 bool TDevNewPrt::WriteWithInlineAck(std::uint16_t key, const BArr& frame) {
     if (frame.empty() || Write(frame) != 0)
         return false;
-    SleepMs(kInlineAckWaitMs);
-    const Read read = ReadOnce(kKeyAckSize);
+    const PortRead read = Answer(kKeyAckSize, kInlineAckWaitMs, {kKeyAckSize});
     return read.code == 0 &&
            DecodeKeyAck(read.bytes.data(), static_cast<int>(read.bytes.size()), key).accepted;
 }
@@ -348,9 +343,7 @@ bool TDevNewPrt::SetKeyBytesAck(std::uint8_t zone, std::uint16_t key, const BArr
 bool TDevNewPrt::ReadKeyAck(std::uint16_t key, std::uint8_t, int& status) {
     if (!Prt)
         return false;
-    const BArr ack = ReadAckBytes(
-        [this](std::uint8_t* buffer, int size, int& count) { return Prt->ReadData(buffer, size, count); },
-        kKeyAckSize);
+    const BArr ack = ReadAckBytes(TimedRead(), kKeyAckSize);
     const KeyAckDecoded decoded = DecodeKeyAck(ack.data(), static_cast<int>(ack.size()), key);
     if (decoded.echoMatches)
         status = decoded.status;
@@ -360,9 +353,7 @@ bool TDevNewPrt::ReadKeyAck(std::uint16_t key, std::uint8_t, int& status) {
 bool TDevNewPrt::ReadAckByte(std::uint8_t& value) {
     if (!Prt)
         return false;
-    const BArr ack = ReadAckBytes(
-        [this](std::uint8_t* buffer, int size, int& count) { return Prt->ReadData(buffer, size, count); },
-        kSaveAckSize);
+    const BArr ack = ReadAckBytes(TimedRead(), kSaveAckSize);
     if (ack.size() != static_cast<std::size_t>(kSaveAckSize))
         return false;
     value = ack[0];
@@ -383,24 +374,26 @@ void TDevNewPrt::GetVal(const std::string& name, QString& text) {
         }
         Write(frame);
     }
-    SleepMs(kGetValFirstWaitMs);
-    Read read = ReadOnceEOF(kGetValReadSize);
+    PortRead read = Answer(kGetValReadSize, kGetValFirstWaitMs);
     auto& clock = platform::clock();
     const auto pollStart = static_cast<std::uint32_t>(clock.nowMs());
     const std::uint32_t limit = gDebugMode ? kGetValPollLimitDebugMs : kGetValPollLimitMs;
     while (read.bytes.empty() &&
-           DevHelper::TickDiff(pollStart, static_cast<std::uint32_t>(clock.nowMs())) <= limit) {
-        SleepMs(kGetValPollMs);
-        read = ReadOnceEOF(kGetValReadSize);
-    }
+           DevHelper::TickDiff(pollStart, static_cast<std::uint32_t>(clock.nowMs())) <= limit)
+        read = Answer(kGetValReadSize, kGetValPollMs);
     text = read.code == 0 ? ReplyText(read.bytes) : QString();
 }
 
 int TDevNewPrt::SendDoCmd(const std::string& name) {
-    return Write(BuildDoFrame(name)) == 0 ? 0 : -1;
+    const std::string frame = BuildDoFrame(name);
+    if (frame.empty())
+        return kBadArgument;
+    return Write(frame) == 0 ? 0 : -1;
 }
 
 int TDevNewPrt::SendDoCmdEx(bool openClose, const std::string& name) {
+    if (BuildDoFrame(name).empty())
+        return kBadArgument;
     if (openClose && !OpenPortShowError())
         return -1;
     const int result = SendDoCmd(name);
@@ -470,8 +463,7 @@ void TDevNewPrt::GetMachineCode(bool& ok, int, QString& text) {
     BArr query;
     ParseHexTokens(kMachineCodeQueryHex, query);
     Write(query);
-    SleepMs(kMachineCodeWaitMs);
-    const Read read = ReadOnce(kMachineCodeAnswerSize);
+    const PortRead read = Answer(kMachineCodeAnswerSize, kMachineCodeWaitMs, {kMachineCodeAnswerSize});
     ok = DecodeMachineCode(read.bytes.data(), static_cast<int>(read.bytes.size()), text);
 }
 

@@ -4,6 +4,13 @@
 // and without acknowledgement, getval, do commands, resets, the self-test and
 // the machine-code query. It never opens implicitly: every operation without
 // an open-close flag expects the caller to have opened the port.
+//
+// Every frame goes out after the unread input has been discarded; a pause
+// before a read is the read's own wait for the answer (a caller's wait of 0
+// leaves the port's usual one), and an answer that has begun is read whole
+// (AnswerRead.h). A do name that would end the command early is refused:
+// nothing is sent and the result is platform::kPortBadArgument.
+#include "AnswerRead.h"
 #include "Bytes.h"
 #include "DevBasePrt.h"
 
@@ -92,7 +99,8 @@ public:
     void GetVal(const std::string& name, QString& text);
     int SendDoCmd(const std::string& name);
     // With the flag: open first (nothing is sent when that fails) and close
-    // after. 0 when written, else -1.
+    // after. 0 when written, -1 when not, the bad-argument code for a refused
+    // name (nothing opened).
     int SendDoCmdEx(bool openClose, const std::string& name);
     int SendDoCmdW(const QString& name, bool openClose);
     int ResetPrinter(bool openClose);
@@ -114,14 +122,10 @@ public:
                                std::uint8_t zone);
 
 private:
+    TimedReadFn TimedRead();
     int Write(const BArr& bytes);
     int Write(const std::string& bytes);
-    struct Read {
-        int code = 0;
-        BArr bytes;
-    };
-    Read ReadOnce(int size);
-    Read ReadOnceEOF(int capacity);
+    PortRead Answer(int capacity, int firstWaitMs, AnswerEnd end = {});
     // status of the key string readers; bytes holds what came.
     int ReadKeyStringBytes(std::uint8_t zone, std::uint16_t key, int n, int waitMs, BArr& bytes);
     int GetKeyNumber(std::uint8_t zone, std::uint16_t key, int width, std::uint32_t& value, bool ignoreError);

@@ -1,5 +1,6 @@
 #include "ParaBlock.h"
 
+#include "AnswerRead.h"
 #include "Checksums.h"
 #include "Global.h"
 #include "MessageBoxes.h"
@@ -15,21 +16,21 @@ namespace {
 
 // One port library as the block transfer uses it.
 struct BlockLibrary {
+    PortLibraryUnit& (*unit)();
     int (*open)(const QString& port);
     int (*close)();
     int (*write)(const std::uint8_t* bytes, std::int32_t length);
-    int (*read)(std::uint8_t* buffer, std::int32_t size, std::int32_t& count);
     int (*readRetry)(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries,
                      int delayMs);
     bool acceptsOpen5;
     bool recordsResults; // stores open and write codes in gLastSdkResult
 };
 
-const BlockLibrary kEsc{EscPortOpen, EscPortClose, EscWriteData, EscReadData, EscReadDataRetry, false, true};
-const BlockLibrary kCpcl{CpclPortOpen,      CpclPortClose, CpclWriteData, CpclReadData,
-                         CpclReadDataRetry, false,         true};
-const BlockLibrary kTspl{TsplPortOpen,      TsplPortClose, TsplWriteData, TsplReadData,
-                         TsplReadDataRetry, true,          false};
+const BlockLibrary kEsc{EscUnit, EscPortOpen, EscPortClose, EscWriteData, EscReadDataRetry, false, true};
+const BlockLibrary kCpcl{CpclUnit,          CpclPortOpen, CpclPortClose, CpclWriteData,
+                         CpclReadDataRetry, false,        true};
+const BlockLibrary kTspl{TsplUnit,          TsplPortOpen, TsplPortClose, TsplWriteData,
+                         TsplReadDataRetry, true,         false};
 
 struct Tries {
     int tries;
@@ -94,10 +95,16 @@ public:
         return std::clamp(count, 0, size);
     }
 
-    int read(BArr& block, int offset, int size) {
-        std::int32_t count = 0;
-        library_.read(block.data() + offset, size, count);
-        return std::clamp(count, 0, size);
+    // A block of size bytes: waits up to waitMs for it to begin, then takes
+    // the pieces that follow until it is whole.
+    BArr readBlock(int size, int waitMs) {
+        const TimedReadFn read = [this](std::uint8_t* buffer, int want, int waitMs, int& count) {
+            std::int32_t got = 0;
+            const int code = library_.unit().readWithin(buffer, want, waitMs, got);
+            count = got;
+            return code;
+        };
+        return ReadAnswer(read, size, waitMs, {size}).bytes;
     }
 
 private:
@@ -195,10 +202,10 @@ void EscReadParaBlockVar(BArr& destination, int& length, QString& result) {
         result = gErr_WriteData;
         return;
     }
-    SleepMs(kAfterReadRequestMs);
-    int received = 0;
-    for (int read = 0; read < 2 && received < wanted; ++read)
-        received += port.read(block, received, std::min(kParaBlockSize, wanted - received));
+    // The time the printer needs to send the block is the read's own wait.
+    const BArr arrived = port.readBlock(wanted, kAfterReadRequestMs);
+    std::copy(arrived.begin(), arrived.end(), block.begin());
+    const int received = static_cast<int>(arrived.size());
     const int blockLength = received <= kParaBlockSize ? kParaBlockSize : kParaBlockLargeSize;
     const ParaBlockCheck check = CheckParaBlock(block, blockLength, true);
     result = CheckText(check);

@@ -1,24 +1,24 @@
 #pragma once
-// Byte-array calls over the port dispatch, shared by the text-command and
-// integer-key layers: one write of a whole frame, one read into a fresh buffer.
+// The port dispatch as the text-command and integer-key layers use it: a
+// request goes out whole in one write, after whatever is left unread of an
+// earlier answer has been discarded; answers are read by the rules of
+// AnswerRead.h.
+#include "AnswerRead.h"
 #include "Bytes.h"
-#include "PrinterCmd.h"
 
-#include <cstdint>
 #include <string>
 
-struct PortRead {
-    int code = 0; // the library's result, 0 success
-    BArr bytes;   // what came, never more than asked for
-};
-
-int DispatchWrite(const std::string& bytes);
-int DispatchWrite(const BArr& bytes);
-// One write of a frame whose result goes into gLastSdkResult; 0 or -1.
+// Discards the input that has arrived unread (no wait), then writes the
+// request in one write: the library's code.
+int SendRequest(const std::string& bytes);
+int SendRequest(const BArr& bytes);
+// SendRequest of a frame, its result in gLastSdkResult: 0 when written, -1
+// when the write failed, and the bad-argument code (nothing sent) for the
+// empty frame of a builder that refused its name or value.
 int SendFrame(const std::string& frame);
-// One PrtReadData of up to size bytes.
-PortRead DispatchRead(int size);
-// One PrtReadDataEOF of up to capacity bytes (end byte 0: none).
-PortRead DispatchReadEOF(int capacity, std::uint8_t endByte = 0);
-// PrtReadData as the shared acknowledgement and drain routines want it.
-PortReadFn DispatchReadFn();
+// Records and answers the refusal of a frame without sending anything.
+int RefuseFrame();
+// One answer of at most capacity bytes over PrtReadDataWithin.
+PortRead DispatchAnswer(int capacity, int firstWaitMs, AnswerEnd end = {});
+// PrtReadDataWithin as the shared acknowledgement and drain routines want it.
+TimedReadFn DispatchTimedRead();

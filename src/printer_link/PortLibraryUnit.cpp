@@ -1,6 +1,5 @@
 #include "PortLibraryUnit.h"
 
-#include "Clock.h"
 #include "Global.h"
 #include "PortResult.h"
 
@@ -69,14 +68,22 @@ int PortLibraryUnit::readEOF(std::uint8_t* buffer, std::int32_t zero, std::int32
     });
 }
 
+int PortLibraryUnit::readWithin(std::uint8_t* buffer, std::int32_t capacity, int waitMs, std::int32_t& count,
+                                std::uint8_t endByte) {
+    count = 0;
+    return call([&](auto& lib, auto held) {
+        return lib.ReadDataWithin(held, buffer, capacity, endByte, waitMs, &count);
+    });
+}
+
 int PortLibraryUnit::readRetry(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries,
                                int delayMs) {
-    return ReadWithRetries([this](std::uint8_t* buffer, std::int32_t want,
-                                  std::int32_t& got) { return read(buffer, want, got); },
+    return ReadWithRetries([this](std::uint8_t* buffer, std::int32_t want, int waitMs,
+                                  std::int32_t& got) { return readWithin(buffer, want, waitMs, got); },
                            destination, size, count, tries, delayMs);
 }
 
-int ReadWithRetries(const ReadOnceFn& readOnce, std::uint8_t* destination, std::int32_t size,
+int ReadWithRetries(const ReadWithinFn& readWithin, std::uint8_t* destination, std::int32_t size,
                     std::int32_t& count, int tries, int delayMs) {
     count = 0;
     if (size <= 0)
@@ -87,11 +94,10 @@ int ReadWithRetries(const ReadOnceFn& readOnce, std::uint8_t* destination, std::
     for (int attempt = 0; attempt < std::max(tries, 1); ++attempt) {
         const std::int32_t missing = size - count;
         std::int32_t got = 0;
-        result = readOnce(destination + count, missing, got);
+        result = readWithin(destination + count, missing, std::max(delayMs, 0), got);
         count += std::clamp(got, 0, missing);
         if (count >= size)
             break;
-        platform::clock().sleepMs(delayMs);
     }
     return result;
 }

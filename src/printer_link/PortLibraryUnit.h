@@ -34,6 +34,10 @@ public:
     int read(std::uint8_t* buffer, std::int32_t size, std::int32_t& count);
     int readEOF(std::uint8_t* buffer, std::int32_t zero, std::int32_t capacity, std::uint8_t zeroByte,
                 std::uint8_t endByte, std::int32_t& count);
+    // One read that waits up to waitMs for its first byte (0: only what has
+    // arrived; platform::kWaitReadTimeout: as read).
+    int readWithin(std::uint8_t* buffer, std::int32_t capacity, int waitMs, std::int32_t& count,
+                   std::uint8_t endByte = 0);
     int readRetry(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries, int delayMs);
     // Runs a further call of the library on the handle; -6 without one.
     int call(const std::function<int(platform::PortLibraryApi&, platform::PrinterHandle)>& entry);
@@ -44,12 +48,16 @@ private:
     std::atomic<platform::PrinterHandle> handle_{nullptr};
 };
 
-// One read of up to size bytes into buffer, the count to count.
-using ReadOnceFn = std::function<int(std::uint8_t* buffer, std::int32_t size, std::int32_t& count)>;
+// One read of up to size bytes into buffer that waits up to waitMs for its
+// first byte; the count to count.
+using ReadWithinFn =
+    std::function<int(std::uint8_t* buffer, std::int32_t size, int waitMs, std::int32_t& count)>;
 
 // The read with retries: up to tries reads (at least one), each asking only
-// for the bytes still missing and appending them; a pause of delayMs after
-// every read that leaves the total short. count gets the total; the result
-// is that of the last read. Never writes past destination + size.
-int ReadWithRetries(const ReadOnceFn& readOnce, std::uint8_t* destination, std::int32_t size,
+// for the bytes still missing and appending them. The pause between the
+// reads is each read's own wait for its first byte, so bytes are taken as
+// they come and a printer that stays silent costs tries x delayMs. count gets
+// the total; the result is that of the last read. Never writes past
+// destination + size.
+int ReadWithRetries(const ReadWithinFn& readWithin, std::uint8_t* destination, std::int32_t size,
                     std::int32_t& count, int tries, int delayMs);

@@ -1,7 +1,5 @@
 #include "PrinterCmd.h"
 
-#include "Clock.h"
-
 #include <algorithm>
 #include <charconv>
 #include <vector>
@@ -42,21 +40,41 @@ std::vector<std::string> SplitTokens(const std::string& text) {
     return tokens;
 }
 
+bool IsControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
 } // namespace
+
+bool IsSafeCommandValue(const std::string& value) {
+    return std::none_of(value.begin(), value.end(), [](char c) { return c == '"' || IsControlByte(c); });
+}
+
+bool IsSafeCommandName(const std::string& name) {
+    const bool quoted = name.size() >= 2 && name.front() == '"' && name.back() == '"';
+    return IsSafeCommandValue(quoted ? name.substr(1, name.size() - 2) : name);
+}
 
 std::string BuildV1GetVal(const std::string& name) {
     return V1Frame("getval " + name);
 }
 
 std::string BuildV1SetVal(const std::string& name, const std::string& value) {
+    if (!IsSafeCommandName(name) || !IsSafeCommandValue(value))
+        return {};
     return V1Frame("setval " + name + " \"" + value + "\"");
 }
 
 std::string BuildV1Do(const std::string& name) {
+    if (!IsSafeCommandName(name))
+        return {};
     return V1Frame("do " + name);
 }
 
 std::string BuildV1DoWithArgs(const std::string& name, const std::string& first, const std::string& second) {
+    if (!IsSafeCommandName(name) || !IsSafeCommandName(first) || !IsSafeCommandValue(second))
+        return {};
     return V1Frame("do " + name + " " + first + " \"" + second + "\"");
 }
 
@@ -175,39 +193,4 @@ bool DecodeMachineCode(const std::uint8_t* bytes, int count, QString& text) {
     for (int i = 0; i < count && bytes[i] != 0x00 && bytes[i] != 0xFF; ++i)
         text.append(QChar(bytes[i]));
     return true;
-}
-
-BArr ReadAckBytes(const PortReadFn& read, int expected) {
-    BArr received;
-    BArr buffer(static_cast<std::size_t>(std::max(expected, 0)));
-    for (int round = 0; round < kAckReadRounds; ++round) {
-        if (round > 0)
-            platform::clock().sleepMs(kAckReadPauseMs);
-        int count = 0;
-        try {
-            read(buffer.data(), expected, count);
-        } catch (...) {
-            count = 0;
-        }
-        // Bytes beyond the expected length are dropped.
-        count = std::clamp(count, 0, expected - static_cast<int>(received.size()));
-        received.insert(received.end(), buffer.begin(), buffer.begin() + count);
-        if (static_cast<int>(received.size()) >= expected)
-            break;
-    }
-    return received;
-}
-
-int DrainPendingInput(const PortReadFn& read) {
-    auto& clock = platform::clock();
-    const auto start = clock.nowMs();
-    int discarded = 0;
-    while (discarded < kDrainMaxBytes && clock.nowMs() - start < static_cast<std::uint64_t>(kDrainMaxMs)) {
-        std::uint8_t byte = 0;
-        int count = 0;
-        if (read(&byte, 1, count) != 0 || count < 1)
-            break;
-        ++discarded;
-    }
-    return discarded;
 }

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // ---- Protocol pieces -------------------------------------------------------
@@ -35,7 +34,17 @@ inline constexpr int kMachineCodeAnswerSize = 8;
 // ---- V1 text commands (8-bit, system ANSI code page) ------------------------
 // Names are sent unchanged: callers pass them with their own double quotes.
 
+// A name the setval and do frames can carry: one name between a pair of
+// double quotes, or a bare one; no other double quote and no control byte
+// (CR, LF, NUL, DEL ...), so it cannot close the frame or start another.
+bool IsSafeCommandName(const std::string& name);
+// A value the frames carry between their own double quotes: no double quote
+// and no control byte.
+bool IsSafeCommandValue(const std::string& value);
+
 std::string BuildV1GetVal(const std::string& name);
+// The setval and do builders give an empty frame for a name or value that is
+// not safe: such a frame is refused, nothing is sent.
 std::string BuildV1SetVal(const std::string& name, const std::string& value);
 std::string BuildV1Do(const std::string& name);
 // do name first "second": the first argument goes out unchanged (callers quote
@@ -106,25 +115,3 @@ KeyAckDecoded DecodeKeyAck(const std::uint8_t* bytes, int count, std::uint16_t k
 // The 8-byte machine-code answer: valid only when all 8 bytes came; the text
 // runs up to the first 00 or FF byte.
 bool DecodeMachineCode(const std::uint8_t* bytes, int count, QString& text);
-
-// ---- Reading over a port -------------------------------------------------------
-
-// One ReadData call: fills up to size bytes, reports the count, returns the
-// library's code (0 success).
-using PortReadFn = std::function<int(std::uint8_t* buffer, int size, int& count)>;
-
-inline constexpr int kAckReadRounds = 6;
-inline constexpr int kAckReadPauseMs = 50;
-
-// The acknowledgement read: one read at once, then up to 5 more 50 ms apart
-// until `expected` bytes are in; keeps at most `expected` bytes. A read that
-// throws counts as nothing received.
-BArr ReadAckBytes(const PortReadFn& read, int expected);
-
-inline constexpr int kDrainMaxBytes = 64 * 1024;
-inline constexpr int kDrainMaxMs = 2000;
-
-// Reads and discards one byte at a time until a read fails or brings nothing,
-// bounded by 64 KiB or 2 s so a chattering printer cannot hang the caller.
-// Returns the number of bytes discarded.
-int DrainPendingInput(const PortReadFn& read);

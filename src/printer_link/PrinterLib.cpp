@@ -9,12 +9,15 @@ namespace {
 
 using UnitEntries = PortLibraryEntries;
 
-constexpr UnitEntries kEsc{EscPrinterCreator, EscGetPrinterHandle, EscPrinterDestroy, EscPortOpen,
-                           EscPortClose,      EscWriteData,        EscReadData,       EscReadDataEOF};
-constexpr UnitEntries kCpcl{CpclPrinterCreator, CpclGetPrinterHandle, CpclPrinterDestroy, CpclPortOpen,
-                            CpclPortClose,      CpclWriteData,        CpclReadData,       CpclReadDataEOF};
-constexpr UnitEntries kTspl{TsplPrinterCreator, TsplGetPrinterHandle, TsplPrinterDestroy, TsplPortOpen,
-                            TsplPortClose,      TsplWriteData,        TsplReadData,       TsplReadDataEOF};
+constexpr UnitEntries kEsc{EscPrinterCreator, EscGetPrinterHandle, EscPrinterDestroy,
+                           EscPortOpen,       EscPortClose,        EscWriteData,
+                           EscReadData,       EscReadDataEOF,      EscUnit};
+constexpr UnitEntries kCpcl{CpclPrinterCreator, CpclGetPrinterHandle, CpclPrinterDestroy,
+                            CpclPortOpen,       CpclPortClose,        CpclWriteData,
+                            CpclReadData,       CpclReadDataEOF,      CpclUnit};
+constexpr UnitEntries kTspl{TsplPrinterCreator, TsplGetPrinterHandle, TsplPrinterDestroy,
+                            TsplPortOpen,       TsplPortClose,        TsplWriteData,
+                            TsplReadData,       TsplReadDataEOF,      TsplUnit};
 
 const UnitEntries& current() {
     switch (gPrinterProtocol) {
@@ -70,7 +73,14 @@ int PrtReadDataEOF(std::uint8_t* buffer, std::int32_t zero, std::int32_t capacit
     return current().readEOF(buffer, zero, capacity, zeroByte, endByte, count);
 }
 
+int PrtReadDataWithin(std::uint8_t* buffer, std::int32_t capacity, int waitMs, std::int32_t& count,
+                      std::uint8_t endByte) {
+    return current().unit().readWithin(buffer, capacity, waitMs, count, endByte);
+}
+
 int PrtReadDataRetry(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries,
                      int delayMs) {
-    return ReadWithRetries(PrtReadData, destination, size, count, tries, delayMs);
+    return ReadWithRetries([](std::uint8_t* buffer, std::int32_t want, int waitMs,
+                              std::int32_t& got) { return PrtReadDataWithin(buffer, want, waitMs, got); },
+                           destination, size, count, tries, delayMs);
 }

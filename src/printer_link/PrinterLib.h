@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+class PortLibraryUnit;
+
 // The routines of one port-library unit, so a caller can hold on to the
 // library it opened whatever gPrinterProtocol holds later.
 struct PortLibraryEntries {
@@ -18,6 +20,7 @@ struct PortLibraryEntries {
     int (*write)(const std::uint8_t*, std::int32_t);
     int (*read)(std::uint8_t*, std::int32_t, std::int32_t&);
     int (*readEOF)(std::uint8_t*, std::int32_t, std::int32_t, std::uint8_t, std::uint8_t, std::int32_t&);
+    PortLibraryUnit& (*unit)(); // the unit itself, for its further calls
 };
 const PortLibraryEntries& EscEntries();
 const PortLibraryEntries& CpclEntries();
@@ -37,7 +40,11 @@ int PrtWriteData(const std::uint8_t* bytes, std::int32_t length);
 int PrtReadData(std::uint8_t* buffer, std::int32_t size, std::int32_t& count);
 int PrtReadDataEOF(std::uint8_t* buffer, std::int32_t zero, std::int32_t capacity, std::uint8_t zeroByte,
                    std::uint8_t endByte, std::int32_t& count);
-// The read with retries, each read through PrtReadData (so a change of
+// One read that waits up to waitMs for its first byte: 0 takes only what has
+// arrived, platform::kWaitReadTimeout waits as PrtReadData does.
+int PrtReadDataWithin(std::uint8_t* buffer, std::int32_t capacity, int waitMs, std::int32_t& count,
+                      std::uint8_t endByte = 0);
+// The read with retries, each read through PrtReadDataWithin (so a change of
 // gPrinterProtocol between two reads takes effect).
 int PrtReadDataRetry(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries,
                      int delayMs);

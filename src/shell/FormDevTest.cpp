@@ -7,6 +7,7 @@
 #include "Global.h"
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
+#include "PortResult.h"
 #include "SettingsFiles.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -224,11 +225,21 @@ void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
         const bool opened = gPortOpened == 0;
         if (!CmdOpenPortOnce())
             return;
-        CmdSetValLower("\"wifi_mode\"", wifi.mode.toStdString());
-        CmdSetValLower("\"wifi_name\"", wifi.name.toStdString());
-        CmdSetValLower("\"wifi_password\"", wifi.password.toStdString());
-        CmdSetValLower("\"wifi_ip\"", wifi.ip.toStdString());
-        CmdSetValLower("\"wifi_mac\"", wifi.mac.toStdString());
+        const std::pair<const char*, QString> values[] = {{"\"wifi_mode\"", wifi.mode},
+                                                          {"\"wifi_name\"", wifi.name},
+                                                          {"\"wifi_password\"", wifi.password},
+                                                          {"\"wifi_ip\"", wifi.ip},
+                                                          {"\"wifi_mac\"", wifi.mac}};
+        for (const auto& [name, value] : values) {
+            // A value that would end the command is refused unsent; the
+            // printer never gets the order to apply what went before it.
+            if (CmdSetValLower(name, value.toStdString()) == platform::kPortBadArgument) {
+                ShowMessage(gMSG_Title_Error, LangText("_Err_CommandValue"), QMessageBox::Critical);
+                if (opened)
+                    CmdClosePortOnce();
+                return;
+            }
+        }
         CmdDo2("\"wifi_update_params\"", 0, 0);
         bool done = false;
         for (int read = 0; read < 6 && !done; ++read) {

@@ -1,7 +1,8 @@
 #pragma once
 // Fuzz input as the printer's answers: the bytes are cut into pieces of
-// fuzzer-chosen sizes, and each read of the port hands out (part of) one
-// piece, so short, split, empty and oversized answers all reach the readers.
+// fuzzer-chosen sizes, and each read of the port that waits for an answer
+// hands out (part of) one piece, so short, split, empty and oversized answers
+// all reach the readers.
 // The three port library units talk to an emulated library in process; the
 // clock is fake, so no wait is spent; boxes are answered by the test hook.
 #include "Clock.h"
@@ -48,7 +49,7 @@ public:
         while (data.remaining_bytes() > 0) {
             const auto size = data.ConsumeIntegralInRange<int>(0, kMaxPiece);
             const std::string piece = data.ConsumeBytesAsString(static_cast<std::size_t>(size));
-            library.inject(BArr(piece.begin(), piece.end()));
+            library.arriveWhileWaiting(BArr(piece.begin(), piece.end()));
         }
     }
     ~PrinterAnswers() {

@@ -107,19 +107,58 @@ TEST_F(KeyLayer, NumericReaders) {
     printer.setKey(1, 312, {0x01});
     printer.setKey(1, 207, {0x40});
     printer.setKey(1, 400, Hex("2C 01 00 00"));
+    struct Case {
+        const char* what;
+        std::function<int(std::uint32_t&)> read;
+        int result;
+        std::uint32_t value;
+        std::vector<int> sleeps; // what the reads waited, on the test's clock
+    } cases[] = {
+        {"byte",
+         [](std::uint32_t& v) {
+             std::uint8_t b = 0;
+             const int r = KeyGetByte(1, 312, b);
+             v = b;
+             return r;
+         },
+         1,
+         1,
+         {}},
+        {"word, one byte came: the count tells the caller",
+         [](std::uint32_t& v) {
+             std::uint16_t w = 0;
+             const int r = KeyGetWord(1, 207, w);
+             v = w;
+             return r;
+         },
+         1,
+         0x40,
+         {}},
+        {"dword", [](std::uint32_t& v) { return KeyGetDWord(1, 400, v, -1); }, 4, 300, {}},
+        {"silent: the 50 ms pause and no more",
+         [](std::uint32_t& v) {
+             std::uint8_t b = 0;
+             const int r = KeyGetByte(1, 999, b);
+             v = b;
+             return r;
+         },
+         0,
+         0,
+         {50}},
+        {"silent dword", [](std::uint32_t& v) { return KeyGetDWord(1, 998, v, -1); }, 0, 0, {50}},
+    };
+    for (const auto& c : cases) {
+        clock.clearSleeps();
+        std::uint32_t value = 0;
+        EXPECT_EQ(c.read(value), c.result) << c.what;
+        EXPECT_EQ(value, c.value) << c.what;
+        EXPECT_EQ(clock.sleeps(), c.sleeps) << c.what;
+    }
+
+    library.readResult = -7;
     std::uint8_t byte = 0;
     std::uint16_t word = 0;
     std::uint32_t dword = 0;
-    clock.clearSleeps();
-    EXPECT_EQ(KeyGetByte(1, 312, byte), 1);
-    EXPECT_EQ(byte, 1);
-    EXPECT_EQ(KeyGetWord(1, 207, word), 1) << "the count tells a caller that only one byte came";
-    EXPECT_EQ(word, 0x40);
-    EXPECT_EQ(KeyGetDWord(1, 400, dword, -1), 4);
-    EXPECT_EQ(dword, 300u);
-    EXPECT_EQ(clock.sleeps(), (std::vector<int>{50, 50, 50}));
-
-    library.readResult = -7;
     EXPECT_EQ(KeyGetByte(1, 312, byte), 1) << "the byte reader never answers -1";
     EXPECT_EQ(KeyGetWord(1, 207, word), -1);
     EXPECT_EQ(KeyGetDWord(1, 400, dword, -1), -1);
@@ -134,7 +173,10 @@ TEST_F(KeyLayer, TextReaders) {
     KeyGetStrByKind(4, got, 0, 1, 104, 32, text);
     EXPECT_TRUE(got);
     EXPECT_EQ(text, "Printer");
-    EXPECT_EQ(clock.sleeps(), std::vector<int>{60});
+    EXPECT_TRUE(clock.sleeps().empty()) << "an answer that is there is taken at once";
+    KeyGetStrByKind(4, got, 0, 1, 999, 32, text);
+    EXPECT_FALSE(got);
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{60}) << "a silent printer costs the 60 ms pause";
 
     library.readResult = -7;
     KeyGetStrByKind(4, got, 0, 1, 104, 32, text);
@@ -155,6 +197,7 @@ TEST_F(KeyLayer, TextReaders) {
     EXPECT_EQ(ex.textCopy, "Prin");
     EXPECT_EQ(ex.countRead, 20);
     EXPECT_EQ(ex.writeCode, 0);
+    KeyGetStrEx(1, 999, 32, true, true, 0, 4, ex);
     EXPECT_EQ(clock.sleeps(), std::vector<int>{50}) << "0 ms means 50 ms";
 }
 
@@ -196,7 +239,7 @@ TEST_F(KeyLayer, AcknowledgementReaders) {
         std::size_t sleeps;
     } cases[] = {
         {Mode::Accepted, true, 0, 0},    {Mode::Status4, true, 4, 0}, {Mode::Refused, false, 1, 0},
-        {Mode::WrongEcho, false, -9, 0}, {Mode::Split, true, 0, 1},   {Mode::None, false, -9, 5},
+        {Mode::WrongEcho, false, -9, 0}, {Mode::Split, true, 0, 0},   {Mode::None, false, -9, 5},
     };
     for (const auto& c : cases) {
         printer.setAckMode(c.mode);

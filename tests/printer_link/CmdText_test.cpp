@@ -116,46 +116,68 @@ TEST_F(TextLayer, GetvalReadersWaitAndReadAsGiven) {
     printer.setTextAnswer("getval", "\"wifi_version\"", B(std::string("V1\0.2", 5)));
     printer.setTextAnswer("getval", "\"ok\"", B(std::string("OK\0tail", 7)));
     printer.setTextAnswer("getval", "\"half\"", B("O"));
+    constexpr int P = platform::kWaitReadTimeout; // the port's usual wait for a further piece
     struct Case {
         const char* what;
         std::function<void(QString&)> read;
         QString text;
-        std::vector<int> sleeps;
-        int reads;
+        std::vector<int> waits;  // the first-byte wait of each read of the answer
+        std::vector<int> sleeps; // what those waits cost on the test's clock
     } cases[] = {
-        {"getval", [](QString& t) { CmdGetVal("\"wifi_version\"", t); }, "V1.2", {50}, 1},
-        {"getval, empty name: nothing sent", [](QString& t) { CmdGetVal("", t); }, "", {50}, 1},
-        {"EOF", [](QString& t) { CmdGetValEOF("\"wifi_version\"", 70, t); }, "V1.2", {70}, 1},
-        {"text, zero ends at once", [](QString& t) { CmdGetValText("\"ok\"", 40, t); }, "OK", {40}, 1},
-        {"text, third read empty", [](QString& t) { CmdGetValText("\"half\"", 40, t); }, "", {40}, 3},
-        {"text retry, nothing", [](QString& t) { CmdGetValTextRetry("\"none\"", 30, t); }, "",
-         std::vector<int>(6, 30), 6},
+        {"getval: taken at once, then a look for a tail",
+         [](QString& t) { CmdGetVal("\"wifi_version\"", t); },
+         "V1.2",
+         {50, P},
+         {}},
+        {"getval, empty name: nothing sent, the pause spent",
+         [](QString& t) { CmdGetVal("", t); },
+         "",
+         {50},
+         {50}},
+        {"EOF", [](QString& t) { CmdGetValEOF("\"wifi_version\"", 70, t); }, "V1.2", {70, P}, {}},
+        {"EOF, silent", [](QString& t) { CmdGetValEOF("\"none\"", 70, t); }, "", {70}, {70}},
+        {"text, zero ends at once", [](QString& t) { CmdGetValText("\"ok\"", 40, t); }, "OK", {40}, {}},
+        {"text, the later reads find nothing",
+         [](QString& t) { CmdGetValText("\"half\"", 40, t); },
+         "",
+         {40, P, 0, 0},
+         {}},
+        {"text retry, nothing: five pauses between six reads",
+         [](QString& t) { CmdGetValTextRetry("\"none\"", 30, t); },
+         "",
+         {0, 30, 30, 30, 30, 30},
+         std::vector<int>(5, 30)},
         {"text retry, at once",
          [](QString& t) { CmdGetValTextRetry("\"wifi_version\"", 30, t); },
          "V1.2",
-         {},
-         1},
+         {0, P},
+         {}},
         {"line, nothing", [](QString& t) { CmdSendLineReadText("HELLO", 25, t); }, "",
-         std::vector<int>(4, 25), 4},
+         std::vector<int>(4, 25), std::vector<int>(4, 25)},
         {"bytes, nothing",
          [](QString& t) {
              CmdSendBytesReadText({0x10, 0x04, 0x01}, 25, t);
          },
-         "", std::vector<int>(4, 25), 4},
+         "",
+         {0, 25, 25, 25},
+         std::vector<int>(3, 25)},
         {"ANSI line, nothing: 15 rounds", [](QString& t) { CmdSendLineReadAnsi("X", 0, t); }, "",
-         std::vector<int>(15, 20), 15},
+         std::vector<int>(15, 20), std::vector<int>(15, 20)},
     };
     for (const auto& c : cases) {
         clock.clearSleeps();
-        const int reads = library.reads;
+        library.answerWaits.clear();
         QString text = "old";
         c.read(text);
         EXPECT_EQ(text, c.text) << c.what;
+        EXPECT_EQ(library.answerWaits, c.waits) << c.what;
         EXPECT_EQ(clock.sleeps(), c.sleeps) << c.what;
-        EXPECT_EQ(library.reads - reads, c.reads) << c.what;
         CmdClearInput();
     }
-    EXPECT_EQ(Total(std::vector<int>(15, 20)), 300) << "the ANSI reader gives up after about 300 ms";
+    clock.clearSleeps();
+    QString text;
+    CmdSendLineReadAnsi("X", 0, text);
+    EXPECT_EQ(Total(clock.sleeps()), 300) << "the ANSI reader gives up after about 300 ms";
 }
 
 TEST_F(TextLayer, StreamReadersJoinPiecesUntilTheLineGoesQuiet) {
@@ -166,7 +188,7 @@ TEST_F(TextLayer, StreamReadersJoinPiecesUntilTheLineGoesQuiet) {
     clock.clearSleeps();
     CmdSendLineReadShort("", text);
     EXPECT_EQ(text, QString::fromLatin1("ABC\xE9"));
-    EXPECT_EQ(clock.sleeps(), (std::vector<int>{20, 1, 1}));
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{1}) << "pieces taken as they come; a quiet 1 ms read ends it";
 }
 
 TEST_F(TextLayer, SetvalWithReplyHandsTheReplyBack) {
@@ -176,8 +198,11 @@ TEST_F(TextLayer, SetvalWithReplyHandsTheReplyBack) {
     clock.clearSleeps();
     EXPECT_EQ(CmdSetValLowerAck("\"wifi_mode\"", -1, "AP", &reply), 0);
     EXPECT_EQ(reply, "NG");
-    EXPECT_EQ(clock.sleeps(), (std::vector<int>{30, 50}));
+    EXPECT_TRUE(clock.sleeps().empty()) << "a reply that is there is taken at once";
     EXPECT_EQ(printer.textCommands().back().args, "\"ap\"");
+    EXPECT_EQ(CmdSetValLowerAck("\"wifi_dhcp\"", -1, "1", &reply), 0);
+    EXPECT_TRUE(reply.isEmpty());
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{80}) << "the 30 ms pause and the 50 ms read, as one wait";
 
     printer.setTextAnswer("setval", "\"wifi_name\"", B("OK"));
     EXPECT_EQ(CmdSetValAck("\"wifi_name\"", -1, "Shop", 0, &reply), 0);
@@ -186,7 +211,9 @@ TEST_F(TextLayer, SetvalWithReplyHandsTheReplyBack) {
     std::uint8_t buffer[16] = {};
     clock.clearSleeps();
     EXPECT_EQ(CmdSetValRead("\"wifi_name\"", "Shop", buffer, 16), 2);
-    EXPECT_EQ(clock.sleeps(), std::vector<int>{100});
+    EXPECT_TRUE(clock.sleeps().empty());
+    EXPECT_EQ(CmdSetValRead("\"wifi_ip\"", "10.0.0.2", buffer, 16), 0);
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{100}) << "a silent printer costs the 100 ms pause";
     library.writeResult = -5;
     EXPECT_EQ(CmdSetValRead("\"wifi_name\"", "Shop", buffer, 16), -1);
 }
@@ -237,26 +264,30 @@ TEST_F(TextLayer, DispatchGetvalJoinsTextAroundZerosAndEmptiesOnAFailedRead) {
     EXPECT_EQ(count, 0);
 }
 
-TEST_F(TextLayer, LateAnswerNeedsADrainBeforeTheNextRequest) {
+TEST_F(TextLayer, LateAnswerIsDroppedByTheNextRequestButReadByAPollThatSendsNothing) {
     Open();
     printer.setTextAnswer("getval", "\"wifi_version\"", B("V1"));
     printer.setTextAnswer("getval", "\"wifi_mac\"", B("AA:BB"));
     printer.setLateAnswers(true);
     QString text;
     CmdGetVal("\"wifi_version\"", text);
-    EXPECT_TRUE(text.isEmpty()) << "the answer came after the single read";
+    EXPECT_TRUE(text.isEmpty()) << "the answer came after the read";
     printer.setLateAnswers(false);
-
     CmdGetVal("\"wifi_mac\"", text);
-    EXPECT_EQ(text, "V1") << "no drain: the stale answer is read as the MAC";
-    CmdClearInput();
+    EXPECT_EQ(text, "AA:BB") << "the stale answer went before the request did";
 
+    // Polling for a verdict sends nothing, so it drops nothing: the late
+    // verdict is read by a later poll.
+    printer.setTextAnswer("do", "\"wifi_update_params\"", B("OK"));
     printer.setLateAnswers(true);
-    CmdGetVal("\"wifi_version\"", text);
+    EXPECT_EQ(CmdDo("\"wifi_update_params\""), 0);
     printer.setLateAnswers(false);
-    CmdClearInput();
-    CmdGetVal("\"wifi_mac\"", text);
-    EXPECT_EQ(text, "AA:BB");
+    QStringList polls;
+    for (int poll = 0; poll < 3 && !polls.contains("OK"); ++poll) {
+        CmdGetVal("", text);
+        polls << text;
+    }
+    EXPECT_EQ(polls, (QStringList{"", "OK"}));
 }
 
 TEST_F(TextLayer, BadAnswersNeitherCrashNorHang) {

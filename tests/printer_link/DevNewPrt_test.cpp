@@ -27,6 +27,8 @@ BArr Hex(const std::string& text) {
     return out;
 }
 
+constexpr int P = platform::kWaitReadTimeout; // the port's usual wait for a further piece
+
 int Total(const std::vector<int>& sleeps) {
     return std::accumulate(sleeps.begin(), sleeps.end(), 0);
 }
@@ -64,13 +66,14 @@ TEST_F(DeviceObject, NumericGetkeysSendTheFrameWaitAndReadTheWidth) {
         BArr stored;
         int result;
         std::uint32_t value;
-        std::vector<int> sleeps;
+        std::vector<int> waits;  // the first-byte wait of each read of the answer
+        std::vector<int> sleeps; // what the waits cost on the test's clock
     } cases[] = {
-        {"byte, 0 ms", 312, {0x01}, 1, 1, {}},
-        {"word", 204, {0x40, 0x02}, 2, 0x0240, {50}},
-        {"word, one byte came", 207, {0x08}, 1, 0x08, {50}},
-        {"dword", 400, {0x2C, 0x01, 0x00, 0x00}, 4, 300, {50}},
-        {"nothing came", 401, {}, 0, 0xAA, {50}},
+        {"byte, 0 ms: the port's usual wait", 312, {0x01}, 1, 1, {P}, {}},
+        {"word", 204, {0x40, 0x02}, 2, 0x0240, {50}, {}},
+        {"word, one byte came: a look for the other", 207, {0x08}, 1, 0x08, {50, P}, {}},
+        {"dword", 400, {0x2C, 0x01, 0x00, 0x00}, 4, 300, {50}, {}},
+        {"nothing came: the 50 ms pause", 401, {}, 0, 0xAA, {50}, {50}},
     };
     for (const auto& c : cases) {
         printer.setKey(1, c.key, c.stored);
@@ -91,6 +94,7 @@ TEST_F(DeviceObject, NumericGetkeysSendTheFrameWaitAndReadTheWidth) {
         }
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_EQ(value, c.value) << c.what;
+        EXPECT_EQ(port->answerWaits, c.waits) << c.what;
         EXPECT_EQ(clock.sleeps(), c.sleeps) << c.what;
     }
 }
@@ -159,18 +163,20 @@ TEST_F(DeviceObject, AcknowledgedSetkeysAndTheSeparateReaders) {
     using Mode = EmulatedPrinter::AckMode;
     struct Case {
         Mode mode;
-        bool inlineOk;   // read once, 100 ms after the frame
+        bool inlineOk;   // one answer of 3 bytes, waited for up to 100 ms
         bool separateOk; // up to 6 reads, 50 ms apart
         int status;
     } cases[] = {
         {Mode::Accepted, true, true, 0},     {Mode::Status4, true, true, 4}, {Mode::Refused, false, false, 1},
-        {Mode::WrongEcho, false, false, -9}, {Mode::None, false, false, -9}, {Mode::Split, false, true, 0},
+        {Mode::WrongEcho, false, false, -9}, {Mode::None, false, false, -9}, {Mode::Split, true, true, 0},
     };
     for (const auto& c : cases) {
         printer.setAckMode(c.mode);
         clock.clearSleeps();
         EXPECT_EQ(device.SetKeyDWordAck(1, 400, 300), c.inlineOk) << static_cast<int>(c.mode);
-        EXPECT_EQ(clock.sleeps(), std::vector<int>{100});
+        EXPECT_EQ(port->answerWaits.front(), 100);
+        EXPECT_EQ(clock.sleeps(), c.mode == Mode::None ? std::vector<int>{100} : std::vector<int>{})
+            << static_cast<int>(c.mode);
         device.DrainInput();
 
         EXPECT_EQ(device.SetKeyDWord(1, 400, 300), 0);
@@ -179,9 +185,7 @@ TEST_F(DeviceObject, AcknowledgedSetkeysAndTheSeparateReaders) {
         EXPECT_EQ(device.ReadKeyAck(400, 1, status), c.separateOk) << static_cast<int>(c.mode);
         EXPECT_EQ(status, c.status) << static_cast<int>(c.mode);
         const std::vector<int> expectedSleeps =
-            c.mode == Mode::Split                                                  ? std::vector<int>{50}
-            : c.separateOk || c.mode == Mode::Refused || c.mode == Mode::WrongEcho ? std::vector<int>{}
-                                                                                   : std::vector<int>(5, 50);
+            c.mode == Mode::None ? std::vector<int>(5, 50) : std::vector<int>{};
         EXPECT_EQ(clock.sleeps(), expectedSleeps) << static_cast<int>(c.mode);
         device.DrainInput();
     }
@@ -208,17 +212,18 @@ TEST_F(DeviceObject, KeyStringReaders) {
     device.GetKeyString(1, 122, 32, status, 30, text);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(text, "Shop") << "stops at the first zero byte";
-    EXPECT_EQ(clock.sleeps(), std::vector<int>{30});
+    EXPECT_EQ(port->answerWaits, std::vector<int>{30}) << "a zero byte ends the answer: no wait for more";
 
-    clock.clearSleeps();
     device.GetKeyStringUtf8(1, 116, 32, status, text);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(text, QString::fromUtf8("Café"));
-    EXPECT_EQ(clock.sleeps(), std::vector<int>{100});
+    EXPECT_EQ(port->answerWaits, std::vector<int>{100});
+    EXPECT_TRUE(clock.sleeps().empty()) << "answers that are there are taken at once";
 
-    device.GetKeyString(1, 999, 32, status, 0, text);
+    device.GetKeyString(1, 999, 32, status, 30, text);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{30}) << "a silent printer costs the caller's pause";
 
     port->readResult = -7;
     device.GetKeyString(1, 999, 32, status, 0, text);
@@ -246,31 +251,30 @@ TEST_F(DeviceObject, GetValWaits100msThenPollsEvery10msUpTo2s) {
     device.GetVal("\"wifi_version\"", text);
     EXPECT_EQ(text, "V2.10");
     EXPECT_EQ(LastWrite().size(), 30u);
-    EXPECT_EQ(clock.sleeps(), std::vector<int>{100});
+    EXPECT_EQ(port->answerWaits, (std::vector<int>{100, P}));
+    EXPECT_TRUE(clock.sleeps().empty()) << "an answer that is there is taken at once";
 
     struct Case {
         const char* what;
         bool debug;
-        int answerAtPoll; // 0: never
+        int answerAtMs; // after the frame; 0: never
         int minTotal;
         int maxTotal;
     } cases[] = {
-        {"answer at the third poll", false, 3, 130, 130},
+        {"answer during the third poll", false, 130, 130, 130},
         {"no answer", false, 0, 2100, 2110},
         {"no answer, debug mode", true, 0, 6100, 6110},
     };
     for (const auto& c : cases) {
         gDebugMode = c.debug;
         clock.clearSleeps();
-        const int readsBefore = port->reads;
-        // Read 1 is the first read; read k + 1 is poll k.
-        port->afterRead = [&, c](int reads) {
-            if (c.answerAtPoll > 0 && reads - readsBefore == c.answerAtPoll)
+        clock.onSleep = [&, c](int) {
+            if (c.answerAtMs > 0 && Total(clock.sleeps()) == c.answerAtMs)
                 port->inject(B("ready"));
         };
         device.GetVal("\"printer_status\"", text);
-        port->afterRead = nullptr;
-        EXPECT_EQ(text, c.answerAtPoll > 0 ? "ready" : "") << c.what;
+        clock.onSleep = nullptr;
+        EXPECT_EQ(text, c.answerAtMs > 0 ? "ready" : "") << c.what;
         const int total = Total(clock.sleeps());
         EXPECT_GE(total, c.minTotal) << c.what;
         EXPECT_LE(total, c.maxTotal) << c.what;
@@ -451,30 +455,31 @@ TEST_F(DeviceObject, MachineCodeNeedsAllEightBytes) {
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(LastWrite(), Hex("1B 1C 5A 5A 5A 47 45 54 4D 41 43 48 0D 0A"));
-        EXPECT_EQ(clock.sleeps(), std::vector<int>{50});
+        EXPECT_EQ(port->answerWaits.front(), 50);
+        EXPECT_EQ(clock.sleeps(), c.answer.empty() ? std::vector<int>{50} : std::vector<int>{})
+            << "the 50 ms pause is spent only when nothing comes";
     }
 }
 
-TEST_F(DeviceObject, LateAnswerIsTakenByTheNextRequestUnlessDrained) {
+TEST_F(DeviceObject, LateAnswerIsDroppedByTheNextRequest) {
     printer.setKey(1, 312, {0x01});
     printer.setKey(1, 301, {0x15});
     printer.setLateAnswers(true);
     std::uint8_t value = 0xEE;
     EXPECT_EQ(device.GetKeyByte(1, 312, value, 50), 0) << "the answer comes after the read";
     printer.setLateAnswers(false);
-
-    // Without a drain the next getkey takes the stale answer as its own.
     EXPECT_EQ(device.GetKeyByte(1, 301, value, 50), 1);
-    EXPECT_EQ(value, 0x01) << "key 312's answer read as key 301";
-    device.DrainInput();
+    EXPECT_EQ(value, 0x15) << "key 301's own answer, not key 312's late one";
 
-    // With a drain in between, each request gets its own answer.
+    // The same before a setkey whose acknowledgement is read separately.
+    printer.setAckMode(EmulatedPrinter::AckMode::Accepted);
     printer.setLateAnswers(true);
     EXPECT_EQ(device.GetKeyByte(1, 312, value, 50), 0);
     printer.setLateAnswers(false);
-    device.DrainInput();
-    EXPECT_EQ(device.GetKeyByte(1, 301, value, 50), 1);
-    EXPECT_EQ(value, 0x15);
+    EXPECT_EQ(device.SetKeyByte(1, 203, 7), 0);
+    int status = -9;
+    EXPECT_TRUE(device.ReadKeyAck(203, 1, status));
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(DeviceObject, BadAnswersNeitherCrashNorHang) {

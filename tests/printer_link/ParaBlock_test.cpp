@@ -127,8 +127,10 @@ TEST_F(ParaBlockTransfer, TopUpReadsCompleteAShortBlock) {
         int firstReads; // reads of the first read with retries
         std::vector<int> sleeps;
     } cases[] = {
-        {"ESC", EscReadParaBlock, 0, 2, {200, 100, 100, 150}},
-        {"CPCL", CpclReadParaBlock, 3, 5, {200, 100, 100, 100, 100, 100, 50}},
+        // The pauses between the reads are the reads' own waits: a read that
+        // finds bytes waits for nothing.
+        {"ESC", EscReadParaBlock, 0, 2, {200, 100, 150}},
+        {"CPCL", CpclReadParaBlock, 3, 5, {200, 100, 100, 100, 100, 50}},
     };
     CpclUnit().create("C1");
     for (const auto& c : cases) {

@@ -1,13 +1,10 @@
 // Frames, vocabulary and the pure decoders of printer answers.
-#include "Clock.h"
 #include "PrinterCmd.h"
 #include "PrinterCmdNames.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <random>
-#include <stdexcept>
 
 namespace {
 
@@ -52,6 +49,39 @@ TEST(V1TextFrames, BytesOnTheWire) {
         EXPECT_EQ(Bytes(c.frame), c.expected) << c.what;
     EXPECT_EQ(BuildV1GetVal("\"wifi_version\"").size(), 30u);
     EXPECT_EQ(BuildV1Do("\"reset_printer\"").size(), 27u);
+}
+
+TEST(V1TextFrames, NamesAndValuesThatWouldEndTheCommandAreRefused) {
+    const struct {
+        const char* what;
+        std::string name;
+        std::string value;
+        bool safe;
+    } cases[] = {
+        {"plain", "\"wifi_name\"", "Shop 1", true},
+        {"blank inside the quoted name", "\"get_counter heat\"", "", true},
+        {"bare name", "~!F", "x", true},
+        {"code-page letters", "\"wifi_name\"", "Caf\xE9 \xB5\xEA", true},
+        {"quote in the value", "\"wifi_name\"", "a\" \"b", false},
+        {"CR LF and a second command", "\"wifi_name\"", "x\"\r\n\x1b\x1c& V1 do \"factory_default\"", false},
+        {"line feed alone", "\"wifi_name\"", "a\nb", false},
+        {"NUL", "\"wifi_name\"", std::string("a\0b", 3), false},
+        {"tab", "\"wifi_name\"", "a\tb", false},
+        {"DEL", "\"wifi_name\"", "a\x7F", false},
+        {"quote inside the name", "\"a\" \"b\"", "", false},
+        {"unbalanced quote", "\"wifi_name", "", false},
+        {"line end in the name", "\"reset_printer\"\r\n", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsSafeCommandName(c.name) && IsSafeCommandValue(c.value), c.safe) << c.what;
+        EXPECT_EQ(BuildV1SetVal(c.name, c.value).empty(), !c.safe) << c.what;
+        EXPECT_EQ(BuildV1DoWithArgs("\"download\"", c.name, c.value).empty(), !c.safe) << c.what;
+        if (c.value.empty()) {
+            EXPECT_EQ(BuildV1Do(c.name).empty(), !c.safe) << c.what;
+        }
+    }
+    EXPECT_TRUE(BuildV1DoWithArgs("\"delete\"", "\"fonts\"", "a\"b").empty());
+    EXPECT_TRUE(BuildV1DoWithArgs("\"de\nlete\"", "\"fonts\"", "a").empty());
 }
 
 struct KeyFrameCase {
@@ -220,97 +250,6 @@ TEST(ReplyDecoders, RandomBytesNeverCrash) {
         BArr parsed;
         ParseHexTokens(hex, parsed);
     }
-}
-
-// A port whose reads hand out scripted chunks, one per call.
-struct ScriptedReads {
-    std::deque<BArr> chunks;
-    int calls = 0;
-    bool throwOnce = false;
-    PortReadFn fn() {
-        return [this](std::uint8_t* buffer, int size, int& count) {
-            ++calls;
-            if (throwOnce) {
-                throwOnce = false;
-                throw std::runtime_error("port gone");
-            }
-            count = 0;
-            if (chunks.empty())
-                return 0;
-            BArr chunk = chunks.front();
-            chunks.pop_front();
-            count = std::min<int>(size, static_cast<int>(chunk.size()));
-            std::copy_n(chunk.begin(), count, buffer);
-            return 0;
-        };
-    }
-};
-
-struct AckReadCase {
-    const char* what;
-    std::deque<BArr> chunks;
-    bool throwFirst;
-    BArr expected;
-    int reads;
-    std::vector<int> sleeps;
-};
-
-TEST(AcknowledgementRead, ReadsAtOnceThenEvery50msAtMostSixTimes) {
-    const AckReadCase cases[] = {
-        {"all at once", {{0x90, 0x01, 0x00}}, false, {0x90, 0x01, 0x00}, 1, {}},
-        {"2 + 1 over two reads", {{0x90, 0x01}, {0x00}}, false, {0x90, 0x01, 0x00}, 2, {50}},
-        {"fourth byte dropped", {{0x90, 0x01, 0x00, 0x07}}, false, {0x90, 0x01, 0x00}, 1, {}},
-        {"nothing", {}, false, {}, 6, {50, 50, 50, 50, 50}},
-        {"a throwing read counts as nothing", {{0x90, 0x01, 0x04}}, true, {0x90, 0x01, 0x04}, 2, {50}},
-        {"late: fifth pause",
-         {{}, {}, {}, {}, {}, {0x90, 0x01, 0x00}},
-         false,
-         {0x90, 0x01, 0x00},
-         6,
-         {50, 50, 50, 50, 50}},
-    };
-    for (const auto& c : cases) {
-        platform::FakeClock fake;
-        platform::ScopedClock scoped(fake);
-        ScriptedReads port{c.chunks, 0, c.throwFirst};
-        EXPECT_EQ(ReadAckBytes(port.fn(), kKeyAckSize), c.expected) << c.what;
-        EXPECT_EQ(port.calls, c.reads) << c.what;
-        EXPECT_EQ(fake.sleeps(), c.sleeps) << c.what;
-    }
-}
-
-TEST(InputDrain, StopsAtSilenceOrErrorAndIsBounded) {
-    ScriptedReads quiet{{{1}, {2}, {3}}, 0, false};
-    EXPECT_EQ(DrainPendingInput(quiet.fn()), 3);
-    EXPECT_EQ(quiet.calls, 4);
-
-    int calls = 0;
-    const PortReadFn failing = [&](std::uint8_t*, int, int& count) {
-        ++calls;
-        count = 1;
-        return -7;
-    };
-    EXPECT_EQ(DrainPendingInput(failing), 0);
-    EXPECT_EQ(calls, 1);
-
-    const PortReadFn endless = [](std::uint8_t* buffer, int, int& count) {
-        buffer[0] = 'x';
-        count = 1;
-        return 0;
-    };
-    EXPECT_EQ(DrainPendingInput(endless), kDrainMaxBytes);
-
-    platform::FakeClock fake;
-    platform::ScopedClock scoped(fake);
-    int slowCalls = 0;
-    const PortReadFn slow = [&](std::uint8_t* buffer, int, int& count) {
-        ++slowCalls;
-        fake.advance(100);
-        buffer[0] = 'x';
-        count = 1;
-        return 0;
-    };
-    EXPECT_EQ(DrainPendingInput(slow), 20) << "a drain gives up after 2 s";
 }
 
 } // namespace

@@ -53,13 +53,12 @@ public:
     }
     int ReadData(PrinterHandle, std::uint8_t* buffer, std::int32_t size, std::int32_t* count) override {
         log("ReadData " + std::to_string(size));
-        const Read read = reads.empty() ? Read{0, 0} : reads.front();
-        if (!reads.empty())
-            reads.pop_front();
-        for (std::int32_t i = 0; i < std::min(read.count, size); ++i)
-            buffer[i] = static_cast<std::uint8_t>(filled_++);
-        *count = read.count;
-        return read.result;
+        return scripted(buffer, size, count);
+    }
+    int ReadDataWithin(PrinterHandle, std::uint8_t* buffer, std::int32_t capacity, std::uint8_t,
+                       std::int32_t waitMs, std::int32_t* count) override {
+        log("ReadData " + std::to_string(capacity) + " within " + std::to_string(waitMs));
+        return scripted(buffer, capacity, count);
     }
     int ReadDataEOF(PrinterHandle, std::uint8_t*, std::int32_t, std::int32_t capacity, std::uint8_t,
                     std::uint8_t endByte, std::int32_t* count) override {
@@ -86,7 +85,20 @@ public:
         return log("PrintNVImageCompatible " + std::to_string(number) + " " + std::to_string(mode)), 0;
     }
 
+    std::function<void()> afterRead;
+
 private:
+    int scripted(std::uint8_t* buffer, std::int32_t size, std::int32_t* count) {
+        const Read read = reads.empty() ? Read{0, 0} : reads.front();
+        if (!reads.empty())
+            reads.pop_front();
+        for (std::int32_t i = 0; i < std::min(read.count, size); ++i)
+            buffer[i] = static_cast<std::uint8_t>(filled_++);
+        *count = read.count;
+        if (afterRead)
+            afterRead();
+        return read.result;
+    }
     void log(const std::string& call) { log_.push_back(name_ + ":" + call); }
     static int next(std::deque<int>& script) {
         const int value = script.empty() ? 0 : script.front();
@@ -329,7 +341,7 @@ const DispatchCase kCases[] = {
          w.esc.reads = {{0, 256}};
      },
      [](World& w) { return readRetry(w, 256, 2, 100); },
-     {"esc:ReadData 256"},
+     {"esc:ReadData 256 within 100"},
      0,
      {},
      256},
@@ -342,11 +354,11 @@ const DispatchCase kCases[] = {
          w.esc.reads = {{0, 100}, {0, 156}};
      },
      [](World& w) { return readRetry(w, 256, 5, 150); },
-     {"esc:ReadData 256", "esc:ReadData 156"},
+     {"esc:ReadData 256 within 150", "esc:ReadData 156 within 150"},
      0,
-     {150},
+     {},
      256},
-    {"retries: nothing comes, every read is followed by a pause",
+    {"retries: nothing comes, every read waits up to the pause for its first byte",
      0,
      "USB",
      "",
@@ -355,9 +367,9 @@ const DispatchCase kCases[] = {
          w.esc.reads = {{0, 0}, {-7, 0}};
      },
      [](World& w) { return readRetry(w, 64, 2, 100); },
-     {"esc:ReadData 64", "esc:ReadData 64"},
+     {"esc:ReadData 64 within 100", "esc:ReadData 64 within 100"},
      -7,
-     {100, 100},
+     {},
      0},
     {"retries: a library that claims more than asked never moves the count past size",
      0,
@@ -368,9 +380,9 @@ const DispatchCase kCases[] = {
          w.esc.reads = {{0, 10}, {0, 500}};
      },
      [](World& w) { return readRetry(w, 16, 3, 100); },
-     {"esc:ReadData 16", "esc:ReadData 6"},
+     {"esc:ReadData 16 within 100", "esc:ReadData 6 within 100"},
      0,
-     {100},
+     {},
      16},
     {"retries follow a change of protocol between two reads",
      0,
@@ -381,12 +393,12 @@ const DispatchCase kCases[] = {
          CpclPrinterCreator("M");
          w.esc.reads = {{0, 1}};
          w.cpcl.reads = {{0, 3}};
-         w.clock.onSleep = [](int) { gPrinterProtocol = 3; };
+         w.esc.afterRead = [] { gPrinterProtocol = 3; };
      },
      [](World& w) { return readRetry(w, 4, 2, 100); },
-     {"esc:ReadData 4", "cpcl:ReadData 3"},
+     {"esc:ReadData 4 within 100", "cpcl:ReadData 3 within 100"},
      0,
-     {100},
+     {},
      4},
     {"unit retries stay on their library",
      3,
@@ -397,9 +409,9 @@ const DispatchCase kCases[] = {
          w.tspl.reads = {{0, 2}, {0, 2}};
      },
      [](World& w) { return TsplReadDataRetry(w.buffer.data(), 4, w.count, 2, 100); },
-     {"tspl:ReadData 4", "tspl:ReadData 2"},
+     {"tspl:ReadData 4 within 100", "tspl:ReadData 2 within 100"},
      0,
-     {100},
+     {},
      4},
     {"the ESC/POS extras pass their arguments in order",
      3,

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(DevTestWindowTest, WriteProbeSendsTheTestNetworkAndWaitsForOk) {
         int okAtRead; // 0: the printer never answers
         std::string answer;
         QString box;
-        int waits;
+        int polls;
     } cases[] = {
         {1, "OK", "<ok>\r\n<restart>", 1},
         {5, "OK", "<ok>\r\n<restart>", 5},
@@ -100,9 +101,13 @@ TEST_F(DevTestWindowTest, WriteProbeSendsTheTestNetworkAndWaitsForOk) {
         EmulatedPortLibrary freshLibrary{fresh};
         plug(freshLibrary);
         clock.clearSleeps();
+        // The verdict comes after the poll before the one that should see it;
+        // the polls are the reads after the last frame, each waiting 50 ms.
+        constexpr std::size_t kFrames = 6;
         if (c.okAtRead > 0)
-            freshLibrary.afterRead = [&freshLibrary, &c](int reads) {
-                if (reads == c.okAtRead - 1)
+            freshLibrary.afterRead = [&freshLibrary, &c](int) {
+                if (freshLibrary.writes.size() == kFrames &&
+                    freshLibrary.answerWaits.size() == static_cast<std::size_t>(c.okAtRead - 1))
                     freshLibrary.inject(Bytes(c.answer));
             };
         if (c.okAtRead == 1)
@@ -128,10 +133,30 @@ TEST_F(DevTestWindowTest, WriteProbeSendsTheTestNetworkAndWaitsForOk) {
         for (const BArr& write : freshLibrary.writes)
             sent.insert(sent.end(), write.begin(), write.end());
         EXPECT_EQ(sent, expected);
-        EXPECT_EQ(freshLibrary.reads, c.waits);
+        EXPECT_EQ(std::count(freshLibrary.answerWaits.begin(), freshLibrary.answerWaits.end(), 50), c.polls);
         expectPortClosed(freshLibrary);
         plug(library);
     }
+}
+
+TEST_F(DevTestWindowTest, WriteProbeRefusesAValueThatWouldEndTheCommand) {
+    writeLanguageFile({"FormTestMain_AskWriteTestWifi=<ask>", "_Err_CommandValue=<bad value>"});
+    writeTestWifi("[TestWifi]\r\nMode=2\r\nName=qymsfy087\r\nPassword=7361\" \"x\r\nIp=192.168.1.15\r\n"
+                  "Mac=52:31:9B:B3:AA:D8\r\n");
+    EmulatedPrinter fresh;
+    EmulatedPortLibrary freshLibrary{fresh};
+    plug(freshLibrary);
+    boxes.answerNext(QMessageBox::Ok);
+    trigger("mitemPara_Wifi_Name_Set02");
+    EXPECT_EQ(boxes.last().text, "<bad value>");
+    EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
+    std::vector<std::string> names;
+    for (const auto& command : fresh.textCommands())
+        names.push_back(command.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"\"wifi_mode\"", "\"wifi_name\""}))
+        << "nothing from the refused value on, and no order to apply";
+    expectPortClosed(freshLibrary);
+    plug(library);
 }
 
 TEST_F(DevTestWindowTest, WriteProbeSendsNothingWhenCancelledOrNotConfigured) {

@@ -1,5 +1,7 @@
 #include "EmulatedPortLibrary.h"
 
+#include "Clock.h"
+
 #include <algorithm>
 
 namespace {
@@ -70,20 +72,31 @@ int EmulatedPortLibrary::WriteData(platform::PrinterHandle handle, const std::ui
         return writeResult;
     BArr sent(bytes, bytes + std::max(length, 0));
     writes.push_back(sent);
+    answerWaits.clear();
     for (auto& piece : printer_.receive(sent))
         pending_.push_back(std::move(piece));
     return 0;
 }
 
 int EmulatedPortLibrary::take(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size,
-                              std::int32_t* count) {
-    std::lock_guard lock(mutex_);
+                              int waitMs, std::int32_t* count) {
+    std::unique_lock lock(mutex_);
     *count = 0;
     if (!valid(handle))
         return kNoPrinter;
     if (!live_[reinterpret_cast<std::uintptr_t>(handle)])
         return kNotOpen;
     ++reads;
+    if (pending_.empty() && waitMs != 0 && !arriving_.empty()) {
+        pending_.push_back(std::move(arriving_.front()));
+        arriving_.pop_front();
+    }
+    if (pending_.empty() && waitMs > 0) {
+        // The clock's sleep may let a test put an answer on the line.
+        lock.unlock();
+        platform::clock().sleepMs(waitMs);
+        lock.lock();
+    }
     if (!pending_.empty() && size > 0) {
         BArr& front = pending_.front();
         *count = std::min<std::int32_t>(size, static_cast<std::int32_t>(front.size()));
@@ -91,8 +104,8 @@ int EmulatedPortLibrary::take(platform::PrinterHandle handle, std::uint8_t* buff
         front.erase(front.begin(), front.begin() + *count);
         if (front.empty())
             pending_.pop_front();
-    } else {
-        // A late answer arrives just after the reader looked.
+    } else if (waitMs != 0) {
+        // A late answer arrives just after the reader stopped waiting.
         for (auto& piece : printer_.releaseLate())
             pending_.push_back(std::move(piece));
     }
@@ -103,17 +116,33 @@ int EmulatedPortLibrary::take(platform::PrinterHandle handle, std::uint8_t* buff
 
 int EmulatedPortLibrary::ReadData(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size,
                                   std::int32_t* count) {
-    return take(handle, buffer, size, count);
+    return take(handle, buffer, size, platform::kWaitReadTimeout, count);
 }
 
 int EmulatedPortLibrary::ReadDataEOF(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t,
                                      std::int32_t capacity, std::uint8_t, std::uint8_t, std::int32_t* count) {
-    return take(handle, buffer, capacity, count);
+    return take(handle, buffer, capacity, platform::kWaitReadTimeout, count);
+}
+
+int EmulatedPortLibrary::ReadDataWithin(platform::PrinterHandle handle, std::uint8_t* buffer,
+                                        std::int32_t capacity, std::uint8_t, std::int32_t waitMs,
+                                        std::int32_t* count) {
+    {
+        std::lock_guard lock(mutex_);
+        readWaits.push_back(waitMs);
+        answerWaits.push_back(waitMs);
+    }
+    return take(handle, buffer, capacity, waitMs, count);
 }
 
 void EmulatedPortLibrary::inject(BArr piece) {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(piece));
+}
+
+void EmulatedPortLibrary::arriveWhileWaiting(BArr piece) {
+    std::lock_guard lock(mutex_);
+    arriving_.push_back(std::move(piece));
 }
 
 std::size_t EmulatedPortLibrary::pendingPieces() const {

@@ -26,6 +26,11 @@ public:
     int ReadDataEOF(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t zero,
                     std::int32_t capacity, std::uint8_t zeroByte, std::uint8_t endByte,
                     std::int32_t* count) override;
+    // Nothing pending and a wait above 0: the wait passes on the installed
+    // clock (a test's fake clock records it) and whatever came meanwhile is
+    // taken. The port's usual wait passes at once, as for ReadData.
+    int ReadDataWithin(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t capacity,
+                       std::uint8_t endByte, std::int32_t waitMs, std::int32_t* count) override;
     int PrintTextS(platform::PrinterHandle, const QString&) override { return 0; }
     int SetAlign(platform::PrinterHandle, std::int32_t) override { return 0; }
     int DefineNVImage(platform::PrinterHandle, const QString&, std::int32_t, std::uint8_t) override {
@@ -42,6 +47,10 @@ public:
 
     // Puts bytes on the line as if the printer had sent them now.
     void inject(BArr piece);
+    // Bytes the printer sends while the program waits for them: each read
+    // that waits and finds the line empty gets the next piece; a read that
+    // takes only what has arrived (a drain before a request) finds none.
+    void arriveWhileWaiting(BArr piece);
     std::size_t pendingPieces() const;
     // Whether any printer object has its port open.
     bool portOpen() const;
@@ -59,17 +68,21 @@ public:
     int opens = 0; // library opens (forced results included)
     int closes = 0;
     int reads = 0;
+    std::vector<int> readWaits;   // the first-byte wait of every ReadDataWithin
+    std::vector<int> answerWaits; // the same since the last write: the reads of an answer
     std::vector<QString> openedSettings;
     std::vector<BArr> writes;
     BArr lastWrite() const;
 
 private:
-    int take(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size, std::int32_t* count);
+    int take(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size, int waitMs,
+             std::int32_t* count);
     bool valid(platform::PrinterHandle handle) const;
 
     EmulatedPrinter& printer_;
     mutable std::recursive_mutex mutex_;
     std::deque<BArr> pending_;
+    std::deque<BArr> arriving_;
     std::uintptr_t nextHandle_ = 0x1000;
     // Live printer objects and whether each has its port open; the three
     // library units may share one emulated library.

@@ -253,15 +253,18 @@ void PrinterEmulator::queueReply(BArr bytes) {
     auto due = SteadyClock::now() + std::chrono::milliseconds(faults_.replyDelayMs);
     if (!outgoing_.empty())
         due = std::max(due, outgoing_.back().due);
-    if (faults_.splitChunk <= 0) {
-        outgoing_.push_back({due, std::move(bytes)});
-        return;
-    }
-    const auto piece = static_cast<std::size_t>(faults_.splitChunk);
-    for (std::size_t at = 0; at < bytes.size(); at += piece) {
-        const auto end = bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + piece));
-        outgoing_.push_back({due, BArr(bytes.begin() + static_cast<std::ptrdiff_t>(at), end)});
+    // The first piece may have a size of its own; the rest goes in pieces of
+    // splitChunk bytes, or whole.
+    std::size_t piece = faults_.splitFirst > 0 ? static_cast<std::size_t>(faults_.splitFirst)
+                                               : static_cast<std::size_t>(std::max(faults_.splitChunk, 0));
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t take = piece > 0 ? std::min(piece, bytes.size() - at) : bytes.size() - at;
+        const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+        outgoing_.push_back({due, BArr(begin, begin + static_cast<std::ptrdiff_t>(take))});
+        at += take;
         due += std::chrono::milliseconds(faults_.splitGapMs);
+        piece = static_cast<std::size_t>(std::max(faults_.splitChunk, 0));
     }
 }
 

@@ -80,6 +80,7 @@ private:
 struct EmulatorFaults {
     int replyDelayMs = 0;           // each reply waits this long before its first byte
     int splitChunk = 0;             // > 0: replies go out in pieces of this many bytes
+    int splitFirst = 0;             // > 0: the first piece of a reply has this many bytes
     int splitGapMs = 0;             // pause between two pieces of a split reply
     bool silent = false;            // replies are dropped (bytes are still recorded)
     bool corrupt = false;           // every reply byte is inverted (XOR 0xFF)
