@@ -11,6 +11,7 @@
 #include "FtnDescriptors.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "OptionTables.h"
 #include "PrinterLanguage.h"
 #include "PrinterLib.h"
 #include "PrinterListFile.h"
@@ -170,6 +171,9 @@ void T_frmMain_Mobile::lvPrinterListClick() {
             descriptor->ApplyMode(display);
         }
         gSdkPrinterModel = GetPrinterMapName(currentEdition(), model, QStringLiteral("WLG-II"));
+        // The command set a parameter dialog learnt belongs to the printer it
+        // read: the next printer's code page rows must not follow it.
+        CodePageProtocol.clear();
         RefreshModelState();
         DetectPrinterLanguage();
 

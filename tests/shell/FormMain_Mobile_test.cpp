@@ -5,6 +5,7 @@
 #include "DeveloperMode.h"
 #include "FormPrinterManage.h"
 #include "MainWindowFixture.h"
+#include "OptionTables.h"
 #include "SettingsFiles.h"
 #include "ZorvVar.h"
 
@@ -149,6 +150,28 @@ TEST_F(MainWindowTest, SelectionSetsThePrinterGlobalsAndThePort) {
     EXPECT_EQ(gZorvVar->Device->Prt->BaseName, gSdkPrinterModel);
     EXPECT_FALSE(gSdkPrinterModel.isEmpty());
     EXPECT_TRUE(window.btnDeletePrinter->isEnabled());
+}
+
+TEST_F(MainWindowTest, SelectionForgetsTheCommandSetThePreviousPrinterReported) {
+    writeFile("PrinterList.txt", kThreePrinters);
+    writeFile("CurrentPrinter.ini", "[CurrentIndex]\r\nIndex=0\r\n");
+    T_frmMain_Mobile& window = startAndShow();
+    // A code page list built for the third printer before anything was read
+    // from it holds the common rows only.
+    window.lvPrinterList->setCurrentItem(window.lvPrinterList->topLevelItem(2));
+    window.lvPrinterListClick();
+    KeyTextList unread;
+    FillCodePageList(&unread);
+
+    CodePageProtocol = QStringLiteral("cpcl"); // as a parameter dialog leaves it
+    window.lvPrinterList->setCurrentItem(window.lvPrinterList->topLevelItem(0));
+    window.lvPrinterListClick();
+    window.lvPrinterList->setCurrentItem(window.lvPrinterList->topLevelItem(2));
+    window.lvPrinterListClick();
+    EXPECT_TRUE(CodePageProtocol.isEmpty());
+    KeyTextList rows;
+    FillCodePageList(&rows);
+    EXPECT_EQ(rows, unread);
 }
 
 TEST_F(MainWindowTest, DeletingTheLastRowSelectsTheNewLastRow) {
