@@ -141,6 +141,33 @@ constexpr QLatin1String FtnListCodePageSettable(
 constexpr QLatin1String FtnListWifiStaAuthSettable("," ZN_ZW_R955_MachineCode2 ",TWRC90," ZN_ZW_R955 ",W95,");
 constexpr QLatin1String FtnListWifiApAuthSettable(",");
 constexpr QLatin1String FtnListBtNameShown("," ZN_ZW_G625 ",");
+constexpr QLatin1String FtnListParaR655SSingle(",ZW-R355U,");
+constexpr QLatin1String
+    FtnListParaR655SVietnamese(",K6PLUS,ZW-R655E,TWR6,ZW-R615E,TWRK6,TWRK,NLF-25M,GAVRO,ZW-R622E,"
+                               "ZW-R611E,UL-L15-A2,");
+constexpr QLatin1String
+    FtnListParaR655SCalibration(",K6PLUS,ZW-R655E,ZW-R615E,TWRK6,TWRK,NLF-25M,GAVRO,ZW-R622E,"
+                                "ZW-R611E,UL-L15-A2,");
+constexpr QLatin1String
+    FtnListParaR655SEFamily(",ZW-R655E,TWR6,ZW-R615E,TWRK6,TWRK,NLF-25M,GAVRO,ZW-R622E,ZW-R611E,"
+                            "K6PLUS,");
+constexpr QLatin1String FtnListParaR655SES(",ZW-R655ES,TWRK60,");
+constexpr QLatin1String FtnListParaR655SOffset("," ZN_ZW_R655Q ",TWR6,");
+constexpr QLatin1String FtnListParaR655SNoCodePage(",UL-L15-A2,ZW-R655E-D1,ZW-R655ES,TWRK60,");
+constexpr QLatin1String FtnListParaR655SU(",ZW-R655U,ZW-R355U,Q8,");
+constexpr QLatin1String FtnListParaR655SSpeed(",");
+constexpr QLatin1String FtnListParaR655SCodePagePermitted(
+    "," ZN_ZW_R655S ",ZW-R655E-D1,K6PLUS,ZW-R655E,TWR6,ZW-R615E,ZW-R655ES,TWRK60,TWRK6,TWRK,NLF-25M,GAVRO,"
+    "ZW-R622E,ZW-R611E,ZW-R655U,ZW-R355U,Q8,UL-L15-A2,");
+constexpr QLatin1String FtnListParaR655SCommandSet("," ZN_ZW_R655 "," ZN_ZW_R655S ",ZW-R655E-D1," ZN_ZW_R655Q
+                                                   ",K6PLUS,ZW-R655E,TWR6,ZW-R615E,TWRK6,TWRK,NLF-25M,GAVRO,"
+                                                   "ZW-R622E,ZW-R611E,UL-L15-A2,");
+constexpr QLatin1String FtnListParaR655SNoPhotoelectric(",ZW-R655U,ZW-R355U,Q8,ZW-R655ES,TWRK60,");
+constexpr QLatin1String
+    FtnListParaR655SReset("," ZN_ZW_R655 "," ZN_ZW_R655S ",ZW-R655E-D1," ZN_ZW_R655Q
+                          ",K6PLUS,ZW-R655E,TWR6,ZW-R615E,TWRK6,TWRK,NLF-25M,GAVRO,ZW-R622E,"
+                          "ZW-R611E,ZW-R655U,ZW-R355U,Q8,UL-L15-A2,");
+constexpr QLatin1String FtnListParaWG155PinLess(",SG8L,SG8,");
 constexpr QLatin1String FtnListMachineCodeRow(",");
 constexpr QLatin1String FtnListDescFlag1(",");
 constexpr QLatin1String FtnListDescFlag2(",");
@@ -459,6 +486,20 @@ constexpr NamedFtnList kAllLists[] = {
     {QLatin1String("FtnListWifiStaAuthSettable"), FtnListWifiStaAuthSettable},
     {QLatin1String("FtnListWifiApAuthSettable"), FtnListWifiApAuthSettable},
     {QLatin1String("FtnListBtNameShown"), FtnListBtNameShown},
+    {QLatin1String("FtnListParaR655SSingle"), FtnListParaR655SSingle},
+    {QLatin1String("FtnListParaR655SVietnamese"), FtnListParaR655SVietnamese},
+    {QLatin1String("FtnListParaR655SCalibration"), FtnListParaR655SCalibration},
+    {QLatin1String("FtnListParaR655SEFamily"), FtnListParaR655SEFamily},
+    {QLatin1String("FtnListParaR655SES"), FtnListParaR655SES},
+    {QLatin1String("FtnListParaR655SOffset"), FtnListParaR655SOffset},
+    {QLatin1String("FtnListParaR655SNoCodePage"), FtnListParaR655SNoCodePage},
+    {QLatin1String("FtnListParaR655SU"), FtnListParaR655SU},
+    {QLatin1String("FtnListParaR655SSpeed"), FtnListParaR655SSpeed},
+    {QLatin1String("FtnListParaR655SCodePagePermitted"), FtnListParaR655SCodePagePermitted},
+    {QLatin1String("FtnListParaR655SCommandSet"), FtnListParaR655SCommandSet},
+    {QLatin1String("FtnListParaR655SNoPhotoelectric"), FtnListParaR655SNoPhotoelectric},
+    {QLatin1String("FtnListParaR655SReset"), FtnListParaR655SReset},
+    {QLatin1String("FtnListParaWG155PinLess"), FtnListParaWG155PinLess},
     {QLatin1String("FtnListMachineCodeRow"), FtnListMachineCodeRow},
     {QLatin1String("FtnListDescFlag1"), FtnListDescFlag1},
     {QLatin1String("FtnListDescFlag2"), FtnListDescFlag2},

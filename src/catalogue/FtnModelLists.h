@@ -126,6 +126,23 @@ extern const QLatin1String FtnListCodePageSettable;
 extern const QLatin1String FtnListWifiStaAuthSettable;
 extern const QLatin1String FtnListWifiApAuthSettable;
 extern const QLatin1String FtnListBtNameShown;
+// The rows and variants of the ZW-R655S family's parameter dialog, each tested
+// with the model global its rule names.
+extern const QLatin1String FtnListParaR655SSingle;
+extern const QLatin1String FtnListParaR655SVietnamese;
+extern const QLatin1String FtnListParaR655SCalibration;
+extern const QLatin1String FtnListParaR655SEFamily;
+extern const QLatin1String FtnListParaR655SES;
+extern const QLatin1String FtnListParaR655SOffset;
+extern const QLatin1String FtnListParaR655SNoCodePage;
+extern const QLatin1String FtnListParaR655SU;
+extern const QLatin1String FtnListParaR655SSpeed;
+extern const QLatin1String FtnListParaR655SCodePagePermitted;
+extern const QLatin1String FtnListParaR655SCommandSet;
+extern const QLatin1String FtnListParaR655SNoPhotoelectric;
+extern const QLatin1String FtnListParaR655SReset;
+// Models of the WG155 parameter dialog without Bluetooth PIN and power-down time.
+extern const QLatin1String FtnListParaWG155PinLess;
 extern const QLatin1String FtnListMachineCodeRow;
 extern const QLatin1String FtnListDescFlag1;
 extern const QLatin1String FtnListDescFlag2;
