@@ -263,8 +263,13 @@ EmulatedPrinter::Parse EmulatedPrinter::parseKeyFrame(bool set, std::vector<BArr
     const std::size_t n = input_[18];
     if (!set) {
         consume(kKeyHeader);
-        if (const auto value = storedKey(zone, key))
+        if (keyAnswersLeft_ && *keyAnswersLeft_ <= 0)
+            return Parse::Consumed;
+        if (const auto value = storedKey(zone, key)) {
             answers.emplace_back(value->begin(), value->begin() + std::min(n, value->size()));
+            if (keyAnswersLeft_)
+                --*keyAnswersLeft_;
+        }
         return Parse::Consumed;
     }
     if (input_.size() < kKeyHeader + n)

@@ -93,6 +93,12 @@ public:
         std::lock_guard lock(mutex_);
         fault_ = fault;
     }
+    // The printer answers this many more getkeys, then none (it stops
+    // answering in the middle of a read); nullopt answers every getkey.
+    void setKeyAnswerLimit(std::optional<int> answers) {
+        std::lock_guard lock(mutex_);
+        keyAnswersLeft_ = answers;
+    }
     // A short raw request (ESC/POS status and counter queries, self-test
     // forms) answered with fixed bytes; an empty answer sends nothing. The
     // requests of kRawRequests are known without an answer, and any request
@@ -175,6 +181,7 @@ private:
     std::vector<int> paraBlockPieces_;
     bool late_ = false;
     AnswerFault fault_ = AnswerFault::None;
+    std::optional<int> keyAnswersLeft_;
     std::vector<BArr> heldBack_;
     std::uint32_t randomState_ = 12345;
 
