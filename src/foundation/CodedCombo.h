@@ -40,6 +40,8 @@ public:
     // Whether the value differs from the one shown.
     bool changed() const { return value() != stored_; }
     const QString& stored() const { return stored_; }
+    // The values of the items, in item order.
+    const QStringList& values() const { return values_; }
     QComboBox* combo() const { return combo_; }
 
 private:
