@@ -1,0 +1,232 @@
+#include "FormParaSet_M_IK__Special_ZW_R655Q.h"
+
+#include "CapabilityFlags.h"
+#include "CmdKey.h"
+#include "FormHelpers.h"
+#include "FtnModelLists.h"
+#include "Global.h"
+#include "LangTextTable.h"
+#include "ModelNames.h"
+#include "SecretEdit.h"
+#include "TextHelpers.h"
+#include "Waits.h"
+#include "ZorvVar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kResetDelayMs = 200;
+
+const char* const kPhotoelectricTexts[] = {
+    "FormParaSet_R655S_cmbPhotoelectric_Item1", "FormParaSet_R655S_cmbPhotoelectric_Item2",
+    "FormParaSet_R655S_cmbPhotoelectric_Item3", "FormParaSet_R655S_cmbPhotoelectric_Item4",
+    "FormParaSet_R655S_cmbPhotoelectric_Item5", "FormParaSet_R655S_cmbPhotoelectric_Item6",
+    "FormParaSet_R655S_cmbPhotoelectric_Item7",
+};
+
+// Read from the customer area, written to the area in use.
+KeyItem Item(const QString& name, std::uint16_t key, ParamFormat format, QWidget* control) {
+    return MakeItem(name, key, format, control, KeyZone::Customer, KeyZone::Area);
+}
+
+} // namespace
+
+TfrmParaSet_M_IK__Special_ZW_R655Q::TfrmParaSet_M_IK__Special_ZW_R655Q()
+    : KeyParamFrame("TfrmParaSet_M_IK__Special_ZW_R655Q") {
+    buildControls();
+    CreateOptionLists();
+    ShrinkToToolPanel();
+}
+
+void TfrmParaSet_M_IK__Special_ZW_R655Q::buildControls() {
+    QWidget* rows = pnlUserParaA;
+    lblBTPWD = MakeNamed<QLabel>(rows, "lblBTPWD");
+    txtBTPWD = MakeNamed<QLineEdit>(rows, "txtBTPWD");
+    InstallLimitedEdit(txtBTPWD, 4, IsPinChar);
+    QCheckBox* showPin = MakeSecretEdit(txtBTPWD);
+    lblBTPWDLen = MakeNamed<QLabel>(rows, "lblBTPWDLen");
+    chkSimplePairing = MakeNamed<QCheckBox>(rows, "chkSimplePairing");
+    lblDensity = MakeNamed<QLabel>(rows, "lblDensity");
+    cmbDensity = MakeNamed<QComboBox>(rows, "cmbDensity");
+    lblPaperType = MakeNamed<QLabel>(rows, "lblPaperType");
+    cmbPaperType = MakeNamed<QComboBox>(rows, "cmbPaperType");
+    Label2 = MakeNamed<QLabel>(rows, "Label2");
+    ComboBox1 = MakeNamed<QComboBox>(rows, "ComboBox1");
+    lblStandBy = MakeNamed<QLabel>(rows, "lblStandBy");
+    cmbStandBy = MakeNamed<QComboBox>(rows, "cmbStandBy");
+    SetStepChoices(cmbStandBy, 0, 60, 10);
+    Label10 = MakeNamed<QLabel>(rows, "Label10");
+    Label10->setText(QStringLiteral("S"));
+    lblPowerDown = MakeNamed<QLabel>(rows, "lblPowerDown");
+    ComboBox3 = MakeNamed<QComboBox>(rows, "ComboBox3");
+    SetStepChoices(ComboBox3, 0, 6, 1, 60); // hours shown, minutes stored
+    Label16 = MakeNamed<QLabel>(rows, "Label16");
+    Label16->setText(QStringLiteral("H"));
+    lblFirstPageFeed = MakeNamed<QLabel>(rows, "lblFirstPageFeed");
+    txtFirstPageFeed = MakeNamed<QLineEdit>(rows, "txtFirstPageFeed");
+    InstallNumberEdit(txtFirstPageFeed, 0, 10);
+    Label1 = MakeNamed<QLabel>(rows, "Label1");
+    Label1->setText(QStringLiteral("(0-10)mm"));
+    lblFeedAfterLocation = MakeNamed<QLabel>(rows, "lblFeedAfterLocation");
+    txtFeedAfterLocation = MakeNamed<QLineEdit>(rows, "txtFeedAfterLocation");
+    InstallNumberEdit(txtFeedAfterLocation, 0, 10);
+    Label18 = MakeNamed<QLabel>(rows, "Label18");
+    Label18->setText(QStringLiteral("(0-10)mm"));
+
+    AddKeyRow(ParaRows, QStringLiteral("PIN"), {lblBTPWD, txtBTPWD, lblBTPWDLen, showPin});
+    AddKeyRow(ParaRows, QStringLiteral("SimplePairing"), {nullptr, chkSimplePairing});
+    AddKeyRow(ParaRows, QStringLiteral("Density"), {lblDensity, cmbDensity});
+    AddKeyRow(ParaRows, QStringLiteral("PaperType"), {lblPaperType, cmbPaperType});
+    AddKeyRow(ParaRows, QStringLiteral("FeedType"), {Label2, ComboBox1});
+    AddKeyRow(ParaRows, QStringLiteral("StandBy"), {lblStandBy, cmbStandBy, Label10});
+    AddKeyRow(ParaRows, QStringLiteral("PowerDown"), {lblPowerDown, ComboBox3, Label16});
+    AddKeyRow(ParaRows, QStringLiteral("FirstPageFeed"), {lblFirstPageFeed, txtFirstPageFeed, Label1});
+    AddKeyRow(ParaRows, QStringLiteral("FeedAfterLocation"),
+              {lblFeedAfterLocation, txtFeedAfterLocation, Label18});
+
+    tabsUserParaB = MakeNamed<QWidget>(nullptr, "tabsUserParaB");
+    pnlUserParaB = MakeNamed<QWidget>(tabsUserParaB, "pnlUserParaB");
+    edtlbl_Codepage = MakeCaptionEdit(pnlUserParaB, "edtlbl_Codepage");
+    cmbCodepage = MakeNamed<QComboBox>(pnlUserParaB, "cmbCodepage");
+    txtSupport_Codepage = MakeNamed<QLabel>(pnlUserParaB, "txtSupport_Codepage");
+    txtSupport_Codepage->setWordWrap(true);
+    btnGetCodepage = MakeNamed<QPushButton>(pnlUserParaB, "btnGetCodepage");
+    btnSetCodepage = MakeNamed<QPushButton>(pnlUserParaB, "btnSetCodepage");
+    auto* codePage = new QGridLayout(pnlUserParaB);
+    codePage->addWidget(edtlbl_Codepage, 0, 0);
+    codePage->addWidget(cmbCodepage, 0, 1, 1, 2);
+    codePage->addWidget(txtSupport_Codepage, 1, 0, 1, 3);
+    codePage->addWidget(btnGetCodepage, 2, 1);
+    codePage->addWidget(btnSetCodepage, 2, 2);
+    (new QVBoxLayout(tabsUserParaB))->addWidget(pnlUserParaB);
+    pagecA->addTab(tabsUserParaB, QString());
+
+    tabsFactoryParaA = MakeNamed<QWidget>(nullptr, "tabsFactoryParaA");
+    pnlFactoryParaA = MakeNamed<QWidget>(tabsFactoryParaA, "pnlFactoryParaA");
+    pagecA->addTab(tabsFactoryParaA, QString());
+
+    tabpFactoryHideA = MakeNamed<QWidget>(nullptr, "tabpFactoryHideA");
+    pnlFactoryHideA = MakeNamed<QWidget>(tabpFactoryHideA, "pnlFactoryHideA");
+    Label3 = MakeNamed<QLabel>(pnlFactoryHideA, "Label3");
+    ComboBox2 = MakeNamed<QComboBox>(pnlFactoryHideA, "ComboBox2");
+    auto* hidden = new QGridLayout(pnlFactoryHideA);
+    hidden->addWidget(Label3, 0, 0);
+    hidden->addWidget(ComboBox2, 0, 1);
+    (new QVBoxLayout(tabpFactoryHideA))->addWidget(pnlFactoryHideA);
+    pagecA->addTab(tabpFactoryHideA, QStringLiteral("hide"));
+}
+
+void TfrmParaSet_M_IK__Special_ZW_R655Q::CreateOptionLists() {
+    CodePageList.clear();
+}
+
+void TfrmParaSet_M_IK__Special_ZW_R655Q::FormShow() {
+    if (gFeatureModel != PrtName_ZW_R655Q()) {
+        ShowInfoBox(ReplaceFirst(gLang_All_00210257_11, QStringLiteral("{0}"), PrtName_ZW_R655Q()));
+        tmCloseForm->start();
+        return;
+    }
+    if (gZorvVar)
+        gZorvVar->LoadFormIcon(this);
+    SetLanguageTexts();
+    ApplyFormFont(this);
+    LayOutRows();
+    btnClose->setFocus();
+    if (ProbePrinter())
+        ReadTimer->start();
+}
+
+void TfrmParaSet_M_IK__Special_ZW_R655Q::SetLanguageTexts() {
+    setWindowTitle(gParaSet);
+    for (QWidget* page : {tabsUserParaA, tabsUserParaB, tabsFactoryParaA})
+        pagecA->setTabText(pagecA->indexOf(page), gParaSet);
+    pagecA->setCurrentWidget(tabsUserParaA);
+    pagecA->setTabVisible(pagecA->indexOf(tabsFactoryParaA), gDebugMode);
+    pagecA->setTabVisible(pagecA->indexOf(tabpFactoryHideA), gDebugMode);
+
+    lblBTPWDLen->setText(KeyLangText("FormParaSet_R655S_lblBTPWDLen"));
+    lblDensity->setText(KeyLangText("FormParaSet_R655S_lblDensity"));
+    lblStandBy->setText(KeyLangText("FormParaSet_R655S_lblStandBy"));
+    lblFeedAfterLocation->setText(KeyLangText("FormParaSet_R655S_lblFeedAfterLocation"));
+    lblFirstPageFeed->setText(KeyLangText("FormParaSet_R655S_lblFirstPageFeed"));
+    Label3->setText(KeyLangText("FormParaSet_R655S_lblPhotoelectric"));
+    lblPowerDown->setText(KeyLangText("FormParaSet_WLG36_lblPowerDown"));
+    Label2->setText(KeyLangText("FormParaSet_R655_lblFeedType"));
+    lblBTPWD->setText(gBTPWD);
+    lblPaperType->setText(gLang_All_00210093_11);
+    btnGet->setText(gLang_All_00210102_11);
+    btnSet->setText(gSet);
+    btnClose->setText(gClose);
+    btnGetCodepage->setText(gRead);
+    btnSetCodepage->setText(gSet);
+    chkSimplePairing->setText(gLang_All_00210129_14);
+    edtlbl_Codepage->setText(gLang_All_00210218_11 + gLang_All_00010002_11);
+    RetitleSecretEdits(this);
+
+    SetChoices(cmbPaperType, {QStringLiteral("0"), QStringLiteral("2")},
+               {KeyLangText("FormParaSet_R655S_cmbPaperType_Item1"),
+                KeyLangText("FormParaSet_R655S_cmbPaperType_Item2")});
+    SetChoices(cmbDensity, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")},
+               {gDensityA, gDensityB, gDensityC});
+    QStringList photoValues;
+    QStringList photoTexts;
+    for (const char* key : kPhotoelectricTexts) {
+        photoValues << QString::number(photoValues.size());
+        photoTexts << KeyLangText(key);
+    }
+    SetChoices(ComboBox2, photoValues, photoTexts);
+    SetChoices(ComboBox1, {QStringLiteral("0"), QStringLiteral("1")}, {gDisable, gEnable});
+
+    CodePageReadable = CodePageSettable = Perm_0142020002 == 1;
+    FillCodePageList(&CodePageList);
+    SetKeyTextChoices(cmbCodepage, CodePageList);
+    // Not settable: the list shows what the printer holds and writes it back as it was.
+    cmbCodepage->setEnabled(CodePageSettable);
+    btnSetCodepage->setEnabled(CodePageSettable);
+    btnGetCodepage->setEnabled(CodePageReadable);
+    txtSupport_Codepage->setText(Perm_0142020002 == 1 ? gLang_Pos_00010004_11 : gLang_Pos_00010003_11);
+
+    buildItems();
+}
+
+void TfrmParaSet_M_IK__Special_ZW_R655Q::buildItems() {
+    Items.clear();
+    KeyItem& pin = Items.add(Item(gLang_All_00210129_22, keys::BtPin, TextFormat(4), txtBTPWD));
+    pin.pin = true;
+    pin.stopsRead = false;
+    pin.retryZone = KeyZone::Customer;
+    KeyItem& pairing =
+        Items.add(Item(gLang_All_00210129_14, keys::SimplePairing, ByteFormat(), chkSimplePairing));
+    // With this pairing variant the printer's 1 means "no simple pairing".
+    if (PaperTypeListKind == 1)
+        pairing.checkCodes = {0, 1, true};
+    // Every paper type but receipt paper shows as label paper.
+    Items.add(Item(gLang_All_00210093_11, keys::PaperType, ByteFormat(), cmbPaperType)).choice.otherIndex = 1;
+    Items.add(Item(gLang_All_00210095_11, keys::Density, ByteFormat(), cmbDensity));
+    Items.add(Item(gLang_All_00210132_11, keys::Standby, DWordFormat(), cmbStandBy));
+    Items.add(Item(gLang_All_00210119_12, keys::PowerDown, DWordFormat(), ComboBox3)).choice.unit = 60;
+    Items.add(Item(gLang_All_00210185_11, keys::FeedAfterMark, WordFormat(8), txtFeedAfterLocation));
+    Items.add(Item(gLang_All_00210184_11, keys::FirstPageFeed, WordFormat(8), txtFirstPageFeed));
+    // Its list lies on the developer's page: the status line keeps its text.
+    Items.add(Item(gLang_All_00210088_12, keys::Photoelectric, ByteFormat(), ComboBox2)).showsStatus = false;
+    Items.add(Item(gLang_All_00210137_11, keys::FeedType, ByteFormat(), ComboBox1));
+    Items.add(Item(gLang_All_00210218_11, keys::CodePage, ByteFormat(), cmbCodepage));
+}
+
+void TfrmParaSet_M_IK__Special_ZW_R655Q::finishWrite(PortSession& port) {
+    port.close();
+    if (IsFeatureModelListed(FtnListR655QSave)) {
+        SleepMs(kResetDelayMs);
+        bool sent = false;
+        KeyDoCmd(kKeyCallDo, sent, true, "\"reset_printer\"");
+    }
+}

@@ -1,0 +1,281 @@
+#include "KeyParamFrame.h"
+
+#include "CapabilityFlags.h"
+#include "CmdKey.h"
+#include "DialogKit.h"
+#include "FormHelpers.h"
+#include "Global.h"
+#include "LangTextTable.h"
+#include "MessageBoxes.h"
+#include "PrinterLibTspl.h"
+#include "SettingsFiles.h"
+#include "TextHelpers.h"
+#include "Waits.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kReadDelayMs = 10;
+constexpr int kStatusClearMs = 5000;
+constexpr int kCloseDelayMs = 100;
+
+QTimer* MakeTimer(QObject* owner, int intervalMs) {
+    auto* timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+} // namespace
+
+QString KeyLangText(const char* key) {
+    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
+}
+
+QString NotWrittenNote(const QStringList& names) {
+    if (names.isEmpty())
+        return {};
+    return KeyLangText("FormParaSetKey_NotWritten") + QLatin1Char(' ') + names.join(QStringLiteral(", "));
+}
+
+bool SendKeyWrites(const std::vector<KeyWrite>& writes) {
+    return std::all_of(writes.begin(), writes.end(), SendKeyWrite);
+}
+
+bool CheckKeyWritePlan(const KeyWritePlan& plan) {
+    if (plan.pinRefused) {
+        ShowMessage(gMSG_Title_Error, gErr_BTPWD_Len, QMessageBox::Critical);
+        return false;
+    }
+    if (!plan.badValue.isEmpty()) {
+        ShowMessage(gMSG_Title_Error,
+                    KeyLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + plan.badValue,
+                    QMessageBox::Critical);
+        return false;
+    }
+    if (plan.writes.empty()) {
+        ShowMessage(gMSG_Title_Warn, NotWrittenNote(plan.notWritten), QMessageBox::Warning);
+        return false;
+    }
+    return true;
+}
+
+PortSession::Rule KeyPortRule() {
+    return {PortSession::Route::Dispatch, true, PortSession::Report::TextColonCode};
+}
+
+KeyParamFrame::KeyParamFrame(const char* className) {
+    setObjectName(QString::fromLatin1(className));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    pagecA = new QTabWidget(this);
+    pagecA->setObjectName(QStringLiteral("pagecA"));
+    tabsUserParaA = new QWidget;
+    tabsUserParaA->setObjectName(QStringLiteral("tabsUserParaA"));
+    pnlUserParaA = new QFrame(tabsUserParaA);
+    pnlUserParaA->setObjectName(QStringLiteral("pnlUserParaA"));
+    auto* page = new QVBoxLayout(tabsUserParaA);
+    page->addWidget(pnlUserParaA);
+    page->addStretch();
+    pagecA->addTab(tabsUserParaA, QString());
+
+    pnlTool = new QFrame(this);
+    pnlTool->setObjectName(QStringLiteral("pnlTool"));
+    btnSet = new QPushButton(pnlTool);
+    btnSet->setObjectName(QStringLiteral("btnSet"));
+    btnClose = new QPushButton(pnlTool);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    auto* tools = new QHBoxLayout(pnlTool);
+    tools->addStretch();
+    tools->addWidget(btnSet);
+    tools->addWidget(btnClose);
+
+    pnlSide_ = new QWidget(this);
+    pnlSide_->setObjectName(QStringLiteral("pnlSide"));
+    new QVBoxLayout(pnlSide_);
+    btnGet = new QPushButton(pnlSide_);
+    btnGet->setObjectName(QStringLiteral("btnGet"));
+    addSideWidget(btnGet);
+
+    StatusBarA = new QStatusBar(this);
+    StatusBarA->setObjectName(QStringLiteral("StatusBarA"));
+    StatusBarA->setSizeGripEnabled(false);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(pagecA, 0, 0);
+    layout->addWidget(pnlTool, 1, 0);
+    layout->addWidget(pnlSide_, 0, 1, 2, 1, Qt::AlignTop);
+    layout->addWidget(StatusBarA, 2, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ReadTimer = MakeTimer(this, kReadDelayMs);
+    StatusTimer = MakeTimer(this, kStatusClearMs);
+    tmCloseForm = MakeTimer(this, kCloseDelayMs);
+    connect(ReadTimer, &QTimer::timeout, this, &KeyParamFrame::ReadTimerTick);
+    connect(StatusTimer, &QTimer::timeout, this, &KeyParamFrame::StatusTimerTick);
+    connect(tmCloseForm, &QTimer::timeout, this, &KeyParamFrame::tmCloseFormTimer);
+    ConnectGuarded(
+        btnSet, this, [this] { btnSetClick(); }, "btnSetClick");
+    ConnectGuarded(
+        btnGet, this, [this] { btnGetClick(); }, "btnGetClick");
+    ConnectGuarded(
+        btnClose, this, [this] { btnCloseClick(); }, "btnCloseClick");
+}
+
+KeyParamFrame::~KeyParamFrame() = default;
+
+void KeyParamFrame::addSideWidget(QWidget* widget) {
+    widget->setParent(pnlSide_);
+    pnlSide_->layout()->addWidget(widget);
+}
+
+void KeyParamFrame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A restore from minimized is no new show.
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    RunGuarded([this] { FormShow(); }, "FormShow");
+}
+
+void KeyParamFrame::ShowStatus(const QString& text) {
+    StatusBarA->showMessage(text);
+    StatusBarA->repaint();
+}
+
+void KeyParamFrame::ShrinkToToolPanel() {
+    pnlSide_->setVisible(gDebugMode);
+}
+
+void KeyParamFrame::LayOutRows() {
+    LayOutKeyRows(ParaRows, pnlUserParaA);
+    adjustSize();
+}
+
+QString KeyParamFrame::readOpenFailureText() const {
+    return gErr_ReadData;
+}
+
+bool KeyParamFrame::ProbePrinter() {
+    gLastSdkResult = TsplPrinterCreator(gSdkPrinterModel);
+    if (gLastSdkResult != 0) {
+        ShowMessage(gMSG_Title_Error, gErr_CreatePrinter + QLatin1Char(':') + QString::number(gLastSdkResult),
+                    QMessageBox::Critical);
+        return false;
+    }
+    // The probe closes before the read: a network printer serves one
+    // connection at a time, and the read opens the port through the dispatch.
+    PortSession probe({PortSession::Route::Tspl, false, PortSession::Report::TextColonCode});
+    return probe.open();
+}
+
+void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText) {
+    ok = false;
+    errorText.clear();
+    const QDateTime started = NowDateTime();
+    ShowStatus(QString());
+    PortSession port(readPortRule());
+    if (!port.open()) {
+        errorText = readOpenFailureText();
+        return;
+    }
+    bool drained = false;
+    KeyClearInput(kKeyCallDo, drained, false);
+    const KeyItemSet::ReadReport report = Items.readAll([this](const QString& name, bool repeated) {
+        ShowStatus(ReplaceFirst(gLang_All_00210207_16, QStringLiteral("{0}"), name) +
+                   (repeated ? QStringLiteral(" (2)") : QString()));
+    });
+    port.close();
+    ok = true;
+    if (report.stoppedAt.isEmpty()) {
+        ShowStatus(gLang_All_00210099_53);
+        StatusTimer->start();
+    } else {
+        // The value the printer did not give stays named until the user acts.
+        ShowStatus(
+            ReplaceFirst(KeyLangText("FormParaSetKey_ReadStopped"), QStringLiteral("{0}"), report.stoppedAt));
+    }
+    if (gDebugMode)
+        ShowInfoBox(QStringLiteral("Test - Dt____x:") +
+                    QString::number(SecondsBetweenDates(started, NowDateTime())) + QStringLiteral("s") +
+                    QStringLiteral(",ReadAllCount1____x:") + QString::number(report.count));
+}
+
+void KeyParamFrame::RunRead() {
+    bool ok = false;
+    QString errorText;
+    {
+        SetBusyCursor(btnClose);
+        const BusyScope busy(this, {btnSet, btnGet});
+        RunGuarded([&] { ReadAllParams(ok, errorText); }, "ReadAllParams");
+        SetDefaultCursor(btnClose);
+    }
+    LayOutRows(); // the read may have shown or hidden rows
+    if (!ok && !errorText.isEmpty())
+        ShowMessage(gMSG_Title_Error, errorText, QMessageBox::Critical);
+}
+
+void KeyParamFrame::ReadTimerTick() {
+    ReadTimer->stop();
+    RunRead();
+}
+
+void KeyParamFrame::StatusTimerTick() {
+    StatusTimer->stop();
+    ShowStatus(QString());
+}
+
+void KeyParamFrame::tmCloseFormTimer() {
+    tmCloseForm->stop();
+    reject();
+}
+
+void KeyParamFrame::btnSetClick() {
+    writeAll();
+}
+
+void KeyParamFrame::writeAll() {
+    const KeyWritePlan plan = Items.plan();
+    if (!CheckKeyWritePlan(plan))
+        return;
+    bool written = false;
+    {
+        const BusyScope busy(this, {btnSet, btnGet, btnClose});
+        PortSession port(KeyPortRule());
+        if (!port.open())
+            return;
+        bool done = false;
+        written = !(UnlockBeforeSet && IsFactoryMode()) ||
+                  KeyDoCmd(kKeyCallDo, done, false, "\"unlock_para\"") == 0;
+        written = written && SendKeyWrites(plan.writes);
+        if (written && SaveZoneAfterSet) {
+            KeyClearInput(kKeyCallDo, done, false);
+            written = KeyDoCmd(kKeyCallDo, done, false, "\"save_param_zone\"") == 0;
+            std::uint8_t answer = 0;
+            // A printer that acknowledges the save and stays silent did not save.
+            if (written && SaveAckMode == 2)
+                written = KeyReadAckByte(kKeyCallDo, done, false, answer);
+        }
+        if (written)
+            finishWrite(port);
+    }
+    if (!written) {
+        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
+        return;
+    }
+    const QString note = NotWrittenNote(plan.notWritten);
+    ShowMessage(gMSG_Title_Message,
+                note.isEmpty() ? gParaSet_OK : gParaSet_OK + QStringLiteral("\r\n") + note,
+                QMessageBox::Information);
+    accept();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The window and the transactions that the integer-key parameter dialogs with
+// a status line share: a page control whose first page holds the parameter
+// rows, the tool panel with the set and close buttons, the status bar that
+// names each value while it is read, the read that starts 10 ms after the
+// window shows, and the write: unlock, one setkey per value read, save, then
+// the dialog's own end.
+#include "KeyItemEngine.h"
+#include "KeyRows.h"
+#include "PortSession.h"
+
+#include <QDialog>
+
+class QFrame;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+
+// ---- shared by every integer-key dialog -------------------------------------
+
+// A text of the language file's current section.
+QString KeyLangText(const char* key);
+// The line that names the values left unwritten (empty for none), put under a message.
+QString NotWrittenNote(const QStringList& names);
+// One setkey after the other; false at the first that is not written.
+bool SendKeyWrites(const std::vector<KeyWrite>& writes);
+// The error boxes of a plan the printer cannot be given (a PIN without 4
+// characters, a value that does not fit, nothing to write); true when the
+// plan may go out.
+bool CheckKeyWritePlan(const KeyWritePlan& plan);
+// KeyOpenPort as a session: "already open" counts as open, a failure is
+// reported as the error text and its code.
+PortSession::Rule KeyPortRule();
+
+class KeyParamFrame : public QDialog {
+    Q_OBJECT
+public:
+    ~KeyParamFrame() override;
+
+    QTabWidget* pagecA = nullptr;
+    QWidget* tabsUserParaA = nullptr;
+    QFrame* pnlUserParaA = nullptr;
+    QFrame* pnlTool = nullptr;
+    QPushButton* btnSet = nullptr;
+    QPushButton* btnClose = nullptr;
+    QPushButton* btnGet = nullptr; // read again; beside the tool panel, debug mode only
+    QStatusBar* StatusBarA = nullptr;
+    QTimer* ReadTimer = nullptr;   // 10 ms, once, after showing
+    QTimer* StatusTimer = nullptr; // 5000 ms, clears the status line
+    QTimer* tmCloseForm = nullptr; // 100 ms, closes a dialog shown for another model
+
+    void ShowStatus(const QString& text);
+    // Outside debug mode the window shows the pages, the tool panel and the
+    // status line only; controls beside them stay out of sight.
+    void ShrinkToToolPanel();
+    void ReadAllParams(bool& ok, QString& errorText);
+    void RunRead();
+    void ReadTimerTick();
+    void StatusTimerTick();
+    void btnSetClick();
+    void btnGetClick() { RunRead(); }
+    void btnCloseClick() { reject(); }
+    void tmCloseFormTimer();
+
+protected:
+    explicit KeyParamFrame(const char* className);
+
+    // The dialog's work on its first show.
+    virtual void FormShow() = 0;
+    // The read's port, and the text RunRead shows when it does not open.
+    virtual PortSession::Rule readPortRule() const { return KeyPortRule(); }
+    virtual QString readOpenFailureText() const;
+    // After the save, on the still open port: the dialog's own end (wait,
+    // reset, close).
+    virtual void finishWrite(PortSession& port) = 0;
+
+    // The TSPL library's printer object made and its port opened once, as
+    // the dialog shows, to tell a missing printer at once; the port is closed
+    // again before the read opens its own. False (after the error box) when
+    // either fails.
+    bool ProbePrinter();
+    // Lays out the rows of pnlUserParaA and fits the window around them.
+    void LayOutRows();
+    // A widget beside the pages, shown in debug mode only.
+    void addSideWidget(QWidget* widget);
+
+    void showEvent(QShowEvent* event) override;
+
+    KeyItemSet Items;
+    TObj_Ult_PrtParaManage ParaRows;
+
+private:
+    void writeAll();
+    QWidget* pnlSide_ = nullptr;
+    bool shown_ = false;
+};
