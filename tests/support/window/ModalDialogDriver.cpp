@@ -24,7 +24,7 @@ void ModalDialogDriver::expectSelfClose(const QString& className, int timeoutMs)
 void ModalDialogDriver::run(const std::function<void()>& action) {
     const bool outer = !watching_;
     watching_ = true;
-    QTimer::singleShot(kPollMs, [this] { poll(); });
+    QTimer::singleShot(kPollMs, &context_, [this] { poll(); });
     action();
     if (outer)
         watching_ = false;
@@ -47,7 +47,7 @@ void ModalDialogDriver::poll() {
         return;
     // The next poll is queued first so that a step which opens a nested modal
     // dialog still has its dialog worked from inside the nested loop.
-    QTimer::singleShot(kPollMs, [this] { poll(); });
+    QTimer::singleShot(kPollMs, &context_, [this] { poll(); });
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible())
         return;

@@ -4,6 +4,7 @@
 // dialog is closed afterwards when the step left it open. A modal dialog no
 // step waits for is closed and reported, so a test never hangs in a modal loop.
 #include <QDialog>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,8 @@ private:
     void poll();
     void work(QDialog& dialog, const Expected& expected);
 
+    // Polls are queued on it, so none outlives the driver (and its test).
+    QObject context_;
     std::deque<Expected> steps_;
     std::vector<QPointer<QDialog>> busy_; // dialogs whose step is running
     QStringList unexpected_;
