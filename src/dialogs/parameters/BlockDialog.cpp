@@ -248,12 +248,20 @@ void ParaBlockDialog::SplitSetting() {
 }
 
 bool ParaBlockDialog::ReplacePrintSetting() {
-    // A number the user left out of its limits is clamped as on leaving its edit.
+    // A number the user changed is clamped as on leaving its edit.
     const auto& rows = form_->rows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (IsNumberEdit(rows[i]) && form_->changed(i))
-            for (QLineEdit* edit : form_->edits(i))
-                CheckValue(edit);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!IsNumberEdit(rows[i]) || !form_->changed(i))
+            continue;
+        const FieldShown& shown = form_->shownValue(i);
+        const std::vector<QLineEdit*> edits = form_->edits(i);
+        for (std::size_t part = 0; part < edits.size(); ++part) {
+            const QString before =
+                edits.size() == 1 ? shown.text : shown.parts.value(static_cast<qsizetype>(part));
+            if (edits[part]->text() != before)
+                CheckValue(edits[part]);
+        }
+    }
     const BlockRow* refused = form_->store(image_);
     if (!refused)
         return true;

@@ -49,6 +49,16 @@ QString ParaLangText(const char* key) {
     return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
 }
 
+BlockRow CodeRow(const char* group, const char* label, const char* labelKey, const char* control, int offset,
+                 std::span<const CodeItem> items, std::vector<std::pair<int, int>> aliases) {
+    return {.group = group,
+            .label = label,
+            .caption = ParaLangText(labelKey),
+            .control = control,
+            .field = BlockChoice(ByteCodes(offset, items, std::move(aliases))),
+            .items = CodeItemTexts(items)};
+}
+
 BlockForm::BlockForm(QWidget* form, const std::vector<BlockGroup>& groups, std::vector<BlockRow> rows)
     : form_(form), rows_(std::move(rows)) {
     layout_ = new QVBoxLayout(form);

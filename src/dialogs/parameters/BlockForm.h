@@ -2,6 +2,7 @@
 // The controls of a parameter-block dialog, made from its rows, and the
 // exchange between them and the block image: showing a block remembers what
 // each control shows; storing puts back only the controls the user changed.
+#include "BlockCodecs.h"
 #include "BlockFields.h"
 
 #include <QString>
@@ -40,6 +41,10 @@ struct BlockRow {
     bool shown = true;
 };
 
+// A combo box row of a fixed list, one byte with a code per item.
+BlockRow CodeRow(const char* group, const char* label, const char* labelKey, const char* control, int offset,
+                 std::span<const CodeItem> items, std::vector<std::pair<int, int>> aliases = {});
+
 class BlockForm {
 public:
     // Makes the groups, and in them every row's label, control(s) and hint,
@@ -59,6 +64,8 @@ public:
     void show(const BArr& block);
     // Whether the user changed the row's control since show.
     bool changed(std::size_t row) const;
+    // What the row's control showed for the block.
+    const FieldShown& shownValue(std::size_t row) const { return shown_[row]; }
     // What the row's control holds now.
     FieldShown current(std::size_t row) const;
     // Puts the changed controls into the block. On a value its field refuses

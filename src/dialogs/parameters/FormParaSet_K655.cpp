@@ -2,6 +2,7 @@
 
 #include "BlockCodecs.h"
 #include "CodePageTables.h"
+#include "SharedBlockRows.h"
 
 namespace {
 
@@ -45,25 +46,12 @@ void KParaBlockDialog::prepareShow() {
 
 std::vector<BlockRow> KParaBlockDialog::layoutRows() const {
     const QStringList paperTypes = Texts(sercalPaperOrder_ ? kPaperOrderSercal : kPaperOrder);
-    const QStringList codePages = CodePageComboNames(QString::fromLatin1(variant_.codePageFamily));
     const QStringList languages = {ParaLangText("FormParaSet_K355_cmbLanguageMode1"),
                                    ParaLangText(variant_.languageItem2Key),
                                    ParaLangText("FormParaSet_K355_cmbLanguageMode3")};
     return {
-        {.group = "gpbBT",
-         .label = "lblBTName",
-         .caption = ParaLangText("_BTName"),
-         .control = "txtBTName",
-         .field = BlockText(10, 16, 16, 10, TextRule::Name),
-         .hint = "lblBTNameLen",
-         .hintText = ParaLangText("FormParaSet_K355_lblBTNameLen")},
-        {.group = "gpbBT",
-         .label = "lblBTPWD",
-         .caption = ParaLangText("_BTPWD"),
-         .control = "txtBTPWD",
-         .field = BlockPin(28, 4, 4, 4),
-         .hint = "lblBTPWDLen",
-         .hintText = ParaLangText("FormParaSet_K355_lblBTPWDLen")},
+        BtNameRow(BlockText(10, 16, 16, 10, TextRule::Name), "FormParaSet_K355_lblBTNameLen"),
+        BtPinRow(BlockPin(28, 4, 4, 4), "FormParaSet_K355_lblBTPWDLen"),
         {.group = "gpbBT",
          .caption = ParaLangText("FormParaSet_K355_chkSimplePairing"),
          .control = "chkSimplePairing",
@@ -101,12 +89,7 @@ std::vector<BlockRow> KParaBlockDialog::layoutRows() const {
          .field = BlockChoice(LanguageModeCodes(81, 133, languageOffsetC_)),
          .items = languages,
          .shown = !hidesLanguageMode()},
-        {.group = "gpbLanguage",
-         .label = "lblCodepage",
-         .caption = ParaLangText("FormParaSet_K355_lblCodepage"),
-         .control = "cmbCodepage",
-         .field = BlockChoice(CodePageCodes(45, codePages, CodePageTableA)),
-         .items = codePages},
+        CodePageComboRow("FormParaSet_K355_lblCodepage", 45, variant_.codePageFamily),
     };
 }
 

@@ -46,6 +46,10 @@ inline BArr Text(const char* text, int width) {
         bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(text[i]);
     return bytes;
 }
+// The bytes [offset, offset + count) of a block.
+inline BArr Range(const BArr& block, int offset, int count) {
+    return {block.begin() + offset, block.begin() + offset + count};
+}
 inline BArr Word(int value) {
     return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
 }

@@ -16,7 +16,6 @@ BArr Block(std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
     return block;
 }
 
-// The bytes [offset, offset + count) of a block.
 BArr Range(const BArr& block, int offset, int count) {
     return {block.begin() + offset, block.begin() + offset + count};
 }

@@ -1,0 +1,58 @@
+#include "SharedBlockRows.h"
+
+BlockRow BtNameRow(BlockField field, const char* hintKey) {
+    return {.group = "gpbBT",
+            .label = "lblBTName",
+            .caption = ParaLangText("_BTName"),
+            .control = "txtBTName",
+            .field = std::move(field),
+            .hint = "lblBTNameLen",
+            .hintText = ParaLangText(hintKey)};
+}
+
+BlockRow BtPinRow(BlockField field, const char* hintKey) {
+    return {.group = "gpbBT",
+            .label = "lblBTPWD",
+            .caption = ParaLangText("_BTPWD"),
+            .control = "txtBTPWD",
+            .field = std::move(field),
+            .hint = "lblBTPWDLen",
+            .hintText = ParaLangText(hintKey)};
+}
+
+BlockRow CodePageComboRow(const char* labelKey, int offset, const char* family,
+                          std::span<const CodePageRow> table) {
+    const QStringList names = CodePageComboNames(QString::fromLatin1(family));
+    return {.group = "gpbLanguage",
+            .label = "lblCodepage",
+            .caption = ParaLangText(labelKey),
+            .control = "cmbCodepage",
+            .field = BlockChoice(CodePageCodes(offset, names, table)),
+            .items = names};
+}
+
+std::vector<BlockRow> SerialLineRows(const SerialLineKeys& keys, const SerialLineOffsets& offsets,
+                                     std::span<const CodeItem> bauds) {
+    return {
+        CodeRow("gpbCOM", "lblBaudrate", keys.baud, "cmbBaudrate", offsets.baud, bauds),
+        CodeRow("gpbCOM", "lblFlowControl", keys.flow, "cmbFlowControl", offsets.flow, kFlowCodes),
+        CodeRow("gpbCOM", "lblDataBits", keys.dataBits, "cmbDataBits", offsets.dataBits, kDataBitsCodes),
+        CodeRow("gpbCOM", "lblParity", keys.parity, "cmbParity", offsets.parity, kParityCodes,
+                kParityAliases),
+        CodeRow("gpbCOM", "lblStopBits", keys.stopBits, "cmbStopBits", offsets.stopBits, kStopBitsCodes),
+    };
+}
+
+BlockRow SecondsRow(const char* label, const char* labelKey, const char* control, int offset,
+                    const char* hint) {
+    return {.group = "gpbOther",
+            .label = label,
+            .caption = ParaLangText(labelKey),
+            .control = control,
+            .field = BlockNumber(offset, 2, 0, 65535),
+            .hint = hint,
+            .hintText = QStringLiteral("(0-65535)S")};
+}
+
+const std::vector<CodeItem> kDensityLevels = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},
+                                              {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}};
