@@ -11,7 +11,6 @@ namespace platform {
 namespace {
 
 constexpr int kPrinterClass = 7;
-constexpr std::size_t kWriteChunk = 64 * 1024;
 
 bool isBulk(const UsbEndpointInfo& endpoint) {
     return (endpoint.attributes & 0x03) == LIBUSB_TRANSFER_TYPE_BULK;
@@ -37,36 +36,6 @@ std::optional<UsbPrinterChoice> choiceOf(const UsbAltSettingInfo& setting) {
     return choice;
 }
 
-std::vector<UsbAltSettingInfo> describe(const libusb_config_descriptor& config) {
-    std::vector<UsbAltSettingInfo> settings;
-    for (int i = 0; i < config.bNumInterfaces; ++i) {
-        const libusb_interface& interface = config.interface[i];
-        for (int a = 0; a < interface.num_altsetting; ++a) {
-            const libusb_interface_descriptor& alt = interface.altsetting[a];
-            UsbAltSettingInfo info{alt.bInterfaceNumber, alt.bAlternateSetting, alt.bInterfaceClass, {}};
-            for (int e = 0; e < alt.bNumEndpoints; ++e)
-                info.endpoints.push_back({alt.endpoint[e].bEndpointAddress, alt.endpoint[e].bmAttributes,
-                                          alt.endpoint[e].wMaxPacketSize});
-            settings.push_back(std::move(info));
-        }
-    }
-    return settings;
-}
-
-std::optional<UsbPrinterChoice> choiceForDevice(libusb_device* device) {
-    libusb_config_descriptor* config = nullptr;
-    if (libusb_get_active_config_descriptor(device, &config) != 0 &&
-        libusb_get_config_descriptor(device, 0, &config) != 0)
-        return std::nullopt;
-    const auto choice = ChooseUsbPrinterInterface(describe(*config));
-    libusb_free_config_descriptor(config);
-    return choice;
-}
-
-int openError(int error) {
-    return error == LIBUSB_ERROR_ACCESS || error == LIBUSB_ERROR_BUSY ? kPortBusy : kPortNotFound;
-}
-
 } // namespace
 
 std::optional<UsbPrinterChoice> ChooseUsbPrinterInterface(const std::vector<UsbAltSettingInfo>& settings) {
@@ -83,81 +52,82 @@ std::optional<UsbPrinterChoice> ChooseUsbPrinterInterface(const std::vector<UsbA
     return best;
 }
 
+int UsbOpenResult(int busError) {
+    return busError == LIBUSB_ERROR_ACCESS || busError == LIBUSB_ERROR_BUSY ? kPortBusy : kPortNotFound;
+}
+
 int UsbTransport::open() {
-    if (libusb_init(&context_) != 0) {
-        context_ = nullptr;
+    bus_ = OpenUsbBus();
+    if (!bus_)
         return kPortNotFound;
-    }
-    libusb_device** devices = nullptr;
-    const ssize_t count = libusb_get_device_list(context_, &devices);
+    const auto devices = bus_->devices();
     int result = kPortNotFound;
-    for (ssize_t i = 0; i < count && handle_ == nullptr; ++i) {
-        const auto choice = choiceForDevice(devices[i]);
+    // The first printer that opens; a busy one before it is passed over.
+    for (std::size_t i = 0; i < devices.size() && !open_; ++i) {
+        const auto choice = ChooseUsbPrinterInterface(devices[i]);
         if (!choice)
             continue;
-        libusb_device_handle* handle = nullptr;
-        if (const int error = libusb_open(devices[i], &handle); error != 0) {
-            result = openError(error);
+        if (const int error = bus_->open(i); error != 0) {
+            result = UsbOpenResult(error);
             continue;
         }
-        result = claim(handle, *choice);
+        result = claim(*choice);
         if (result == kPortOk) {
-            handle_ = handle;
+            open_ = true;
             choice_ = *choice;
         } else {
-            libusb_close(handle);
+            bus_->close();
         }
     }
-    if (devices)
-        libusb_free_device_list(devices, 1);
-    if (!handle_)
+    if (!open_)
         close();
     return result;
 }
 
-int UsbTransport::claim(libusb_device_handle* handle, const UsbPrinterChoice& choice) {
-    libusb_set_auto_detach_kernel_driver(handle, 1);
-    if (const int error = libusb_claim_interface(handle, choice.interfaceNumber); error != 0)
-        return openError(error);
-    if (choice.altSetting != 0 &&
-        libusb_set_interface_alt_setting(handle, choice.interfaceNumber, choice.altSetting) != 0) {
-        libusb_release_interface(handle, choice.interfaceNumber);
+int UsbTransport::claim(const UsbPrinterChoice& choice) {
+    if (const int error = bus_->claim(choice.interfaceNumber); error != 0)
+        return UsbOpenResult(error);
+    if (choice.altSetting != 0 && bus_->setAltSetting(choice.interfaceNumber, choice.altSetting) != 0) {
+        bus_->release(choice.interfaceNumber);
         return kPortNotFound;
     }
     return kPortOk;
 }
 
 void UsbTransport::close() {
-    if (handle_) {
-        libusb_release_interface(handle_, choice_.interfaceNumber);
-        libusb_close(handle_);
-        handle_ = nullptr;
+    if (bus_ && open_) {
+        bus_->release(choice_.interfaceNumber);
+        bus_->close();
     }
-    if (context_) {
-        libusb_exit(context_);
-        context_ = nullptr;
-    }
+    open_ = false;
+    bus_.reset();
     readAhead_.clear();
     readAt_ = 0;
 }
 
 int UsbTransport::write(const std::uint8_t* data, std::size_t size) {
+    if (!open_)
+        return kPortNotOpen;
     std::size_t done = 0;
     while (done < size) {
         const int piece = static_cast<int>(std::min(kWriteChunk, size - done));
         int sent = 0;
-        const int error =
-            libusb_bulk_transfer(handle_, choice_.outEndpoint, const_cast<std::uint8_t*>(data + done), piece,
-                                 &sent, kWriteTimeoutMs);
-        done += static_cast<std::size_t>(std::max(sent, 0));
-        if (error != 0 && sent <= 0)
+        const int error = bus_->bulkTransfer(choice_.outEndpoint, const_cast<std::uint8_t*>(data + done),
+                                             piece, &sent, kWriteTimeoutMs);
+        sent = std::clamp(sent, 0, piece);
+        // A time-out after part of the chunk went out is no failure: the rest
+        // follows. A transfer that moves nothing is one, whatever it answers.
+        if (sent == 0)
+            return kPortWriteFailed;
+        done += static_cast<std::size_t>(sent);
+        if (error != 0 && error != LIBUSB_ERROR_TIMEOUT)
             return kPortWriteFailed;
     }
     return kPortOk;
 }
 
 int UsbTransport::readSome(std::uint8_t* buffer, std::size_t capacity, int waitMs) {
-    if (capacity == 0 || choice_.inEndpoint == 0)
+    if (!open_ || capacity == 0 || choice_.inEndpoint == 0)
         return 0;
     if (readAt_ >= readAhead_.size()) {
         // Ask for whole packets: a device may send a full packet whatever the
@@ -166,11 +136,11 @@ int UsbTransport::readSome(std::uint8_t* buffer, std::size_t capacity, int waitM
         readAhead_.resize((capacity + packet - 1) / packet * packet);
         int got = 0;
         const int error =
-            libusb_bulk_transfer(handle_, choice_.inEndpoint, readAhead_.data(),
-                                 static_cast<int>(readAhead_.size()), &got, std::max(waitMs, 1));
-        readAhead_.resize(static_cast<std::size_t>(std::max(got, 0)));
+            bus_->bulkTransfer(choice_.inEndpoint, readAhead_.data(), static_cast<int>(readAhead_.size()),
+                               &got, static_cast<unsigned>(std::max(waitMs, 1)));
+        readAhead_.resize(static_cast<std::size_t>(std::clamp(got, 0, static_cast<int>(readAhead_.size()))));
         readAt_ = 0;
-        if (got <= 0)
+        if (readAhead_.empty())
             return error == 0 || error == LIBUSB_ERROR_TIMEOUT ? 0 : kPortReadFailed;
     }
     const std::size_t take = std::min(capacity, readAhead_.size() - readAt_);

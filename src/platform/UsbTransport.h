@@ -1,30 +1,18 @@
 #pragma once
 // A printer on USB: the first printer-class interface of the attached
 // devices, bulk OUT for writing and bulk IN (when there is one) for reading.
-// Reads take whole packets and keep what the caller did not ask for.
+// Writes go out in chunks and go on after a partial send; reads take whole
+// packets and keep what the caller did not ask for. The bus calls go through
+// UsbBus, so all of this is tested without a device.
 #include "Bytes.h"
 #include "Transport.h"
+#include "UsbBus.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
-struct libusb_context;
-struct libusb_device_handle;
-
 namespace platform {
-
-// The parts of a USB configuration the interface choice looks at.
-struct UsbEndpointInfo {
-    std::uint8_t address = 0;    // bit 7 set: IN
-    std::uint8_t attributes = 0; // low two bits 2: bulk
-    std::uint16_t maxPacket = 64;
-};
-struct UsbAltSettingInfo {
-    int interfaceNumber = 0;
-    int altSetting = 0;
-    int interfaceClass = 0;
-    std::vector<UsbEndpointInfo> endpoints;
-};
 
 struct UsbPrinterChoice {
     int interfaceNumber = 0;
@@ -38,6 +26,10 @@ struct UsbPrinterChoice {
 // it, an alternate setting that also has bulk IN wins over one without.
 std::optional<UsbPrinterChoice> ChooseUsbPrinterInterface(const std::vector<UsbAltSettingInfo>& settings);
 
+// A refusal of the bus as a port result: busy or no permission -3, anything
+// else (the device went away, no such interface ...) -2.
+int UsbOpenResult(int busError);
+
 class UsbTransport : public Transport {
 public:
     UsbTransport() = default;
@@ -49,12 +41,13 @@ public:
     int readSome(std::uint8_t* buffer, std::size_t capacity, int waitMs) override;
 
     static constexpr int kWriteTimeoutMs = 10000;
+    static constexpr std::size_t kWriteChunk = 64 * 1024;
 
 private:
-    int claim(libusb_device_handle* handle, const UsbPrinterChoice& choice);
+    int claim(const UsbPrinterChoice& choice);
 
-    libusb_context* context_ = nullptr;
-    libusb_device_handle* handle_ = nullptr;
+    std::unique_ptr<UsbBus> bus_;
+    bool open_ = false;
     UsbPrinterChoice choice_;
     BArr readAhead_;
     std::size_t readAt_ = 0;
