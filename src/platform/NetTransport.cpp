@@ -46,7 +46,7 @@ void NetTransport::close() {
 }
 
 int NetTransport::write(const std::uint8_t* data, std::size_t size) {
-    return FdWriteAll(fd_, FdKind::Socket, data, size, kWriteStallMs);
+    return FdWriteAll(fd_, FdKind::Socket, data, size, writeStallMs_);
 }
 
 int NetTransport::readSome(std::uint8_t* buffer, std::size_t capacity, int waitMs) {

@@ -8,7 +8,9 @@ namespace platform {
 
 class NetTransport : public Transport {
 public:
-    NetTransport(std::string host, int port) : host_(std::move(host)), port_(port) {}
+    // A write fails when the printer takes no byte for writeStallMs.
+    NetTransport(std::string host, int port, int writeStallMs = kWriteStallMs)
+        : host_(std::move(host)), port_(port), writeStallMs_(writeStallMs) {}
     ~NetTransport() override { close(); }
 
     int open() override;
@@ -23,6 +25,7 @@ public:
 private:
     std::string host_;
     int port_;
+    int writeStallMs_;
     int fd_ = -1;
 };
 

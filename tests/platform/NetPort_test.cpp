@@ -1,4 +1,5 @@
 // The port library over TCP against the printer emulator on loopback.
+#include "NetTransport.h"
 #include "PortLibraryTestUtil.h"
 #include "PrinterEmulator.h"
 
@@ -153,6 +154,26 @@ TEST_F(NetPort, ClosedPortRefusesWritesAndReadsAndClosesAgainQuietly) {
     BArr got;
     EXPECT_EQ(write(bytesOf("x")), kPortNotOpen);
     EXPECT_EQ(read(4, got), kPortNotOpen);
+}
+
+TEST(NetWriteStall, APrinterThatStopsReadingFailsTheWriteOnceNothingMoves) {
+    PrinterEmulator emulator;
+    EmulatorFaults faults;
+    faults.stopReading = true;
+    emulator.setFaults(faults);
+    const int port = emulator.startTcp();
+    ASSERT_NE(port, 0);
+    NetTransport transport("127.0.0.1", port, 300);
+    ASSERT_EQ(transport.open(), kPortOk);
+    ASSERT_TRUE(emulator.waitForConnections(1));
+    const BArr data(64 << 20, 0x55); // more than the two sockets' buffers hold
+    EXPECT_EQ(transport.write(data.data(), data.size()), kPortWriteFailed);
+    EXPECT_EQ(emulator.receivedCount(), 0u);
+
+    // Once it reads again, the connection carries bytes as before.
+    emulator.setFaults({});
+    const BArr more = bytesOf("after the stall");
+    EXPECT_EQ(transport.write(more.data(), more.size()), kPortOk);
 }
 
 TEST(NetConnect, NobodyListeningIsConnectFailed) {

@@ -1,9 +1,13 @@
 // The serial transport: the terminal settings built from each line setting,
-// and bytes both ways over a pseudo-terminal served by the emulator.
+// bytes both ways over a pseudo-terminal served by the emulator, and what a
+// device that cannot be opened answers.
+#include "FdIo.h"
 #include "PortLibraryTestUtil.h"
 #include "PortSetting.h"
 #include "PrinterEmulator.h"
 #include "SerialTransport.h"
+
+#include <cerrno>
 
 using namespace platform;
 
@@ -62,6 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SerialTermiosSpeed, UnknownSpeedIsRefused) {
     termios tio{};
     EXPECT_FALSE(BuildSerialTermios({1234, 'n', 8, 1, 'n'}, tio));
+}
+
+TEST(DeviceOpen, RefusalsBecomeNotFoundOrBusy) {
+    const struct {
+        int error;
+        int result;
+    } cases[] = {
+        {ENOENT, kPortNotFound}, {ENODEV, kPortNotFound}, {ENXIO, kPortNotFound}, {EBUSY, kPortBusy},
+        {EACCES, kPortBusy},     {EPERM, kPortBusy},      {EINVAL, kPortBadSetting},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeviceOpenError(c.error), c.result) << c.error;
+
+    LibraryWithPrinter printer;
+    EXPECT_EQ(printer.library.PortOpen(printer.handle, "/dev/ttyNoSuchLine9,9600,n,8,1,n"), kPortNotFound);
+    EXPECT_EQ(printer.library.PortOpen(printer.handle, "LPT9"), kPortNotFound) << "no /dev/lp8 here";
 }
 
 TEST(SerialPort, BytesBothWaysOverAPseudoTerminal) {

@@ -99,8 +99,11 @@ void PrinterEmulator::setResponder(Responder* responder) {
 }
 
 void PrinterEmulator::setFaults(const EmulatorFaults& faults) {
-    std::lock_guard lock(mutex_);
-    faults_ = faults;
+    {
+        std::lock_guard lock(mutex_);
+        faults_ = faults;
+    }
+    wake(); // a peer left unread is read again
 }
 
 EmulatorFaults PrinterEmulator::faults() const {
@@ -295,8 +298,10 @@ void PrinterEmulator::run() {
 
         std::vector<pollfd> fds{{wakeRead_, POLLIN, 0}};
         const int peer = connFd_ >= 0 ? connFd_ : ptyMaster_;
-        if (peer >= 0)
-            fds.push_back({peer, POLLIN, 0});
+        if (peer >= 0) {
+            if (!faults().stopReading)
+                fds.push_back({peer, POLLIN, 0});
+        }
         else if (listenFd_ >= 0)
             fds.push_back({listenFd_, POLLIN, 0});
         if (::poll(fds.data(), fds.size(), pollTimeoutMs()) < 0 && errno != EINTR)

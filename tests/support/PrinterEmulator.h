@@ -3,7 +3,7 @@
 // connection at a time over TCP on loopback or over a pseudo-terminal, records
 // every byte it receives with a time stamp, and answers what a plugged-in
 // responder asks it to, bent by fault switches (late, split, silent, corrupt,
-// closing after N bytes, refusing connections).
+// closing after N bytes, refusing connections, no longer reading).
 //
 // The emulator knows no protocol. A Responder sees each chunk of bytes as it
 // arrives and returns the reply pieces; the protocol of a printer family lives
@@ -86,6 +86,7 @@ struct EmulatorFaults {
     bool corrupt = false;           // every reply byte is inverted (XOR 0xFF)
     long long closeAfterBytes = -1; // >= 0: the connection closes once this many bytes came (TCP)
     bool refuseConnections = false; // new TCP peers are accepted and closed at once
+    bool stopReading = false;       // the peer's bytes are left unread, so its writes stall
 };
 
 class PrinterEmulator {
