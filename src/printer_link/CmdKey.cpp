@@ -92,18 +92,13 @@ constexpr int kTextKindWaitMs = 60;
 constexpr int kStrReadSize = 128;
 constexpr int kStrExReadSize = 256;
 
-// A do frame; an empty one is a refused name.
-int Send(const std::string& frame) {
-    return SendFrame(frame);
-}
-
 // A setkey frame; an empty one is a value longer than its length byte states.
-int Send(const BArr& frame) {
+int SendSetKey(const BArr& frame) {
     return frame.empty() ? -1 : SendFrame(std::string(frame.begin(), frame.end()));
 }
 
 int SetKey(std::uint8_t zone, std::uint16_t key, const BArr& value) {
-    return Send(BuildSetKeyFrame(zone, key, value));
+    return SendSetKey(BuildSetKeyFrame(zone, key, value));
 }
 
 int SendGetKey(std::uint8_t zone, std::uint16_t key, int n) {
@@ -154,7 +149,7 @@ int KeyOpenDoClose(const std::string& name) {
         return RefuseFrame();
     if (!KeyOpenPort())
         return -1;
-    const int result = Send(frame);
+    const int result = SendFrame(frame);
     KeyClosePort();
     return result;
 }
@@ -168,7 +163,7 @@ int KeyDoCmd(int kind, bool& sent, bool openClose, const std::string& name) {
         return RefuseFrame();
     int result = -1;
     WithOptionalOpen(openClose, [&] {
-        result = Send(frame);
+        result = SendFrame(frame);
         sent = result == 0;
     });
     return result;

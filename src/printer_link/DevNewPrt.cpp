@@ -378,7 +378,9 @@ void TDevNewPrt::GetVal(const std::string& name, QString& text) {
     auto& clock = platform::clock();
     const auto pollStart = static_cast<std::uint32_t>(clock.nowMs());
     const std::uint32_t limit = gDebugMode ? kGetValPollLimitDebugMs : kGetValPollLimitMs;
-    while (read.bytes.empty() &&
+    // A read that fails (the port closed, the printer gone) answers at once:
+    // polling on would only spin.
+    while (read.bytes.empty() && read.code == 0 &&
            DevHelper::TickDiff(pollStart, static_cast<std::uint32_t>(clock.nowMs())) <= limit)
         read = Answer(kGetValReadSize, kGetValPollMs);
     text = read.code == 0 ? ReplyText(read.bytes) : QString();

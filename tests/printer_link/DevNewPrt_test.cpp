@@ -281,6 +281,13 @@ TEST_F(DeviceObject, GetValWaits100msThenPollsEvery10msUpTo2s) {
         EXPECT_EQ(clock.sleeps().front(), 100) << c.what;
     }
     gDebugMode = false;
+
+    port->readResult = -7;
+    clock.clearSleeps();
+    device.GetVal("\"printer_status\"", text);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(Total(clock.sleeps()), 100) << "a failing read ends the polling at once";
+    port->readResult = 0;
 }
 
 TEST_F(DeviceObject, OpenAcceptsOnlyZeroAndFollowsTheLibrary) {
