@@ -163,7 +163,7 @@ TEST_F(DeveloperMachine, UtilityLogNeedsOnlyTheDeveloperMarker) {
 TEST_F(DeveloperMachine, UtilityFoldersNestUnderTheDeveloperFolder) {
     TGlobalVar utility;
     EXPECT_EQ(utility.DevFolder, paths.devFolder);
-    // The root holds the developer folder, as the drive root holds it on the original machine.
+    // The root holds the developer folder, as a drive root does.
     EXPECT_EQ(utility.DriveRoot + "dev/", utility.DevFolder);
 }
 
