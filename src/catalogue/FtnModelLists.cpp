@@ -73,6 +73,8 @@ constexpr QLatin1String FtnListLX25ExtraMatch1("," ZN_LX25 ",");
 constexpr QLatin1String FtnListLX25ExtraMatch2("," ZN_LX25 ",");
 constexpr QLatin1String FtnListDlfFontsClick("," ZN_ZW_G655PRO ",");
 constexpr QLatin1String FtnListDlfTestText("," ZN_ZW_G655PRO ",");
+constexpr QLatin1String FtnListDownloadNetFamily("," ZN_ZW_G655PRO ",KOBRE,ZW-G6 PRO,eKSAR G6Pro,");
+constexpr QLatin1String FtnListDfuNoDrain("," ZN_ZW_G655PRO ",ZW-G6 PRO,");
 constexpr QLatin1String FtnListWifiLayoutA("," ZN_ZW_G365 ",");
 constexpr QLatin1String FtnListWifi2OptionA("," ZN_ZW_R955_MachineCode2 ",TWRC90," ZN_ZW_R955 ",W95,");
 constexpr QLatin1String FtnListWifi2OptionB("," ZN_ZW_R955_MachineCode2 ",TWRC90," ZN_ZW_R955 ",W95,");
@@ -424,6 +426,8 @@ constexpr NamedFtnList kAllLists[] = {
     {QLatin1String("FtnListLX25ExtraMatch2"), FtnListLX25ExtraMatch2},
     {QLatin1String("FtnListDlfFontsClick"), FtnListDlfFontsClick},
     {QLatin1String("FtnListDlfTestText"), FtnListDlfTestText},
+    {QLatin1String("FtnListDownloadNetFamily"), FtnListDownloadNetFamily},
+    {QLatin1String("FtnListDfuNoDrain"), FtnListDfuNoDrain},
     {QLatin1String("FtnListWifiLayoutA"), FtnListWifiLayoutA},
     {QLatin1String("FtnListWifi2OptionA"), FtnListWifi2OptionA},
     {QLatin1String("FtnListWifi2OptionB"), FtnListWifi2OptionB},

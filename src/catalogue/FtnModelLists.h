@@ -62,6 +62,11 @@ extern const QLatin1String FtnListLX25ExtraMatch1;
 extern const QLatin1String FtnListLX25ExtraMatch2;
 extern const QLatin1String FtnListDlfFontsClick;
 extern const QLatin1String FtnListDlfTestText;
+// Downloads: the models whose packs follow the network rules on a network
+// port and whose font files may have names of up to 30 characters; the
+// printer models whose firmware update starts without draining the input.
+extern const QLatin1String FtnListDownloadNetFamily;
+extern const QLatin1String FtnListDfuNoDrain;
 extern const QLatin1String FtnListWifiLayoutA;
 extern const QLatin1String FtnListWifi2OptionA;
 extern const QLatin1String FtnListWifi2OptionB;

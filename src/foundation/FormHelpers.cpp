@@ -111,6 +111,10 @@ bool IsModelFollowedByComma(const QString& model, const QString& list) {
     return !model.isEmpty() && list.contains(model + u',');
 }
 
+bool IsModelFollowedByCommaNoCase(const QString& model, const QString& list) {
+    return !model.isEmpty() && list.contains(model + u',', Qt::CaseInsensitive);
+}
+
 bool IsModelInText(const QString& model, const QString& text) {
     return !model.isEmpty() && text.contains(model);
 }

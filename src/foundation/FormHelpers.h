@@ -13,7 +13,8 @@ class QWidget;
 
 // ---- Model lists ----------------------------------------------------------------
 // A model list starts and ends with a comma and separates names by commas.
-// An empty model name belongs to no list. All tests are exact and case-sensitive.
+// An empty model name belongs to no list. All tests are exact and
+// case-sensitive, except the one whose name says otherwise.
 
 // "," + model + "," occurs in the list.
 bool IsInCommaList(const QString& model, const QString& list);
@@ -22,6 +23,8 @@ bool InCommaList(const QString& item, const QString& text);
 bool IsFeatureModelListed(const QString& list);
 // model + "," occurs anywhere in the list (the older, looser test).
 bool IsModelFollowedByComma(const QString& model, const QString& list);
+// The same test with letter case ignored (the one list kept in any case).
+bool IsModelFollowedByCommaNoCase(const QString& model, const QString& list);
 // model occurs anywhere in the text.
 bool IsModelInText(const QString& model, const QString& text);
 // The factory parameter area is in use.

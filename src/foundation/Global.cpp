@@ -1,5 +1,7 @@
 #include "Global.h"
 
+#include "SettingsFiles.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -105,6 +107,17 @@ QString gErr_CheckSum, gErr_ParaSet, gErr_ProtocolFunction, gErr_FileToBig;
 QString gErr_BTPWD_Len, gE_IC, gE_ITW;
 
 TDownloadTexts DownloadTexts;
+
+void LoadDownloadTexts() {
+    const auto langText = [](const char* key) {
+        return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
+    };
+    DownloadTexts.msgDL = langText("msgDL");
+    DownloadTexts.msgCC = langText("msgCC");
+    DownloadTexts.FormGDL_ErrIO = langText("FormGDL_ErrIO");
+    DownloadTexts.FormDLF_DLI2 = langText("FormDLF_DLI2");
+    DownloadTexts.FormDLF_SpaceInfo = langText("FormDLF_SpaceInfo");
+}
 TDownloadState DownloadState;
 
 QString gScratchText;

@@ -138,10 +138,14 @@ struct TDownloadTexts {
     QString FormDLF_DLI2;
     QString FormDownloadFont_btnDownload;
     QString FormDownloadFont_btnDownloadCancel;
-    QByteArray FormDLF_ProgressInfo;
-    QByteArray FormDLF_SpaceInfo;
+    QString FormDLF_ProgressInfo;
+    QString FormDLF_SpaceInfo;
 };
 extern TDownloadTexts DownloadTexts;
+// Loads the texts the font manager and the stored-image managers share
+// (msgDL, msgCC, FormGDL_ErrIO, FormDLF_DLI2, FormDLF_SpaceInfo) from the
+// language file in the current language; they do so when they are shown.
+void LoadDownloadTexts();
 
 // Progress of a download, shared by a download dialog and its two worker
 // threads; the counters are atomics for that reason. FileData and

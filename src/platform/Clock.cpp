@@ -39,7 +39,10 @@ void setClock(Clock* replacement) {
 }
 
 void FakeClock::sleepMs(int ms) {
-    sleeps_.push_back(ms);
+    {
+        std::lock_guard lock(mutex_);
+        sleeps_.push_back(ms);
+    }
     if (ms > 0)
         now_ += static_cast<std::uint64_t>(ms);
     if (onSleep)

@@ -1,8 +1,10 @@
 #pragma once
 // Every wait and tick of the program goes through one replaceable clock, so
 // tests can check the waits a routine asks for without spending them.
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -35,18 +37,24 @@ public:
 };
 
 // A clock for tests: sleeping advances the time at once and records each wait.
+// Worker threads may sleep on it at the same time as the window thread; read
+// the record once they have ended.
 class FakeClock : public Clock {
 public:
-    std::uint64_t nowMs() override { return now_; }
+    std::uint64_t nowMs() override { return now_.load(); }
     void sleepMs(int ms) override;
     const std::vector<int>& sleeps() const { return sleeps_; }
-    void clearSleeps() { sleeps_.clear(); }
+    void clearSleeps() {
+        std::lock_guard lock(mutex_);
+        sleeps_.clear();
+    }
     void advance(std::uint64_t ms) { now_ += ms; }
     // Called after every recorded sleep (for example to let a peer answer).
     std::function<void(int)> onSleep;
 
 private:
-    std::uint64_t now_ = 1000000;
+    std::atomic<std::uint64_t> now_{1000000};
+    std::mutex mutex_;
     std::vector<int> sleeps_;
 };
 

@@ -38,21 +38,23 @@ TEST(ModelLists, MembershipTests) {
     struct Case {
         const char* model;
         const char* list;
-        bool framed, followedByComma, inText;
+        bool framed, followedByComma, inText, followedNoCase;
     };
     const Case cases[] = {
-        {"R655", ",R655S,R655,", true, true, true},
-        {"R65", ",R655S,", false, false, true},
-        {"R655", ",XR655,", false, true, true},
-        {"", ",R655,,K355,", false, false, false}, // an empty name is in no list
-        {"", ",", false, false, false},
-        {"r655", ",R655,", false, false, false},
+        {"R655", ",R655S,R655,", true, true, true, true},
+        {"R65", ",R655S,", false, false, true, false},
+        {"R655", ",XR655,", false, true, true, true},
+        {"", ",R655,,K355,", false, false, false, false}, // an empty name is in no list
+        {"", ",", false, false, false, false},
+        {"r655", ",R655,", false, false, false, true},
+        {"R655", "r655,k355,", false, false, false, true}, // no leading comma needed
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsInCommaList(c.model, c.list), c.framed) << c.model << " in " << c.list;
         EXPECT_EQ(InCommaList(c.model, c.list), c.framed);
         EXPECT_EQ(IsModelFollowedByComma(c.model, c.list), c.followedByComma) << c.model << " in " << c.list;
         EXPECT_EQ(IsModelInText(c.model, c.list), c.inText) << c.model << " in " << c.list;
+        EXPECT_EQ(IsModelFollowedByCommaNoCase(c.model, c.list), c.followedNoCase) << c.model << " in " << c.list;
     }
     const RestoreTexts restore{&gFeatureModel};
     gFeatureModel = "";
