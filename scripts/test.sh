@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 # the full suite, then the tests of outside-input decoders again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the download transfers
+# and their worker threads under ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -15,3 +16,11 @@ cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_
       -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF
 cmake --build "$root/build-asan" -j "$jobs" --target test_platform test_foundation test_printer_link
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -L decoder)
+
+# The packet transfers and the font manager's workers. Qt is not instrumented:
+# reports from inside it are suppressed (tests/tsan.supp).
+cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_TSAN=ON \
+      -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF
+cmake --build "$root/build-tsan" -j "$jobs" --target test_dialogs_downloads
+(cd "$root/build-tsan" && TSAN_OPTIONS="suppressions=$root/tests/tsan.supp halt_on_error=1" \
+    ctest --output-on-failure -j "$jobs" -R '^(CrcPackTransferTest|SumPackTransferTest|FontTransferWorkers|FontManager)\.')

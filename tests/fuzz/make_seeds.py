@@ -196,6 +196,58 @@ def other_seeds():
         write("fuzz_permissions", model.decode(), Seed().text(model).raw(table).bytes())
 
 
+def download_seeds():
+    def ramp(size):
+        return bytes((i * 13 + 5) & 0xFF for i in range(size))
+
+    def sum_packet(file, index, pack):
+        payload = file[index * pack:(index + 1) * pack]
+        head = bytes([0xDD, 0xCC, 0xBB, 0xAA]) + index.to_bytes(4, "little") + len(payload).to_bytes(2, "little")
+        body = head + payload + bytes(pack - len(payload))
+        return body + (sum(body) & 0xFFFF).to_bytes(2, "little")
+
+    def sum_ack(packet, status=0, bad_sum=False):
+        head = packet[:8] + status.to_bytes(2, "little")
+        total = (sum(head) + (1 if bad_sum else 0)) & 0xFFFF
+        return head + total.to_bytes(2, "little")
+
+    crc_ack = b"\x1b\x1c&pack\x00"
+    crc = {
+        "crc_accepted": (300, 128, 0, [crc_ack] * 3),
+        "crc_split": (300, 128, 0, [crc_ack, crc_ack[:3], crc_ack[3:], crc_ack]),
+        "crc_refused": (300, 128, 0, [crc_ack, crc_ack[:7] + b"\x01"]),
+        "crc_recovery": (300, 128, 1, [crc_ack, crc_ack]),
+        "crc_empty_file": (0, 64, 0, [crc_ack]),
+    }
+    for name, (size, pack, recovery, pieces) in crc.items():
+        seed = (Seed().choice(0, 256).integer(size, 0, 300).integer(pack, 1, 128).choice(recovery, 256)
+                .choice(len(crc_ack), 17).raw(crc_ack).pieces(pieces))
+        write("fuzz_pack_ack", name, seed.bytes())
+    file = ramp(100)
+    packets = [sum_packet(file, i, 32) for i in range(4)]
+    acks = [sum_ack(p) for p in packets]
+    sums = {
+        "sum_accepted": (100, acks),
+        "sum_refused": (100, acks[:1] + [sum_ack(packets[1], status=1)]),
+        "sum_bad_sum": (100, acks[:2] + [sum_ack(packets[2], bad_sum=True)]),
+        "sum_split": (100, [acks[0][:5], acks[0][5:]] + acks[1:]),
+        "sum_empty_file": (0, [sum_ack(sum_packet(b"", 0, 32))]),
+    }
+    for name, (size, pieces) in sums.items():
+        seed = (Seed().choice(1, 256).integer(size, 0, 300).integer(32, 1, 128).choice(0, 256)
+                .choice(len(acks[0]), 17).raw(acks[0]).pieces(pieces))
+        write("fuzz_pack_ack", name, seed.bytes())
+    listings = {
+        "two_fonts": [b"R_Mono,E_Sans"],
+        "trailing_comma": [b"E_Sans,\r\n"],
+        "split": [b"E_Sa", b"ns,R_Mono"],
+        "capacity": [b"123456"],
+        "none": [],
+    }
+    for name, pieces in listings.items():
+        write("fuzz_font_list", name, Seed().choice(0, 3).pieces(pieces).bytes())
+
+
 def shell_seeds():
     write("fuzz_printer_list", "saved_list",
           b"\r\nPrinter 1|USB|USB001|\r\n"
@@ -220,6 +272,7 @@ def main():
     picture_seeds()
     answer_seeds()
     other_seeds()
+    download_seeds()
     shell_seeds()
 
 

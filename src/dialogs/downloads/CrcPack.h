@@ -1,0 +1,93 @@
+#pragma once
+// The CRC packets of the firmware and font updates. Each packet is a V1 do
+// command (ESC FS "& V1 do "verb"" CR LF) followed by the offset, the payload
+// length and the CRC-32 of the payload (32 bits each, little-endian) and the
+// payload; the printer answers each with 8 bytes: 1B 1C 26, four bytes of its
+// own and a status byte, 0 for accepted.
+//
+// CrcPackTransfer sends a file packet by packet on an open port, one step at
+// a time: a step sends a packet (and makes the pause after it), reads the
+// answer for one pass, or makes one recovery attempt. At most one packet is
+// unanswered at any time.
+#include "Bytes.h"
+#include "PackPort.h"
+#include "PackTransfer.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+inline constexpr int kCrcPackAckSize = 8;
+inline constexpr int kCrcPackDefaultSize = 4096;
+inline constexpr int kCrcPackMaxSize = 1 << 20;
+
+// The packet of payloadLength bytes from offset of the file (cut at its end).
+BArr BuildCrcPack(const std::string& verb, std::span<const std::uint8_t> file, std::int64_t offset,
+                  int payloadLength);
+
+enum class CrcPackAnswer { Accepted, Short, WrongHead, Refused };
+// The answer as assembled so far (at most its first 8 bytes count).
+CrcPackAnswer DecodeCrcPackAck(std::span<const std::uint8_t> answer);
+
+class CrcPackTransfer : public PackTransfer {
+public:
+    struct Plan {
+        std::string verb;
+        BArr file;
+        int packSize = kCrcPackDefaultSize;
+        int pauseMs = 50;      // after each packet
+        bool recovery = false; // reopen and re-send when a send fails or an answer stays out
+    };
+    enum class Failure { None, SendFailed, BadAnswer, OpenFailed };
+
+    // The port must be open; it is closed when the transfer fails and left
+    // open when it succeeds (the caller may still send).
+    CrcPackTransfer(PackPort& port, Plan plan);
+
+    State step() override;
+    TransferProgress progress() const override;
+
+    Failure failure() const { return failure_; }
+    // "[1]" after a failed send, "[2]" after a missing answer, when the
+    // failure came in a recovery; else empty.
+    QString failureTag() const { return failureTag_; }
+    int packetCount() const { return packetCount_; }
+    int packetsSent() const { return packetsSent_; }
+
+    // Waits and bounds of the answer read and of the recovery.
+    static constexpr int kReadPasses = 100;
+    static constexpr int kReadsPerPass = 5;
+    static constexpr int kReadDelayMs = 150;
+    static constexpr int kPassGapMs = 100;
+    static constexpr int kRecoveryAttempts = 3;
+    static constexpr int kRecoveryGapMs = 1000;
+
+private:
+    enum class Phase { Send, ReadPass, Recover };
+    enum class Recovery { AfterSend = 1, AfterSilence = 2 };
+
+    State sendPacket();
+    State afterSend();
+    State readPass();
+    State check();
+    State recover();
+    void startRecovery(Recovery kind);
+    State fail(Failure failure);
+
+    PackPort& port_;
+    Plan plan_;
+    int packetCount_;
+    Phase phase_ = Phase::Send;
+    int packetsSent_ = 0;
+    std::int64_t offset_ = 0;
+    BArr packet_;
+    BArr answer_;
+    int passes_ = 0;
+    bool mayRecover_ = false;
+    Recovery recovery_ = Recovery::AfterSend;
+    int attempt_ = 0;
+    Failure failure_ = Failure::None;
+    QString failureTag_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// What the packet transfers of the download dialogs share: a transfer is
+// worked one step at a time (one send, one read pass, one slice of a wait, one
+// recovery attempt), so the window, or a worker's cancel flag, acts between
+// steps; and its progress is counted in bytes.
+#include <cstdint>
+#include <limits>
+#include <span>
+
+// Files the transfers refuse: their length and offsets travel in 32 bits.
+inline constexpr std::int64_t kMaxPackFileBytes = std::numeric_limits<std::int32_t>::max();
+
+// Kilobytes, a remainder counting as one more.
+int KiloBytesUp(std::int64_t bytes);
+
+// The bar in bytes and the kilobytes of the progress text. An empty file goes
+// out as one packet: its bar runs from 0 to 1, never without a maximum.
+struct TransferProgress {
+    int value = 0;
+    int maximum = 1;
+    int fileKB = 0;
+    int kbSent = 0;
+};
+TransferProgress ByteProgress(std::int64_t bytesSent, std::int64_t totalBytes, bool allSent);
+
+// The pack size a printer answered: exactly 4 bytes, little-endian, from 1 to
+// maxSize; anything else gives the fallback.
+int PackSizeFromAnswer(std::span<const std::uint8_t> answer, int maxSize, int fallback);
+
+// Packets for a file: whole packets plus one for a remainder; an empty file is one packet.
+int PacketCount(std::int64_t totalBytes, int packSize);
+
+class PackTransfer {
+public:
+    enum class State { Running, Succeeded, Failed };
+    virtual ~PackTransfer() = default;
+    // One step; Running until the last packet was accepted or the transfer failed.
+    virtual State step() = 0;
+    virtual TransferProgress progress() const = 0;
+};

@@ -1,0 +1,145 @@
+#include "SumPack.h"
+
+#include "Checksums.h"
+#include "Waits.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint8_t kSumPackMark[] = {0xDD, 0xCC, 0xBB, 0xAA};
+constexpr int kEchoSize = 8;
+
+void AppendSum(BArr& bytes) {
+    const std::uint16_t sum = ByteSum16(bytes, static_cast<std::int32_t>(bytes.size()));
+    bytes.push_back(static_cast<std::uint8_t>(sum));
+    bytes.push_back(static_cast<std::uint8_t>(sum >> 8));
+}
+
+} // namespace
+
+BArr BuildSumPack(std::span<const std::uint8_t> file, int index, int packSize, std::uint8_t padding) {
+    const int size = std::clamp(packSize, 1, kSumPackMaxSize);
+    const auto start =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)) * size, file.size());
+    const auto length = std::min<std::size_t>(static_cast<std::size_t>(size), file.size() - start);
+    BArr packet(std::begin(kSumPackMark), std::end(kSumPackMark));
+    for (int shift = 0; shift < 32; shift += 8)
+        packet.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(index) >> shift));
+    packet.push_back(static_cast<std::uint8_t>(length));
+    packet.push_back(static_cast<std::uint8_t>(length >> 8));
+    packet.insert(packet.end(), file.begin() + start, file.begin() + start + length);
+    packet.resize(kSumPackHeadSize + size, padding);
+    AppendSum(packet);
+    return packet;
+}
+
+SumPackAnswer DecodeSumPackAck(std::span<const std::uint8_t> packet, std::span<const std::uint8_t> answer) {
+    if (answer.empty())
+        return SumPackAnswer::None;
+    if (answer.size() < kSumPackAckSize)
+        return SumPackAnswer::Short;
+    if (packet.size() < kEchoSize || !std::equal(packet.begin(), packet.begin() + kEchoSize, answer.begin()))
+        return SumPackAnswer::WrongEcho;
+    if (answer[8] != 0 || answer[9] != 0)
+        return SumPackAnswer::Refused;
+    const std::uint16_t sum = ByteSum16(answer, kSumPackHeadSize);
+    if (answer[10] != static_cast<std::uint8_t>(sum) || answer[11] != static_cast<std::uint8_t>(sum >> 8))
+        return SumPackAnswer::BadSum;
+    return SumPackAnswer::Accepted;
+}
+
+SumPackTransfer::SumPackTransfer(PackPort& port, Plan plan)
+    : port_(port), plan_(std::move(plan)),
+      packetCount_(PacketCount(static_cast<std::int64_t>(plan_.file.size()), plan_.packSize)) {}
+
+PackTransfer::State SumPackTransfer::step() {
+    switch (phase_) {
+    case Phase::Send:
+        return sendPacket();
+    case Phase::Pause:
+        return pause();
+    case Phase::Read:
+        return readAnswer();
+    case Phase::Resend:
+        return resend();
+    }
+    return State::Failed;
+}
+
+TransferProgress SumPackTransfer::progress() const {
+    return ByteProgress(static_cast<std::int64_t>(packetsSent_) * plan_.packSize,
+                        static_cast<std::int64_t>(plan_.file.size()), packetsSent_ >= packetCount_);
+}
+
+PackTransfer::State SumPackTransfer::sendPacket() {
+    packet_ = BuildSumPack(plan_.file, packetsSent_, plan_.packSize, plan_.padding);
+    if (port_.write(packet_) != 0)
+        return fail(Failure::SendFailed);
+    ++packetsSent_;
+    resends_ = 0;
+    startPause();
+    return State::Running;
+}
+
+void SumPackTransfer::startPause() {
+    // packetsSent_ already counts the packet in flight.
+    pauseLeftMs_ = packetsSent_ == 1 ? plan_.firstPauseMs : plan_.pauseMs;
+    phase_ = Phase::Pause;
+}
+
+// The pause goes in slices, so that a long one (the printer erases its memory
+// after the first packet) can be cancelled between them.
+PackTransfer::State SumPackTransfer::pause() {
+    const int slice = std::min(pauseLeftMs_, kPauseSliceMs);
+    SleepMs(slice);
+    pauseLeftMs_ -= slice;
+    if (pauseLeftMs_ <= 0)
+        phase_ = Phase::Read;
+    return State::Running;
+}
+
+PackTransfer::State SumPackTransfer::readAnswer() {
+    std::uint8_t answer[kSumPackAckSize] = {};
+    int count = 0;
+    port_.readRetry(answer, kSumPackAckSize, count, kReadsPerAnswer, kReadDelayMs);
+    switch (DecodeSumPackAck(
+        packet_, std::span(answer, static_cast<std::size_t>(std::clamp(count, 0, kSumPackAckSize))))) {
+    case SumPackAnswer::Accepted:
+        if (packetsSent_ >= packetCount_)
+            return State::Succeeded;
+        phase_ = Phase::Send;
+        return State::Running;
+    case SumPackAnswer::None:
+        if (resends_ >= kMaxResends)
+            return fail(Failure::Unanswered);
+        phase_ = Phase::Resend;
+        return State::Running;
+    case SumPackAnswer::BadSum:
+        return fail(Failure::BadSum);
+    case SumPackAnswer::Short:
+    case SumPackAnswer::WrongEcho:
+    case SumPackAnswer::Refused:
+        break;
+    }
+    return fail(Failure::BadAnswer);
+}
+
+PackTransfer::State SumPackTransfer::resend() {
+    ++resends_;
+    port_.close();
+    openResult_ = port_.open();
+    if (!PackPort::opened(openResult_))
+        return fail(Failure::OpenFailed);
+    port_.drain();
+    if (port_.write(packet_) != 0)
+        return fail(Failure::SendFailed);
+    startPause();
+    return State::Running;
+}
+
+PackTransfer::State SumPackTransfer::fail(Failure failure) {
+    failure_ = failure;
+    port_.close();
+    return State::Failed;
+}

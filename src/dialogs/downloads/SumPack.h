@@ -1,0 +1,82 @@
+#pragma once
+// The sum packets of the font downloads: DD CC BB AA, the packet index (32
+// bits), the payload length (16 bits), the payload padded to the pack size,
+// and the 16-bit byte sum of all bytes before it (little-endian throughout).
+// The printer answers each with 12 bytes: the packet's first 8 bytes, a
+// status (00 00 accepted) and the byte sum of those 10 bytes.
+//
+// SumPackTransfer sends a file packet by packet on an open port, one step at
+// a time: a step sends a packet, waits one slice of the pause after it (up to
+// 100 ms), reads its answer, or makes one re-send. A packet the printer does
+// not answer at all is re-sent (the connection made again and the waiting
+// input dropped first) up to three times; then the transfer fails.
+#include "Bytes.h"
+#include "PackPort.h"
+#include "PackTransfer.h"
+
+#include <cstdint>
+#include <span>
+
+inline constexpr int kSumPackHeadSize = 10;
+inline constexpr int kSumPackAckSize = 12;
+inline constexpr int kSumPackMaxSize = 65535;
+
+// Packet `index` of the file: the payload from index * packSize, padded with
+// the padding byte to packSize (packSize from 1 to 65535).
+BArr BuildSumPack(std::span<const std::uint8_t> file, int index, int packSize, std::uint8_t padding);
+
+enum class SumPackAnswer { Accepted, None, Short, WrongEcho, Refused, BadSum };
+// An answer to the packet: whatever came, at most its first 12 bytes count.
+SumPackAnswer DecodeSumPackAck(std::span<const std::uint8_t> packet, std::span<const std::uint8_t> answer);
+
+class SumPackTransfer : public PackTransfer {
+public:
+    struct Plan {
+        BArr file;
+        int packSize = 1024;
+        std::uint8_t padding = 0x00;
+        int firstPauseMs = 50; // after packet 0 (and its re-sends)
+        int pauseMs = 50;      // after every other packet
+    };
+    enum class Failure { None, SendFailed, BadAnswer, BadSum, Unanswered, OpenFailed };
+
+    // The port must be open; it is closed when the transfer fails and left
+    // open when it succeeds (the caller may still send).
+    SumPackTransfer(PackPort& port, Plan plan);
+
+    State step() override;
+    TransferProgress progress() const override;
+
+    Failure failure() const { return failure_; }
+    // The port's answer when a reopen failed.
+    int openResult() const { return openResult_; }
+    int packetCount() const { return packetCount_; }
+    // Packets sent so far (a packet counts once it first went out).
+    int packetsSent() const { return packetsSent_; }
+
+    static constexpr int kReadsPerAnswer = 5;
+    static constexpr int kReadDelayMs = 150;
+    static constexpr int kPauseSliceMs = 100;
+    static constexpr int kMaxResends = 3;
+
+private:
+    enum class Phase { Send, Pause, Read, Resend };
+
+    State sendPacket();
+    State pause();
+    State readAnswer();
+    State resend();
+    void startPause();
+    State fail(Failure failure);
+
+    PackPort& port_;
+    Plan plan_;
+    int packetCount_;
+    Phase phase_ = Phase::Send;
+    int packetsSent_ = 0;
+    BArr packet_;
+    int pauseLeftMs_ = 0;
+    int resends_ = 0;
+    Failure failure_ = Failure::None;
+    int openResult_ = 0;
+};
