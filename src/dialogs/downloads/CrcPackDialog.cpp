@@ -1,0 +1,117 @@
+#include "CrcPackDialog.h"
+
+#include "CmdText.h"
+#include "FormHelpers.h"
+#include "FtnModelLists.h"
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "SettingsFiles.h"
+#include "Waits.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kReopenWaitMs = 2000;
+constexpr int kWifiOtaWaitMs = 100;
+
+// The printers of the network family on a network port: a fixed pack size,
+// a longer pause and the recovery of a dropped connection.
+bool NetworkRules() {
+    return IsModelFollowedByComma(gPrinterModel, FtnListDownloadNetFamily) &&
+           gPortName.contains(QLatin1String("NET"));
+}
+
+} // namespace
+
+CrcPackDialog::CrcPackDialog(const CrcPackDialogRules& rules, QWidget* parent)
+    : PackDownloadDialog(rules.className, QString::fromLatin1(rules.fileFilter), parent), rules_(rules) {}
+
+void CrcPackDialog::loadTexts() {
+    PackDownloadDialog::loadTexts();
+    setWindowTitle(LangText(rules_.captionKey));
+    lblSelectFile->setText(LangText(rules_.selectFileKey));
+}
+
+std::unique_ptr<PackTransfer> CrcPackDialog::startTransfer(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        ShowError(gErr_FileNotExist);
+        return nullptr;
+    }
+    PackPort& port = usePort(PackPort::Dispatch());
+    if (rules_.createOnEveryPort || gPortName.contains(QLatin1String("USB"))) {
+        const int created = port.createPrinter(gSdkPrinterModel);
+        if (created != 0) {
+            ShowError(gErr_CreatePrinter + ":" + QString::number(created));
+            if (!rules_.createOnEveryPort)
+                return nullptr;
+        }
+    }
+    if (!openPort(port))
+        return nullptr;
+    std::optional<BArr> file = ReadWholeFile(path);
+    if (!file) {
+        closePort();
+        return nullptr;
+    }
+    if (rules_.drainAlways || !IsInCommaList(gSdkPrinterModel, FtnListDfuNoDrain))
+        port.drain();
+    if (wifiModuleOta_) {
+        CmdDo("\"wifi_enter_ota\"");
+        SleepMs(kWifiOtaWaitMs);
+    }
+    const bool network = NetworkRules();
+    CrcPackTransfer::Plan plan{rules_.verb, std::move(*file), packSize(network), network ? 100 : 50, network};
+    return std::make_unique<CrcPackTransfer>(port, std::move(plan));
+}
+
+// A port that does not open is tried once more after a pause.
+bool CrcPackDialog::openPort(PackPort& port) {
+    if (PackPort::opened(port.open()))
+        return true;
+    SleepMs(kReopenWaitMs);
+    if (PackPort::opened(port.open()))
+        return true;
+    closePort();
+    ShowError(gErr_OpenPort);
+    return false;
+}
+
+int CrcPackDialog::packSize(bool networkRules) {
+    std::uint8_t answer[4] = {};
+    const int count = CmdGetValBytes("\"pack_length\"", answer, sizeof answer);
+    // The network family always takes 4096 bytes, whatever it answers.
+    if (networkRules)
+        return kCrcPackDefaultSize;
+    return PackSizeFromAnswer(std::span(answer, static_cast<std::size_t>(std::clamp(count, 0, 4))),
+                              kCrcPackMaxSize, kCrcPackDefaultSize);
+}
+
+void CrcPackDialog::finishTransfer() {
+    if (rules_.resetAfterSuccess &&
+        IsInCommaList(gPrinterModel, ReadFilesIni(gPrinterTypeListFile, QStringLiteral("ParameterSet"),
+                                                  QStringLiteral("G655PRO_FontReset"))))
+        CmdDo("\"reset_printer\"");
+    closePort();
+    showIdle();
+    ShowMessage(gMSG_Title_Message, gDownloadSuccess, QMessageBox::Information);
+}
+
+void CrcPackDialog::reportFailure(const PackTransfer& transfer) {
+    const auto& crc = static_cast<const CrcPackTransfer&>(transfer);
+    switch (crc.failure()) {
+    case CrcPackTransfer::Failure::OpenFailed:
+        ShowError(gErr_OpenPort + crc.failureTag());
+        return;
+    case CrcPackTransfer::Failure::SendFailed:
+        ShowError(LangText("FormDownloadWrite_ErrIO") + crc.failureTag());
+        return;
+    case CrcPackTransfer::Failure::BadAnswer:
+    case CrcPackTransfer::Failure::None:
+        break;
+    }
+    ShowError(LangText("FormDownloadFont_ErrIO"));
+}

@@ -1,0 +1,18 @@
+#include "FormDownloadFont_R655S.h"
+
+namespace {
+
+const CrcPackDialogRules kRules{
+    "T_frmDownloadFont_R655S",
+    "FormDownloadFont_Caption",
+    "FormDownloadFont_lblSelectFile",
+    "font_download",
+    "*.bin,*.prtf (*.bin *.prtf)",
+    /*createOnEveryPort=*/true,
+    /*drainAlways=*/true,
+    /*resetAfterSuccess=*/true,
+};
+
+} // namespace
+
+T_frmDownloadFont_R655S::T_frmDownloadFont_R655S(QWidget* parent) : CrcPackDialog(kRules, parent) {}

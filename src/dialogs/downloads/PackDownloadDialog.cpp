@@ -1,0 +1,199 @@
+#include "PackDownloadDialog.h"
+
+#include "DialogKit.h"
+#include "FileDialogs.h"
+#include "FileHelpers.h"
+#include "FormHelpers.h"
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "SettingsFiles.h"
+#include "TextHelpers.h"
+#include "ZorvVar.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+template <typename Widget> Widget* Named(QWidget* parent, const char* name) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+PackDownloadDialog::PackDownloadDialog(const char* className, QString fileFilter, QWidget* parent)
+    : QDialog(parent), fileFilter_(std::move(fileFilter)) {
+    setObjectName(QString::fromLatin1(className));
+    lblSelectFile = Named<QLabel>(this, "lblSelectFile");
+    txtFileName = Named<QLineEdit>(this, "txtFileName");
+    Button2 = Named<QPushButton>(this, "Button2");
+    Button2->setText(QStringLiteral("..."));
+    btnDownload = Named<QPushButton>(this, "btnDownload");
+    btnClose = Named<QPushButton>(this, "btnClose");
+    proDLFont = Named<QProgressBar>(this, "proDLFont");
+    proDLFont->setRange(0, 1);
+    proDLFont->setValue(0);
+    lblProgressInfo = Named<QLabel>(this, "lblProgressInfo");
+    timSend = new QTimer(this);
+    timSend->setObjectName(QStringLiteral("timSend"));
+    timSend->setSingleShot(true);
+    timSend->setInterval(0);
+
+    auto* layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("layout"));
+    layout->addWidget(lblSelectFile, 0, 0);
+    layout->addWidget(txtFileName, 0, 1);
+    layout->addWidget(Button2, 0, 2);
+    layout->addWidget(proDLFont, 1, 0, 1, 3);
+    layout->addWidget(lblProgressInfo, 2, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnDownload);
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons, 4, 0, 1, 3);
+
+    ConnectGuarded(
+        btnDownload, this, [this] { btnDownloadClick(); }, "btnDownloadClick");
+    ConnectGuarded(
+        Button2, this, [this] { Button2Click(); }, "Button2Click");
+    ConnectGuarded(
+        btnClose, this, [this] { close(); }, "btnCloseClick");
+    connect(timSend, &QTimer::timeout, this,
+            [this] { RunGuarded([this] { timSendTimer(); }, "timSendTimer"); });
+}
+
+void PackDownloadDialog::loadTexts() {
+    idleText_ = LangText("FormDownloadFont_btnDownload");
+    cancelText_ = LangText("FormDownloadFont_btnDownload1");
+    progressTemplate_ = LangText("FormDownloadFont_lblProgressInfo");
+    btnDownload->setText(sending_ ? cancelText_ : idleText_);
+    btnClose->setText(gClose);
+}
+
+void PackDownloadDialog::showEvent(QShowEvent* event) {
+    if (!shown_) {
+        shown_ = true;
+        loadTexts();
+        if (gZorvVar)
+            gZorvVar->LoadFormIcon(this);
+        ApplyFormFont(this);
+    }
+    QDialog::showEvent(event);
+}
+
+void PackDownloadDialog::Button2Click() {
+    const QString path = AskOpenFileName(this, QString(), fileFilter_);
+    if (!path.isEmpty())
+        txtFileName->setText(path);
+}
+
+void PackDownloadDialog::btnDownloadClick() {
+    if (sending_) {
+        // A press on the cancel text: the transfer stops between two steps.
+        stopTransfer();
+        showIdle();
+        return;
+    }
+    transfer_ = startTransfer(txtFileName->text());
+    if (!transfer_)
+        return;
+    sending_ = true;
+    btnDownload->setText(cancelText_);
+    showProgress();
+    timSend->start();
+}
+
+void PackDownloadDialog::timSendTimer() {
+    if (!transfer_)
+        return;
+    const PackTransfer::State state = transfer_->step();
+    showProgress();
+    switch (state) {
+    case PackTransfer::State::Running:
+        timSend->start();
+        return;
+    case PackTransfer::State::Succeeded:
+        transfer_.reset();
+        finishTransfer();
+        return;
+    case PackTransfer::State::Failed: {
+        // The button keeps its cancel text: its next press only resets it.
+        const std::unique_ptr<PackTransfer> failed = std::move(transfer_);
+        closePort();
+        reportFailure(*failed);
+        return;
+    }
+    }
+}
+
+void PackDownloadDialog::showProgress() {
+    if (!transfer_)
+        return;
+    const TransferProgress progress = transfer_->progress();
+    proDLFont->setRange(0, progress.maximum);
+    proDLFont->setValue(progress.value);
+    QString text = ReplaceFirst(progressTemplate_, QStringLiteral("{1}"), QString::number(progress.fileKB));
+    lblProgressInfo->setText(ReplaceFirst(text, QStringLiteral("{2}"), QString::number(progress.kbSent)));
+}
+
+void PackDownloadDialog::stopTransfer() {
+    timSend->stop();
+    transfer_.reset();
+    closePort();
+}
+
+void PackDownloadDialog::showIdle() {
+    sending_ = false;
+    btnDownload->setText(idleText_);
+}
+
+PackPort& PackDownloadDialog::usePort(PackPort port) {
+    closePort();
+    return port_.emplace(std::move(port));
+}
+
+void PackDownloadDialog::closePort() {
+    if (port_)
+        port_->close();
+    port_.reset();
+}
+
+void PackDownloadDialog::done(int result) {
+    // Closing by any means ends a running transfer like the close button.
+    stopTransfer();
+    QDialog::done(result);
+}
+
+QString PackDownloadDialog::LangText(const char* key) {
+    return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
+}
+
+void PackDownloadDialog::ShowError(const QString& text) {
+    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+}
+
+std::optional<BArr> PackDownloadDialog::ReadWholeFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        ShowError(gErr_FileNotExist);
+        return std::nullopt;
+    }
+    if (info.size() > kMaxPackFileBytes) {
+        ShowError(gErr_FileToBig);
+        return std::nullopt;
+    }
+    bool ok = false;
+    BArr bytes = ReadFileBytes(path, &ok);
+    if (!ok) {
+        ShowError(gErr_FileNotExist);
+        return std::nullopt;
+    }
+    return bytes;
+}
