@@ -8,6 +8,8 @@
 namespace {
 
 const char kShowPrefix[] = "chkShow_";
+// Names the edit a show check box belongs to, whatever the box is called.
+const char kShowsEdit[] = "secretEditShows";
 
 QString showCaption() {
     return gConstLang ? gConstLang->Lang_ShowPwd : QString();
@@ -15,12 +17,14 @@ QString showCaption() {
 
 } // namespace
 
-QCheckBox* MakeSecretEdit(QLineEdit* edit) {
+QCheckBox* MakeSecretEdit(QLineEdit* edit, const QString& showBoxName) {
     edit->setEchoMode(QLineEdit::Password);
     // Nothing typed in a secret field is offered to other programs.
     edit->setInputMethodHints(edit->inputMethodHints() | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     auto* show = new QCheckBox(showCaption(), edit->parentWidget());
-    show->setObjectName(QString::fromLatin1(kShowPrefix) + edit->objectName());
+    show->setObjectName(showBoxName.isEmpty() ? QString::fromLatin1(kShowPrefix) + edit->objectName()
+                                              : showBoxName);
+    show->setProperty(kShowsEdit, edit->objectName());
     QObject::connect(show, &QCheckBox::toggled, edit, [edit](bool shown) {
         edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
@@ -30,14 +34,16 @@ QCheckBox* MakeSecretEdit(QLineEdit* edit) {
 QCheckBox* SecretEditShowBox(const QLineEdit* edit) {
     if (!edit || !edit->parentWidget())
         return nullptr;
-    return edit->parentWidget()->findChild<QCheckBox*>(QString::fromLatin1(kShowPrefix) + edit->objectName(),
-                                                       Qt::FindDirectChildrenOnly);
+    for (QCheckBox* box : edit->parentWidget()->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+        if (box->property(kShowsEdit).toString() == edit->objectName())
+            return box;
+    return nullptr;
 }
 
 void RetitleSecretEdits(QWidget* form) {
     if (!form)
         return;
     for (QCheckBox* box : form->findChildren<QCheckBox*>())
-        if (box->objectName().startsWith(QLatin1String(kShowPrefix)))
+        if (box->property(kShowsEdit).isValid())
             box->setText(showCaption());
 }

@@ -34,6 +34,22 @@ TEST(SecretEdit, MaskedWithAShowBoxNamedAfterTheEdit) {
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
 }
 
+// A form whose show box has a name of its own: it is still found as the
+// edit's box and retitled with the others.
+TEST(SecretEdit, ShowBoxMayCarryTheFormsOwnName) {
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    edit->setObjectName("txtPassword");
+    QCheckBox* show = MakeSecretEdit(edit, "chkShowPassword");
+    EXPECT_EQ(show->objectName(), "chkShowPassword");
+    EXPECT_EQ(SecretEditShowBox(edit), show);
+    show->setText("old caption");
+    RetitleSecretEdits(&form);
+    EXPECT_NE(show->text(), "old caption");
+    show->setChecked(true);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
+}
+
 TEST(NumberField, TypedAndPastedTextPassTheSameCheck) {
     QLineEdit edit;
     SetNumberField(&edit, 0, 255);
