@@ -347,7 +347,8 @@ void EmulatedPrinter::answerText(const TextCommand& command, std::vector<BArr>& 
 void EmulatedPrinter::answerKeyAck(std::uint16_t key, std::vector<BArr>& answers) {
     const auto lo = static_cast<std::uint8_t>(key & 0xFF);
     const auto hi = static_cast<std::uint8_t>(key >> 8);
-    switch (ackMode_) {
+    const auto own = keyAckModes_.find(key);
+    switch (own == keyAckModes_.end() ? ackMode_ : own->second) {
     case AckMode::None:
         return;
     case AckMode::Accepted:

@@ -63,6 +63,11 @@ public:
         std::lock_guard lock(mutex_);
         ackMode_ = mode;
     }
+    // The acknowledgement of one key, whatever the mode of the others.
+    void setAckModeFor(std::uint16_t key, AckMode mode) {
+        std::lock_guard lock(mutex_);
+        keyAckModes_[key] = mode;
+    }
     void setSaveAck(std::optional<std::uint8_t> byte) {
         std::lock_guard lock(mutex_);
         saveAck_ = byte;
@@ -175,6 +180,7 @@ private:
     std::map<std::pair<std::uint8_t, std::uint16_t>, BArr> keys_;
     std::map<std::pair<std::string, std::string>, BArr> textAnswers_;
     AckMode ackMode_ = AckMode::None;
+    std::map<std::uint16_t, AckMode> keyAckModes_;
     std::optional<std::uint8_t> saveAck_;
     BArr machineCode_;
     BArr paraBlock_;
