@@ -2,6 +2,7 @@
 
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortLibraryUnit.h"
 #include "PortResult.h"
 
 const PortLibraryEntries& PortSession::entries() const {
@@ -62,6 +63,14 @@ int PortSession::readEOF(std::uint8_t* buffer, std::int32_t capacity, std::uint8
     if (!open_)
         return platform::kPortNotOpen;
     gLastSdkResult = opened_->readEOF(buffer, 0, capacity, 0, endByte, count);
+    return gLastSdkResult;
+}
+
+int PortSession::readWithin(std::uint8_t* buffer, std::int32_t capacity, int waitMs, std::int32_t& count) {
+    count = 0;
+    if (!open_)
+        return platform::kPortNotOpen;
+    gLastSdkResult = opened_->unit().readWithin(buffer, capacity, waitMs, count);
     return gLastSdkResult;
 }
 

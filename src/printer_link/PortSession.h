@@ -43,6 +43,9 @@ public:
     int write(const BArr& bytes) { return write(bytes.data(), static_cast<std::int32_t>(bytes.size())); }
     int read(std::uint8_t* buffer, std::int32_t size, std::int32_t& count);
     int readEOF(std::uint8_t* buffer, std::int32_t capacity, std::uint8_t endByte, std::int32_t& count);
+    // One read that waits up to waitMs for its first byte (0: only what has
+    // arrived; kPortWait: the port's usual time).
+    int readWithin(std::uint8_t* buffer, std::int32_t capacity, int waitMs, std::int32_t& count);
 
     // Closes the port when this session opened it; later calls do nothing.
     void close();

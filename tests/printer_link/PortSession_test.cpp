@@ -21,6 +21,23 @@ TEST_F(PortSessionTest, ClosesOnLeavingAndKeepsTheLibraryItOpened) {
     EXPECT_EQ(boxes.count(), 0u);
 }
 
+// A read with the caller's own first-byte wait, on the session's library.
+TEST_F(PortSessionTest, ReadsWithinTheCallersWait) {
+    std::uint8_t buffer[8] = {};
+    std::int32_t count = 1;
+    PortSession port;
+    EXPECT_EQ(port.readWithin(buffer, sizeof buffer, 0, count), -8); // not open yet
+    EXPECT_EQ(count, 0);
+    ASSERT_TRUE(port.open());
+    library.inject(B("OK"));
+    EXPECT_EQ(port.readWithin(buffer, sizeof buffer, 0, count), 0);
+    EXPECT_EQ(BArr(buffer, buffer + count), B("OK"));
+    EXPECT_EQ(port.readWithin(buffer, sizeof buffer, 120, count), 0);
+    EXPECT_EQ(count, 0);
+    ASSERT_FALSE(library.readWaits.empty());
+    EXPECT_EQ(library.readWaits.back(), 120);
+}
+
 TEST_F(PortSessionTest, AlreadyOpenCountsOnlyWhereTheRuleSaysSo) {
     struct Case {
         bool alreadyOpenIsOpen;
