@@ -264,6 +264,21 @@ def shell_seeds():
         write("fuzz_discovery", name, reply)
 
 
+def certificate_seeds():
+    """The files a PKCS #12 split wrote (openssl, with its attribute lines),
+    one without CA, and a key in another PEM form, as fuzz_pem_block reads
+    them: key file, certificate file, then the CA file to the end."""
+    certs = HERE / "certificates"
+    key = (certs / "Clientkey.pem").read_bytes()
+    cert = (certs / "ClientCert.pem").read_bytes()
+    ca = (certs / "RootCA.pem").read_bytes()
+    ec_key = (certs / "ec-key.pem").read_bytes()
+    write("fuzz_pem_block", "split", Seed().text(key).text(cert).raw(ca).bytes())
+    write("fuzz_pem_block", "no_ca", Seed().text(key).text(cert).bytes())
+    write("fuzz_pem_block", "ec_key", Seed().text(ec_key).text(cert).raw(ca).bytes())
+    write("fuzz_pem_block", "two_cas", Seed().text(key).text(cert).raw(ca + ca).bytes())
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -274,6 +289,7 @@ def main():
     other_seeds()
     download_seeds()
     shell_seeds()
+    certificate_seeds()
 
 
 if __name__ == "__main__":

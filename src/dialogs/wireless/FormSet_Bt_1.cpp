@@ -1,0 +1,575 @@
+#include "FormSet_Bt_1.h"
+
+#include "AnsiText.h"
+#include "CapabilityFlags.h"
+#include "ConstLang.h"
+#include "DevNewPrt.h"
+#include "DeveloperMode.h"
+#include "DialogKit.h"
+#include "FormHelpers.h"
+#include "FtnModelLists.h"
+#include "Global.h"
+#include "GlobalVar.h"
+#include "LangTextTable.h"
+#include "MessageBoxes.h"
+#include "OptionTables.h"
+#include "SecretEdit.h"
+#include "SettingsFiles.h"
+#include "TextHelpers.h"
+#include "Waits.h"
+#include "ZorvVar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QValidator>
+
+#include <functional>
+
+namespace {
+
+constexpr std::uint16_t kKeyState = 138;
+constexpr std::uint16_t kKeyName = 116;
+constexpr std::uint16_t kKeyPin = 105;
+constexpr std::uint16_t kKeyPairing = 106;
+constexpr std::uint16_t kKeyApplet = 115;
+constexpr std::uint16_t kKeyMultiLink = 118;
+
+constexpr int kByteWaitMs = 50;
+constexpr int kTextWaitMs = 100;
+constexpr int kTextLength = 32;
+constexpr int kNameField = 32;
+constexpr int kNameLimit = 30;
+constexpr int kPinLength = 4;
+constexpr int kMacLimit = 12;
+constexpr int kResetPauseMs = 500;
+constexpr int kButtonGap = 64;
+
+constexpr int kLabelLeft = 16;
+constexpr int kEditorLeft = 150;
+constexpr int kEditorWidth = 190;
+constexpr int kRowHeight = 24;
+constexpr int kPanelWidth = 360;
+
+const char* const kReadPlace = "ERRNO:20191015_085901";
+const char* const kWritePlace = "ERRNO:20191015_164701";
+const char* const kResetPlace = "ERRNO:20190929_090401";
+
+// Characters of the key test only, and no more than the limit, for typed and
+// pasted text alike.
+class LimitedTextValidator : public QValidator {
+public:
+    LimitedTextValidator(TZorvVar::KeyTest test, int limit, QObject* parent)
+        : QValidator(parent), test_(test), limit_(limit) {}
+    void setLimit(int limit) { limit_ = limit; }
+    State validate(QString& input, int&) const override {
+        if (input.size() > limit_)
+            return Invalid;
+        for (const QChar ch : input)
+            if (test_ && !test_(ch))
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    TZorvVar::KeyTest test_;
+    int limit_;
+};
+
+// Closes the device object's port on every way out of a handler.
+struct DevicePortClose {
+    TDevNewPrt& device;
+    ~DevicePortClose() { device.ClosePort(); }
+};
+
+QString LangText(const char* key) {
+    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
+}
+
+TDevNewPrt& Device() {
+    return *gZorvVar->Device;
+}
+
+TDevBasePrt& Printer() {
+    return *gZorvVar->Device->Prt;
+}
+
+std::uint8_t Zone() {
+    return static_cast<std::uint8_t>(gZorvVar->ParameterArea & 0xFF);
+}
+
+QString EnableValue() {
+    QString value;
+    gZorvVar->GetEnableValue(value);
+    return value;
+}
+
+QString DisableValue() {
+    QString value;
+    gZorvVar->GetDisableValue(value);
+    return value;
+}
+
+QString EnableText() {
+    QString text;
+    gZorvVar->GetEnableText(text);
+    return text;
+}
+
+void ShowInfo(const QString& text) {
+    if (gGlobalVar)
+        gGlobalVar->ShowInfo(text);
+    else
+        ShowMessage(gMSG_Title_Message, text, QMessageBox::Information);
+}
+
+// The language text's one format placeholder takes the argument.
+QString FormatOne(const QString& text, const QString& argument) {
+    for (const char* placeholder : {"%s", "%d", "%1"})
+        if (text.contains(QLatin1String(placeholder)))
+            return ReplaceFirst(text, QLatin1String(placeholder), argument);
+    return text;
+}
+
+// The setkey acknowledgement some models send; its answer is not used.
+void ReadAckWhenSent(std::uint16_t key) {
+    if (SetKeyAckMode == 2) {
+        int status = 0;
+        Device().ReadKeyAck(key, 0, status);
+    }
+}
+
+bool HasMultiLinkRow() {
+    return !IsInCommaList(gFeatureModel, FtnListBtOption) &&
+           !IsInCommaList(gMachineCodeModel, FtnListBtOption);
+}
+
+} // namespace
+
+TfrmSet_Bt_1::TfrmSet_Bt_1(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TfrmSet_Bt_1"));
+    CreateControls();
+    CreateObjects();
+    BuildParaRows();
+    InitLanguage();
+    ConnectHandlers();
+    ApplyFormFont(this);
+    if (gZorvVar)
+        gZorvVar->LoadFormIcon(this);
+    ReadOnShow = true;
+}
+
+TfrmSet_Bt_1::~TfrmSet_Bt_1() = default;
+
+// ---- building -------------------------------------------------------------------------
+
+void TfrmSet_Bt_1::CreateControls() {
+    auto named = [](auto* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    };
+    pnlForm = named(new QWidget(this), "pnlForm");
+    pnlT = named(new QWidget(pnlForm), "pnlT");
+    pnlT->setGeometry(0, 0, kPanelWidth, 40);
+    pnlBt = named(new QFrame(pnlForm), "pnlBt");
+    pnlBt->setGeometry(0, 40, kPanelWidth, 220);
+    pnlA = named(new QWidget(pnlForm), "pnlA");
+    pnlA->setGeometry(10, 266, 340, 84);
+    pagecA = named(new QTabWidget(this), "pagecA");
+
+    lblBtState = named(new QLabel(pnlT), "lblBtState");
+    lblBtState->setGeometry(kLabelLeft, 8, kEditorLeft - kLabelLeft - 4, kRowHeight);
+    cmbBtState = named(new QComboBox(pnlT), "cmbBtState");
+    cmbBtState->setGeometry(kEditorLeft, 8, kEditorWidth, kRowHeight);
+
+    const auto label = [&](const char* name) {
+        auto* made = named(new QLabel(pnlBt), name);
+        made->setGeometry(kLabelLeft, 0, kEditorLeft - kLabelLeft - 4, kRowHeight);
+        return made;
+    };
+    const auto editor = [&](auto* widget, const char* name) {
+        named(widget, name)->setGeometry(kEditorLeft, 0, kEditorWidth, kRowHeight);
+        return widget;
+    };
+    lblBtName = label("lblBtName");
+    edtBtName = editor(new QLineEdit(pnlBt), "edtBtName");
+    lblBtPwd = label("lblBtPwd");
+    edtBtPwd = editor(new QLineEdit(pnlBt), "edtBtPwd");
+    chkShowPwd = MakeSecretEdit(edtBtPwd, QStringLiteral("chkShowPwd"));
+    chkShowPwd->setGeometry(kEditorLeft, 0, kEditorWidth, 20);
+    lblBtSimplePairing = label("lblBtSimplePairing");
+    cmbBtSimplePairing = editor(new QComboBox(pnlBt), "cmbBtSimplePairing");
+    lblBtApplet = label("lblBtApplet");
+    cmbBtApplet = editor(new QComboBox(pnlBt), "cmbBtApplet");
+    lblBtMultiLink = label("lblBtMultiLink");
+    cmbBtMultiLink = editor(new QComboBox(pnlBt), "cmbBtMultiLink");
+    lblBtMac = label("lblBtMac");
+    edtBtMac = editor(new QLineEdit(pnlBt), "edtBtMac");
+
+    btnBtRestoreFactorySetting = named(new QPushButton(pnlA), "btnBtRestoreFactorySetting");
+    btnBtRestoreFactorySetting->setGeometry(0, 0, 340, 32);
+    btnGet = named(new QPushButton(pnlA), "btnGet");
+    btnGet->setGeometry(48, 44, 100, 32);
+    btnSet = named(new QPushButton(pnlA), "btnSet");
+    btnSet->setGeometry(212, 44, 100, 32);
+
+    edtBtName->setValidator(new LimitedTextValidator(nullptr, kNameLimit, edtBtName));
+    edtBtPwd->setValidator(new LimitedTextValidator(&TZorvVar::IsKeyDigit, kPinLength, edtBtPwd));
+    edtBtMac->setValidator(new LimitedTextValidator(&TZorvVar::IsKeyAlnum, kMacLimit, edtBtMac));
+    for (QComboBox* combo : {cmbBtState, cmbBtSimplePairing, cmbBtApplet, cmbBtMultiLink})
+        combo->setEditable(false);
+}
+
+void TfrmSet_Bt_1::CreateObjects() {
+    static_cast<QFrame*>(pnlBt)->setFrameStyle(DevMarkerExists() ? QFrame::Panel | QFrame::Raised
+                                                                 : QFrame::NoFrame);
+}
+
+void TfrmSet_Bt_1::BuildParaRows() {
+    ParaRows.ClearParas();
+    MultiLinkReadable = MultiLinkWritable = HasMultiLinkRow();
+    struct RowSpec {
+        std::vector<QWidget*> controls;
+        const QString* name;
+        QWidget* editor;
+        bool visible;
+    };
+    const RowSpec rows[] = {
+        {{lblBtName, edtBtName}, &gLang_All_00210129_12, edtBtName, true},
+        {{lblBtPwd, edtBtPwd}, &gLang_All_00210129_23, edtBtPwd, true},
+        {{chkShowPwd}, &gLang_All_00210189_11, chkShowPwd, true},
+        {{lblBtSimplePairing, cmbBtSimplePairing}, &gLang_All_00210129_14, cmbBtSimplePairing, true},
+        {{lblBtApplet, cmbBtApplet}, &gLang_All_00210129_17, cmbBtApplet, true},
+        {{lblBtMultiLink, cmbBtMultiLink}, &gLang_All_00210129_15, cmbBtMultiLink, MultiLinkReadable},
+        {{lblBtMac, edtBtMac}, &gLang_All_00210233_12, edtBtMac, MacRowShown},
+    };
+    for (const RowSpec& spec : rows) {
+        TObj_Ult_PrtPara* row = ParaRows.AddPara();
+        for (QWidget* control : spec.controls)
+            row->AddControl(control);
+        row->ParaName = *spec.name;
+        row->TheHeight = spec.editor->height();
+        row->Visible = spec.visible;
+    }
+    if (!gDebugMode)
+        ArrangeLayout();
+}
+
+void TfrmSet_Bt_1::ArrangeLayout() {
+    int bottom = 0;
+    ParaRows.ArrangeParas(cmbBtState->y(), bottom);
+    if (gDebugMode)
+        return;
+    const int clientWidth = 2 * pnlA->x() + pnlA->width();
+    pnlBt->resize(pnlBt->width(), bottom);
+    pnlA->move(pnlA->x(), pnlBt->geometry().bottom() + 1 + SpaceOfHeight);
+    pnlForm->setGeometry(0, 0, clientWidth, pnlA->geometry().bottom() + 1);
+    // The empty page control stays outside the client area.
+    pagecA->setGeometry(clientWidth + 8, 0, 100, 100);
+    setFixedSize(clientWidth, pnlForm->geometry().bottom() + 1);
+}
+
+void TfrmSet_Bt_1::InitLanguage() {
+    const TConstLangV* texts = gConstLang.get();
+    const auto lang = [texts](QString TConstLangV::*field) { return texts ? texts->*field : QString(); };
+    const QString colon = lang(&TConstLangV::Lang_Word_Colon);
+    setWindowTitle(lang(&TConstLangV::Lang_Word_SetBTFunction));
+    lblBtState->setText(gLang_All_00210129_24 + gLang_All_00010002_11);
+    lblBtName->setText(lang(&TConstLangV::Lang_Word_BtName) + colon);
+    lblBtPwd->setText(lang(&TConstLangV::Lang_Word_Pwd) + colon);
+    chkShowPwd->setText(lang(&TConstLangV::Lang_ShowPwd));
+    lblBtSimplePairing->setText(gLang_All_00210129_13);
+    lblBtApplet->setText(lang(&TConstLangV::Lang_Word_AppletFun) + colon);
+    lblBtMultiLink->setText(gLang_All_00210001_11 + colon);
+    lblBtMac->setText(lang(&TConstLangV::Lang_Word_MacAddr) + colon);
+    btnBtRestoreFactorySetting->setText(lang(&TConstLangV::Lang_Word_RestoreFactorySet));
+    btnGet->setText(lang(&TConstLangV::Lang_Word_Read));
+    btnSet->setText(lang(&TConstLangV::Lang_Word_Set));
+    if (!gZorvVar)
+        return;
+    TZorvVar::FillCombo(cmbBtState, gZorvVar->BtStateOptions.Texts);
+    TZorvVar::FillCombo(cmbBtSimplePairing, gZorvVar->EnableOptions.Texts);
+    TZorvVar::FillCombo(cmbBtApplet, gZorvVar->OnOffOptions.Texts);
+    const QStringList rows = MultiLinkRows();
+    const QSignalBlocker quiet(cmbBtMultiLink);
+    FillComboFromValues(cmbBtMultiLink, &rows);
+    cmbBtMultiLink->setCurrentIndex(-1);
+}
+
+void TfrmSet_Bt_1::ConnectHandlers() {
+    connect(cmbBtState, &QComboBox::currentIndexChanged, this, [this] { cmbBtStateChange(); });
+    ConnectGuarded(
+        btnGet, this, [this] { ReadAndShow(); }, kReadPlace);
+    ConnectGuarded(
+        btnSet, this, [this] { btnSetClick(); }, kWritePlace);
+    ConnectGuarded(
+        btnBtRestoreFactorySetting, this, [this] { btnBtRestoreFactorySettingClick(); }, kResetPlace);
+}
+
+QStringList TfrmSet_Bt_1::MultiLinkRows() const {
+    QStringList rows;
+    FillBtMultiLinkList(&rows);
+    return rows;
+}
+
+void TfrmSet_Bt_1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    if (ReadOnShow)
+        RunGuarded([this] { ReadAndShow(); }, kReadPlace);
+}
+
+void TfrmSet_Bt_1::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    btnGet->move((width() - 2 * btnGet->width() - kButtonGap) / 2, btnGet->y());
+    btnSet->move(btnGet->geometry().right() + 1 + kButtonGap, btnSet->y());
+}
+
+// ---- reading --------------------------------------------------------------------------
+
+void TfrmSet_Bt_1::ReadAndShow() {
+    const BusyScope busy(this, {btnGet});
+    ReadBtSetting();
+    ShowBtSetting();
+}
+
+bool TfrmSet_Bt_1::ReadBtSetting() {
+    TDevNewPrt& device = Device();
+    if (!device.OpenPortShowError())
+        return false;
+    const DevicePortClose closer{device};
+    TDevBasePrt& printer = Printer();
+    const auto failed = [] {
+        if (gGlobalVar && gConstLang)
+            gGlobalVar->ShowMsgBox(gConstLang->Err_ReadData);
+        return false;
+    };
+    const auto readByte = [&](std::uint16_t key, std::uint8_t& value) {
+        return device.GetKeyByte(Zone(), key, value, kByteWaitMs) == 1;
+    };
+    const auto readText = [&](std::uint16_t key, QString& text) {
+        int status = 0;
+        device.GetKeyString(Zone(), key, kTextLength, status, kTextWaitMs, text);
+        return status == 1;
+    };
+
+    std::uint8_t state = 0;
+    // In developer mode a silent state key does not end the read.
+    if (!readByte(kKeyState, state)) {
+        failed();
+        if (!gDebugMode)
+            return false;
+    }
+    printer.BtStateValue = state != 0 ? 1 : 0;
+    QString name, pin;
+    if (!readText(kKeyName, name))
+        return failed();
+    printer.BtNameText = name;
+    if (!readText(kKeyPin, pin))
+        return failed();
+    printer.BtPasswordText = pin;
+    std::uint8_t pairing = 0;
+    if (!readByte(kKeyPairing, pairing))
+        return failed();
+    const QString enable = EnableValue();
+    printer.BtPairingValue = QString::number(pairing) == enable ? enable.toInt() : DisableValue().toInt();
+    std::uint8_t applet = 0;
+    if (!readByte(kKeyApplet, applet))
+        return failed();
+    printer.BtAppletValue = applet != 0 ? 1 : 0;
+    if (MultiLinkReadable) {
+        std::uint8_t multiLink = 0;
+        if (!readByte(kKeyMultiLink, multiLink))
+            return failed();
+        printer.BtMultiLinkText = multiLink != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return true;
+}
+
+void TfrmSet_Bt_1::ShowWhole(QLineEdit* edit, const QString& text, int baseLimit) {
+    if (auto* validator = dynamic_cast<LimitedTextValidator*>(const_cast<QValidator*>(edit->validator())))
+        validator->setLimit(std::max<int>(baseLimit, static_cast<int>(text.size())));
+    edit->setText(text);
+}
+
+void TfrmSet_Bt_1::ShowBtSetting() {
+    const TDevBasePrt& printer = Printer();
+    const auto& stateTexts = gZorvVar->BtStateOptions.Texts;
+    {
+        const QSignalBlocker quiet(cmbBtState);
+        TZorvVar::SelectComboText(cmbBtState, printer.BtStateValue == 1 ? stateTexts[0] : stateTexts[1]);
+    }
+    cmbBtStateChange();
+    ShowWhole(edtBtName, printer.BtNameText, kNameLimit);
+    ShowWhole(edtBtPwd, printer.BtPasswordText, kPinLength);
+    QString pairingText;
+    if (QString::number(printer.BtPairingValue) == EnableValue())
+        pairingText = EnableText();
+    else
+        gZorvVar->GetDisableText(pairingText);
+    const auto& onOff = gZorvVar->OnOffOptions.Texts;
+    const QStringList rows = MultiLinkRows();
+    int found = 0;
+    QString multiLinkText;
+    ListNameToValue(printer.BtMultiLinkText, &rows, found, multiLinkText);
+    const QSignalBlocker quietPairing(cmbBtSimplePairing);
+    const QSignalBlocker quietApplet(cmbBtApplet);
+    const QSignalBlocker quietMultiLink(cmbBtMultiLink);
+    TZorvVar::SelectComboText(cmbBtSimplePairing, pairingText);
+    TZorvVar::SelectComboText(cmbBtApplet, printer.BtAppletValue == 1 ? onOff[0] : onOff[1]);
+    if (found != 0)
+        TZorvVar::SelectComboText(cmbBtMultiLink, multiLinkText);
+    ShowWhole(edtBtMac, printer.BtMacText, kMacLimit);
+}
+
+bool TfrmSet_Bt_1::BtEnabledShown() const {
+    return gZorvVar && cmbBtState->currentIndex() >= 0 &&
+           cmbBtState->currentText() == gZorvVar->BtStateOptions.Texts[0];
+}
+
+void TfrmSet_Bt_1::cmbBtStateChange() {
+    pnlBt->setVisible(BtEnabledShown());
+}
+
+// ---- writing --------------------------------------------------------------------------
+
+bool TfrmSet_Bt_1::CheckInput() {
+    const QString word = gConstLang ? gConstLang->Lang_Word_Space : QString();
+    const auto lang = [](QString TConstLangV::*field) {
+        return gConstLang ? gConstLang.get()->*field : QString();
+    };
+    int found = 0;
+    QString value;
+    TZorvVar::TextToValue(cmbBtState->currentText(), gZorvVar->BtStateOptions.Values,
+                          gZorvVar->BtStateOptions.Texts, found, value);
+    if (cmbBtState->currentIndex() < 0 || found == 0) {
+        ShowInfo(lang(&TConstLangV::Lang_PSelect) + word + gLang_All_00210129_24);
+        return false;
+    }
+    if (!BtEnabledShown())
+        return true;
+    const QString name = edtBtName->text().trimmed();
+    if (name.isEmpty()) {
+        ShowInfo(lang(&TConstLangV::Lang_PInput) + word + lang(&TConstLangV::Lang_Word_BtName));
+        return false;
+    }
+    // The printer keeps 32 bytes of the name; a longer one would arrive cut.
+    if (AnsiFromText(name).size() > static_cast<std::size_t>(kNameField)) {
+        ShowInfo(LangText("FormSetBt_NameTooLong"));
+        return false;
+    }
+    if (edtBtPwd->text().trimmed().size() != kPinLength) {
+        ShowInfo(FormatOne(lang(&TConstLangV::Lang_BtPwdNums), QString::number(kPinLength)) +
+                 lang(&TConstLangV::Lang_Word_Exclamation));
+        return false;
+    }
+    TZorvVar::TextToValue(cmbBtSimplePairing->currentText(), gZorvVar->EnableOptions.Values,
+                          gZorvVar->EnableOptions.Texts, found, value);
+    if (cmbBtSimplePairing->currentIndex() < 0 || found == 0) {
+        ShowInfo(lang(&TConstLangV::Lang_PSelect) + word + lang(&TConstLangV::Lang_Word_SimplePairing));
+        return false;
+    }
+    return true;
+}
+
+void TfrmSet_Bt_1::CollectBtSetting() {
+    TDevData& data = Printer().DevDataWrite;
+    data.BtState = BtEnabledShown() ? 1 : 0;
+    data.BtName = AnsiFromText(edtBtName->text().trimmed());
+    data.BtPassword = AnsiFromText(edtBtPwd->text().trimmed());
+    data.BtPairing = static_cast<std::uint8_t>(
+        (cmbBtSimplePairing->currentText() == EnableText() ? EnableValue() : DisableValue()).toInt());
+    data.BtApplet =
+        cmbBtApplet->currentIndex() >= 0 && cmbBtApplet->currentText() == gZorvVar->OnOffOptions.Texts[0];
+    const QStringList rows = MultiLinkRows();
+    int found = 0;
+    QString row;
+    ListValueToName(cmbBtMultiLink->currentText(), &rows, found, row);
+    if (found != 0 && cmbBtMultiLink->currentIndex() >= 0)
+        data.BtMultiLink = row;
+}
+
+bool TfrmSet_Bt_1::WriteBtSetting() {
+    TDevNewPrt& device = Device();
+    if (!device.OpenPortShowError())
+        return false;
+    const DevicePortClose closer{device};
+    const TDevData& data = Printer().DevDataWrite;
+    const std::uint8_t zone = Zone();
+    // Each frame, then the acknowledgement some models send; the first frame
+    // that cannot be written ends the write.
+    using Send = std::function<bool()>;
+    std::vector<std::pair<std::uint16_t, Send>> frames = {
+        {kKeyState, [&] { return device.SetKeyByte(zone, kKeyState, data.BtState) == 0; }},
+    };
+    if (BtEnabledShown()) {
+        frames.push_back(
+            {kKeyName, [&] { return device.SetKeyString(zone, kKeyName, data.BtName, false, kNameField); }});
+        frames.push_back({kKeyPin, [&] {
+                              return device.SetKeyString(zone, kKeyPin, data.BtPassword, false,
+                                                         static_cast<int>(data.BtPassword.size()));
+                          }});
+        frames.push_back(
+            {kKeyPairing, [&] { return device.SetKeyByte(zone, kKeyPairing, data.BtPairing) == 0; }});
+        frames.push_back(
+            {kKeyApplet, [&] { return device.SetKeyByte(zone, kKeyApplet, data.BtApplet) == 0; }});
+        if (MultiLinkWritable)
+            frames.push_back({kKeyMultiLink, [&] {
+                                  return device.SetKeyByte(
+                                             zone, kKeyMultiLink,
+                                             static_cast<std::uint8_t>(data.BtMultiLink.toInt())) == 0;
+                              }});
+    }
+    const auto writeFailed = [] {
+        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        return false;
+    };
+    if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0)
+        return writeFailed();
+    device.DrainInput();
+    for (const auto& [key, send] : frames) {
+        if (!send())
+            return writeFailed();
+        ReadAckWhenSent(key);
+    }
+    device.DrainInput();
+    if (device.SaveParamArea(false) != 0)
+        return writeFailed();
+    if (SaveAckMode == 2) {
+        std::uint8_t answer = 0;
+        device.ReadAckByte(answer);
+    }
+    SleepMs(kResetPauseMs);
+    if (device.ResetPrinter(false) != 0)
+        return writeFailed();
+    return true;
+}
+
+void TfrmSet_Bt_1::btnSetClick() {
+    if (!CheckInput())
+        return;
+    const BusyScope busy(this, {btnSet});
+    CollectBtSetting();
+    WriteBtSetting();
+}
+
+void TfrmSet_Bt_1::btnBtRestoreFactorySettingClick() {
+    TDevNewPrt& device = Device();
+    if (!device.OpenPortShowError())
+        return;
+    const DevicePortClose closer{device};
+    if (!device.ResetBluetooth(false)) {
+        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        return;
+    }
+    SleepMs(kResetPauseMs);
+    if (device.ResetPrinter(false) != 0)
+        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+}
