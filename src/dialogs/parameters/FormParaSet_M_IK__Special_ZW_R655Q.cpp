@@ -26,13 +26,6 @@ namespace {
 
 constexpr int kResetDelayMs = 200;
 
-const char* const kPhotoelectricTexts[] = {
-    "FormParaSet_R655S_cmbPhotoelectric_Item1", "FormParaSet_R655S_cmbPhotoelectric_Item2",
-    "FormParaSet_R655S_cmbPhotoelectric_Item3", "FormParaSet_R655S_cmbPhotoelectric_Item4",
-    "FormParaSet_R655S_cmbPhotoelectric_Item5", "FormParaSet_R655S_cmbPhotoelectric_Item6",
-    "FormParaSet_R655S_cmbPhotoelectric_Item7",
-};
-
 // Read from the customer area, written to the area in use.
 KeyItem Item(const QString& name, std::uint16_t key, ParamFormat format, QWidget* control) {
     return MakeItem(name, key, format, control, KeyZone::Customer, KeyZone::Area);
@@ -41,7 +34,7 @@ KeyItem Item(const QString& name, std::uint16_t key, ParamFormat format, QWidget
 } // namespace
 
 TfrmParaSet_M_IK__Special_ZW_R655Q::TfrmParaSet_M_IK__Special_ZW_R655Q()
-    : KeyParamFrame("TfrmParaSet_M_IK__Special_ZW_R655Q") {
+    : KeyParamFrame("TfrmParaSet_M_IK__Special_ZW_R655Q", true) {
     buildControls();
     CreateOptionLists();
     ShrinkToToolPanel();
@@ -177,14 +170,8 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::SetLanguageTexts() {
                 KeyLangText("FormParaSet_R655S_cmbPaperType_Item2")});
     SetChoices(cmbDensity, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")},
                {gDensityA, gDensityB, gDensityC});
-    QStringList photoValues;
-    QStringList photoTexts;
-    for (const char* key : kPhotoelectricTexts) {
-        photoValues << QString::number(photoValues.size());
-        photoTexts << KeyLangText(key);
-    }
-    SetChoices(ComboBox2, photoValues, photoTexts);
-    SetChoices(ComboBox1, {QStringLiteral("0"), QStringLiteral("1")}, {gDisable, gEnable});
+    SetSensorModeChoices(ComboBox2);
+    SetOffOnChoices(ComboBox1);
 
     CodePageReadable = CodePageSettable = Perm_0142020002 == 1;
     FillCodePageList(&CodePageList);

@@ -100,6 +100,7 @@ KeyItemSet::ReadReport KeyItemSet::readAll(const StatusFn& status) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         KeyItem& item = items_[i];
         if (item.applies() && !readItem(item, states_[i], status, report.count) && item.stopsRead) {
+            report.stopped = true;
             report.stoppedAt = item.name;
             return report;
         }
@@ -180,7 +181,8 @@ void KeyItemSet::show(const KeyItem& item, State& state) {
     }
     if (item.edit) {
         const std::int64_t scale = std::max(item.read.format.scale, 1);
-        const QSignalBlocker quiet(item.edit);
+        // Not blocked: the edit's length rule follows its text (no dialog
+        // handles a change of these edits' texts).
         item.edit->setText(IsText(item.read.format) ? state.text : QString::number(state.raw / scale));
         state.shownText = item.edit->text();
     }

@@ -43,8 +43,9 @@ public:
     using StatusFn = std::function<void(const QString& name, bool repeated)>;
 
     struct ReadReport {
-        int count = 0;     // items asked for (a repeated text counts again)
-        QString stoppedAt; // the item whose failed read ended the sequence; "" when none did
+        int count = 0;        // items asked for (a repeated text counts again)
+        bool stopped = false; // an item's failed read ended the sequence
+        QString stoppedAt;    // that item's name
     };
 
     void clear();

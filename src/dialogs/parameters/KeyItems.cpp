@@ -157,7 +157,11 @@ private:
 class LimitedTextValidator : public QValidator {
 public:
     LimitedTextValidator(QLineEdit* edit, int maxLength, bool (*allowed)(QChar))
-        : QValidator(edit), edit_(edit), maxLength_(maxLength), allowed_(allowed) {}
+        : QValidator(edit), maxLength_(maxLength), allowed_(allowed), current_(edit->text()) {
+        // The text before a change, whoever made it: the edit already holds
+        // the new text while it is validated.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { current_ = text; });
+    }
 
     State validate(QString& input, int&) const override {
         if (allowed_ != nullptr)
@@ -166,13 +170,13 @@ public:
                     return Invalid;
         if (input.size() <= maxLength_)
             return Acceptable;
-        return input.size() < edit_->text().size() ? Intermediate : Invalid;
+        return input.size() < current_.size() ? Intermediate : Invalid;
     }
 
 private:
-    QLineEdit* edit_;
     int maxLength_;
     bool (*allowed_)(QChar);
+    QString current_;
 };
 
 } // namespace

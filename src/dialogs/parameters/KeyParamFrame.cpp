@@ -35,6 +35,13 @@ QTimer* MakeTimer(QObject* owner, int intervalMs) {
     return timer;
 }
 
+const char* const kSensorModeTexts[] = {
+    "FormParaSet_R655S_cmbPhotoelectric_Item1", "FormParaSet_R655S_cmbPhotoelectric_Item2",
+    "FormParaSet_R655S_cmbPhotoelectric_Item3", "FormParaSet_R655S_cmbPhotoelectric_Item4",
+    "FormParaSet_R655S_cmbPhotoelectric_Item5", "FormParaSet_R655S_cmbPhotoelectric_Item6",
+    "FormParaSet_R655S_cmbPhotoelectric_Item7",
+};
+
 } // namespace
 
 QString KeyLangText(const char* key) {
@@ -69,11 +76,25 @@ bool CheckKeyWritePlan(const KeyWritePlan& plan) {
     return true;
 }
 
+void SetSensorModeChoices(QComboBox* combo) {
+    QStringList values;
+    QStringList texts;
+    for (const char* key : kSensorModeTexts) {
+        values << QString::number(values.size());
+        texts << KeyLangText(key);
+    }
+    SetChoices(combo, values, texts);
+}
+
+void SetOffOnChoices(QComboBox* combo) {
+    SetChoices(combo, {QStringLiteral("0"), QStringLiteral("1")}, {gDisable, gEnable});
+}
+
 PortSession::Rule KeyPortRule() {
     return {PortSession::Route::Dispatch, true, PortSession::Report::TextColonCode};
 }
 
-KeyParamFrame::KeyParamFrame(const char* className) {
+KeyParamFrame::KeyParamFrame(const char* className, bool withReadButton) {
     setObjectName(QString::fromLatin1(className));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -103,9 +124,13 @@ KeyParamFrame::KeyParamFrame(const char* className) {
     pnlSide_ = new QWidget(this);
     pnlSide_->setObjectName(QStringLiteral("pnlSide"));
     new QVBoxLayout(pnlSide_);
-    btnGet = new QPushButton(pnlSide_);
-    btnGet->setObjectName(QStringLiteral("btnGet"));
-    addSideWidget(btnGet);
+    if (withReadButton) {
+        btnGet = new QPushButton(pnlSide_);
+        btnGet->setObjectName(QStringLiteral("btnGet"));
+        addSideWidget(btnGet);
+        ConnectGuarded(
+            btnGet, this, [this] { btnGetClick(); }, "btnGetClick");
+    }
 
     StatusBarA = new QStatusBar(this);
     StatusBarA->setObjectName(QStringLiteral("StatusBarA"));
@@ -126,8 +151,6 @@ KeyParamFrame::KeyParamFrame(const char* className) {
     connect(tmCloseForm, &QTimer::timeout, this, &KeyParamFrame::tmCloseFormTimer);
     ConnectGuarded(
         btnSet, this, [this] { btnSetClick(); }, "btnSetClick");
-    ConnectGuarded(
-        btnGet, this, [this] { btnGetClick(); }, "btnGetClick");
     ConnectGuarded(
         btnClose, this, [this] { btnCloseClick(); }, "btnCloseClick");
 }
@@ -197,7 +220,7 @@ void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText) {
     });
     port.close();
     ok = true;
-    if (report.stoppedAt.isEmpty()) {
+    if (!report.stopped) {
         ShowStatus(gLang_All_00210099_53);
         StatusTimer->start();
     } else {

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QFrame;
 class QPushButton;
 class QStatusBar;
@@ -29,6 +30,10 @@ bool SendKeyWrites(const std::vector<KeyWrite>& writes);
 // characters, a value that does not fit, nothing to write); true when the
 // plan may go out.
 bool CheckKeyWritePlan(const KeyWritePlan& plan);
+// The seven sensor modes of the photoelectric list, stored as their index.
+void SetSensorModeChoices(QComboBox* combo);
+// Off and on, stored as 0 and 1.
+void SetOffOnChoices(QComboBox* combo);
 // KeyOpenPort as a session: "already open" counts as open, a failure is
 // reported as the error text and its code.
 PortSession::Rule KeyPortRule();
@@ -44,7 +49,8 @@ public:
     QFrame* pnlTool = nullptr;
     QPushButton* btnSet = nullptr;
     QPushButton* btnClose = nullptr;
-    QPushButton* btnGet = nullptr; // read again; beside the tool panel, debug mode only
+    QPushButton* btnGet =
+        nullptr; // read again, where a dialog has it: beside the tool panel, debug mode only
     QStatusBar* StatusBarA = nullptr;
     QTimer* ReadTimer = nullptr;   // 10 ms, once, after showing
     QTimer* StatusTimer = nullptr; // 5000 ms, clears the status line
@@ -64,7 +70,7 @@ public:
     void tmCloseFormTimer();
 
 protected:
-    explicit KeyParamFrame(const char* className);
+    KeyParamFrame(const char* className, bool withReadButton);
 
     // The dialog's work on its first show.
     virtual void FormShow() = 0;

@@ -1,10 +1,9 @@
 #pragma once
 // The integer-key parameter dialogs opened through the main window's
 // parameter button against the emulated printer.
-#include "DialogFixture.h"
+#include "BlockDialogFixture.h"
 #include "Global.h"
 #include "KeyTraffic.h"
-#include "ParameterDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,17 +11,16 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-class KeyDialogFixture : public DialogFixture {
+class KeyDialogFixture : public BlockDialogFixture {
 protected:
     void SetUp() override {
-        DialogFixture::SetUp();
-        RegisterParameterDialogs();
+        BlockDialogFixture::SetUp();
         printer.setSaveAck(0x00); // the models acknowledge their save
     }
     void TearDown() override {
         gParamArea = 1;
         gDebugMode = false;
-        DialogFixture::TearDown();
+        BlockDialogFixture::TearDown();
     }
 
     // The printer's keys in the customer area (and a copy in the factory
@@ -43,24 +41,6 @@ protected:
         QTRY_COMPARE_WITH_TIMEOUT(status(dialog), endText, 10000);
     }
     void waitForRead(QDialog& dialog) { waitForRead(dialog, text("Lang_All_00210099_53")); }
-
-    static void click(QDialog& dialog, const char* button) {
-        auto* found = control<QPushButton>(dialog, button);
-        ASSERT_NE(found, nullptr);
-        found->click();
-    }
-    static void choose(QDialog& dialog, const char* combo, const QString& item) {
-        auto* found = control<QComboBox>(dialog, combo);
-        ASSERT_NE(found, nullptr);
-        const int index = found->findText(item);
-        ASSERT_GE(index, 0) << item.toStdString();
-        found->setCurrentIndex(index);
-    }
-    static void type(QDialog& dialog, const char* edit, const QString& text) {
-        auto* found = control<QLineEdit>(dialog, edit);
-        ASSERT_NE(found, nullptr);
-        found->setText(text);
-    }
 
     // The key traffic since the last mark.
     void mark() { emulator.clearReceived(); }

@@ -58,7 +58,7 @@ TEST_F(R655Q, ShowsWhatItReadsAndAnUnchangedSetReturnsEveryValueAsItCame) {
         EXPECT_TRUE(control<QComboBox>(d, "cmbCodepage")->currentText().startsWith("16 : "));
         mark();
         clock.clearSleeps();
-        click(d, "btnSet");
+        clickSet(d);
     });
     press("btnParameterSetting");
 
@@ -107,15 +107,15 @@ TEST_F(R655Q, ChangedValuesGoOutMappedToTheZoneInUse) {
             read = traffic();
             type(d, "txtBTPWD", "4321");
             control<QCheckBox>(d, "chkSimplePairing")->setChecked(true); // ticked: 0 for this model
-            choose(d, "cmbPaperType", text("FormParaSet_R655S_cmbPaperType_Item1"));
-            choose(d, "cmbDensity", text("_DensityA"));
-            choose(d, "cmbStandBy", "60");
-            choose(d, "ComboBox3", "6");           // hours, sent in minutes
+            pick(d, "cmbPaperType", text("FormParaSet_R655S_cmbPaperType_Item1"));
+            pick(d, "cmbDensity", text("_DensityA"));
+            pick(d, "cmbStandBy", "60");
+            pick(d, "ComboBox3", "6");             // hours, sent in minutes
             type(d, "txtFeedAfterLocation", "10"); // millimetres, sent x 8
             type(d, "txtFirstPageFeed", "0");
-            choose(d, "ComboBox1", text("_Disable"));
+            pick(d, "ComboBox1", text("_Disable"));
             mark();
-            click(d, "btnSet");
+            clickSet(d);
         });
         press("btnParameterSetting");
         EXPECT_EQ(Lines(read, "getkey"), kReadOrder);
@@ -131,7 +131,7 @@ TEST_F(R655Q, APinWithoutFourCharactersSendsNothing) {
         waitForRead(d);
         type(d, "txtBTPWD", "123");
         mark();
-        click(d, "btnSet");
+        clickSet(d);
         EXPECT_TRUE(d.isVisible());
     });
     press("btnParameterSetting");
@@ -150,7 +150,7 @@ TEST_F(R655Q, APrinterFallingSilentAfterThreeValuesGetsOnlyThoseThreeBack) {
         EXPECT_EQ(control<QLineEdit>(d, "txtBTPWD")->text(), "1234");
         EXPECT_EQ(control<QComboBox>(d, "cmbDensity")->currentIndex(), -1);
         mark();
-        click(d, "btnSet");
+        clickSet(d);
     });
     press("btnParameterSetting");
     EXPECT_EQ(Lines(read, "getkey"), std::vector<std::string>(kReadOrder.begin(), kReadOrder.begin() + 4));
@@ -168,7 +168,7 @@ TEST_F(R655Q, AFailedSaveIsReportedAsAFailureAndNothingIsReset) {
     dialogs.expect(kDialog, [&](QDialog& d) {
         waitForRead(d);
         mark();
-        click(d, "btnSet");
+        clickSet(d);
         EXPECT_TRUE(d.isVisible());
     });
     press("btnParameterSetting");

@@ -3,6 +3,10 @@
 #include "Global.h"
 #include "KeyItems.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +88,35 @@ TEST(KeyItems, ANumberEditIsClampedWhenLeft) {
     for (const ClampCase& c : cases)
         EXPECT_EQ(ClampNumberText(QString::fromLatin1(c.text), c.minimum, c.maximum), c.clamped)
             << "'" << c.text << "' in " << c.minimum << ".." << c.maximum;
+}
+
+TEST(KeyItems, EditsTakeWhatTheirRuleAllowsAndSettleWhenLeft) {
+    QLineEdit minutes;
+    InstallNumberEdit(&minutes, 5, 360);
+    minutes.show();
+    QTest::keyClicks(&minutes, "2x");
+    EXPECT_EQ(minutes.text(), "2") << "a number below the minimum may still grow";
+    QFocusEvent leave(QEvent::FocusOut);
+    QApplication::sendEvent(&minutes, &leave);
+    EXPECT_EQ(minutes.text(), "5");
+
+    QLineEdit pin;
+    InstallLimitedEdit(&pin, 4, IsPinChar);
+    pin.show();
+    QTest::keyClicks(&pin, "12a345");
+    EXPECT_EQ(pin.text(), "1234");
+    pin.setText("123456"); // as the printer gave it: shown whole
+    pin.end(false);
+    QTest::keyClick(&pin, Qt::Key_Backspace);
+    EXPECT_EQ(pin.text(), "12345") << "a long text may be shortened";
+    QTest::keyClicks(&pin, "7");
+    EXPECT_EQ(pin.text(), "12345") << "but not lengthened";
+
+    QLineEdit name;
+    InstallLimitedEdit(&name, 15, IsNameChar);
+    name.show();
+    QTest::keyClicks(&name, "Desk 2");
+    EXPECT_EQ(name.text(), "Desk2");
 }
 
 } // namespace
