@@ -4,6 +4,8 @@
 #include "FormParaSet_K355.h"
 #include "FormParaSet_K655.h"
 #include "FormParaSet_M_IK__Special_ZW_R655Q.h"
+#include "FormParaSet_R655S.h"
+#include "FormParaSet_WG155.h"
 #include "FormParaSet_WLG1.h"
 #include "FormParaSet_WLG36.h"
 #include "FormParaSet_WLG3BT4.h"
@@ -17,4 +19,6 @@ void RegisterParameterDialogs() {
     RegisterDialogClass<T_frmParaSet_WLG36>("T_frmParaSet_WLG36");
     RegisterDialogClass<T_frmParaSet_WLG3BT4>("T_frmParaSet_WLG3BT4");
     RegisterDialogClass<T_frmParaSet_WLG3LV>("T_frmParaSet_WLG3LV");
+    RegisterDialogClass<T_frmParaSet_R655S>("T_frmParaSet_R655S");
+    RegisterDialogClass<T_frmParaSet_WG155>("T_frmParaSet_WG155");
 }

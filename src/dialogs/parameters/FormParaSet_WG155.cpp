@@ -1,0 +1,191 @@
+#include "FormParaSet_WG155.h"
+
+#include "DialogKit.h"
+#include "FormHelpers.h"
+#include "FtnModelLists.h"
+#include "Global.h"
+#include "KeyParamFrame.h"
+#include "MessageBoxes.h"
+#include "SecretEdit.h"
+#include "ZorvVar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+constexpr int kNameLength = 15;
+constexpr int kPendingReadSize = 128;
+
+KeyItem CustomerItem(const QString& name, std::uint16_t key, ParamFormat format, QWidget* control) {
+    return MakeItem(name, key, format, control, KeyZone::Customer, KeyZone::Customer);
+}
+
+} // namespace
+
+T_frmParaSet_WG155::T_frmParaSet_WG155() : port_(KeyPortRule()) {
+    setObjectName(QStringLiteral("T_frmParaSet_WG155"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    pnlRows_ = MakeNamed<QWidget>(this, "pnlRows");
+    lblBTName = MakeNamed<QLabel>(pnlRows_, "lblBTName");
+    txtBTName = MakeNamed<QLineEdit>(pnlRows_, "txtBTName");
+    InstallLimitedEdit(txtBTName, kNameLength, IsNameChar);
+    lblBTNameLen = MakeNamed<QLabel>(pnlRows_, "lblBTNameLen");
+    lblBTPWD = MakeNamed<QLabel>(pnlRows_, "lblBTPWD");
+    txtBTPWD = MakeNamed<QLineEdit>(pnlRows_, "txtBTPWD");
+    InstallLimitedEdit(txtBTPWD, 4, IsPinChar);
+    QCheckBox* showPin = MakeSecretEdit(txtBTPWD);
+    lblBTPWDLen = MakeNamed<QLabel>(pnlRows_, "lblBTPWDLen");
+    chkImportPassword = MakeNamed<QCheckBox>(pnlRows_, "chkImportPassword");
+    lblPowerDown = MakeNamed<QLabel>(pnlRows_, "lblPowerDown");
+    txtPowerDown = MakeNamed<QLineEdit>(pnlRows_, "txtPowerDown");
+    InstallNumberEdit(txtPowerDown, 5, 360);
+    txtPowerDown->setText(QStringLiteral("10"));
+    Label16 = MakeNamed<QLabel>(pnlRows_, "Label16");
+    lblDensity = MakeNamed<QLabel>(pnlRows_, "lblDensity");
+    cmbDensity = MakeNamed<QComboBox>(pnlRows_, "cmbDensity");
+    SetChoices(cmbDensity, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+
+    AddKeyRow(rows_, QStringLiteral("BTName"), {lblBTName, txtBTName, lblBTNameLen});
+    AddKeyRow(rows_, QStringLiteral("BTPWD"), {lblBTPWD, txtBTPWD, lblBTPWDLen, showPin});
+    AddKeyRow(rows_, QStringLiteral("ImportPassword"), {nullptr, chkImportPassword});
+    AddKeyRow(rows_, QStringLiteral("PowerDown"), {lblPowerDown, txtPowerDown, Label16});
+    AddKeyRow(rows_, QStringLiteral("Density"), {lblDensity, cmbDensity});
+
+    btnSet = MakeNamed<QPushButton>(this, "btnSet");
+    btnClose = MakeNamed<QPushButton>(this, "btnClose");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSet);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pnlRows_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ConnectGuarded(
+        btnSet, this, [this] { btnSetClick(); }, "btnSetClick");
+    ConnectGuarded(
+        btnClose, this, [this] { btnCloseClick(); }, "btnCloseClick");
+}
+
+T_frmParaSet_WG155::~T_frmParaSet_WG155() = default;
+
+bool T_frmParaSet_WG155::pinLess() const {
+    return ModelListed(ModelTest::Model, FtnListParaWG155PinLess);
+}
+
+void T_frmParaSet_WG155::InitLanguage() {
+    setWindowTitle(gParaSet);
+    lblBTName->setText(gBTName);
+    lblBTPWD->setText(gBTPWD);
+    btnSet->setText(gSet);
+    btnClose->setText(gClose);
+    lblBTNameLen->setText(KeyLangText("FormParaSet_WG155_lblBTNameLen"));
+    lblBTPWDLen->setText(KeyLangText("FormParaSet_WLG1_lblBTPWDLen"));
+    chkImportPassword->setText(KeyLangText("FormParaSet_WLG1_chkImportPassword"));
+    lblDensity->setText(KeyLangText("FormParaSet_WLG1_lblDensity"));
+    lblPowerDown->setText(KeyLangText("FormParaSet_WLG1_lblPowerDown"));
+    Label16->setText(KeyLangText("FormParaSet_WG155_lblPowerDownInfo"));
+    RetitleSecretEdits(this);
+}
+
+void T_frmParaSet_WG155::InitComponents() {
+    const bool withPin = !pinLess();
+    rows_.Paras[1]->Visible = withPin;
+    rows_.Paras[2]->Visible = withPin;
+    rows_.Paras[3]->Visible = withPin;
+    LayOutKeyRows(rows_, pnlRows_);
+    adjustSize();
+}
+
+void T_frmParaSet_WG155::buildItems() {
+    items_.clear();
+    const ModelCondition withPin = OthersThan(ModelTest::Model, FtnListParaWG155PinLess);
+    KeyItem& name = items_.add(CustomerItem(gBTName, keys::BtName, TextFormat(32), txtBTName));
+    name.stopsRead = false;
+    name.writeRank = 2;
+    // The PIN is asked as 5 bytes and stored as 4.
+    KeyItem& pin = items_.add(CustomerItem(gBTPWD, keys::BtPin, TextFormat(5), txtBTPWD));
+    pin.write.format = TextFormat(4);
+    pin.when = withPin;
+    pin.pin = true;
+    pin.stopsRead = false;
+    pin.writeRank = 1;
+    // Read and written for every model, also where its box is hidden.
+    items_.add(CustomerItem(chkImportPassword->text(), keys::SimplePairing, ByteFormat(), chkImportPassword))
+        .writeRank = 3;
+    KeyItem& powerDown =
+        items_.add(CustomerItem(lblPowerDown->text(), keys::PowerDown, DWordFormat(), txtPowerDown));
+    powerDown.when = withPin;
+    powerDown.writeRank = 4;
+    // Read as one byte, stored as four.
+    KeyItem& density = items_.add(CustomerItem(lblDensity->text(), keys::Density, ByteFormat(), cmbDensity));
+    density.write.format = DWordFormat();
+    density.writeRank = 5;
+}
+
+void T_frmParaSet_WG155::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    RunGuarded([this] { FormShow(); }, "FormShow");
+}
+
+void T_frmParaSet_WG155::FormShow() {
+    if (gZorvVar)
+        gZorvVar->LoadFormIcon(this);
+    InitLanguage();
+    ApplyFormFont(this);
+    InitComponents();
+    buildItems();
+    if (!port_.open())
+        return;
+    if (items_.readAll().stopped) {
+        port_.close();
+        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
+    }
+}
+
+void T_frmParaSet_WG155::btnSetClick() {
+    const KeyWritePlan plan = items_.plan();
+    if (!CheckKeyWritePlan(plan) || !port_.open())
+        return;
+    bool written = false;
+    {
+        const BusyScope busy(this, {btnSet, btnClose});
+        written = SendKeyWrites(plan.writes) && gZorvVar && gZorvVar->Device->SaveParamArea(false) == 0;
+    }
+    if (!written) {
+        port_.close();
+        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
+        return;
+    }
+    QString message =
+        gParaSet_OK + QStringLiteral("\r\n") + KeyLangText(pinLess() ? "msgSRP" : "_Msg_RestarPrinter");
+    if (const QString note = NotWrittenNote(plan.notWritten); !note.isEmpty())
+        message += QStringLiteral("\r\n") + note;
+    ShowMessage(gMSG_Title_Warn, message, QMessageBox::Information);
+    // The save's answer, if any, is taken off the line before the port closes.
+    std::array<std::uint8_t, 2 * kPendingReadSize> pending{};
+    std::int32_t count = 0;
+    port_.readEOF(pending.data(), kPendingReadSize, 0, count);
+    port_.close();
+    accept();
+}
+
+void T_frmParaSet_WG155::done(int result) {
+    port_.close();
+    QDialog::done(result);
+}
