@@ -279,6 +279,26 @@ def certificate_seeds():
     write("fuzz_pem_block", "two_cas", Seed().text(key).text(cert).raw(ca + ca).bytes())
 
 
+def block_field_seeds():
+    """Blocks as the receipt printers hold them, for every field of the block dialogs."""
+    def block(fields):
+        data = bytearray(para_block(256))
+        for offset, value in fields.items():
+            data[offset:offset + len(value)] = value
+        return bytes(data)
+
+    receipt = block({10: b"Kiosk 7\0", 28: b"1234\0\0", 34: (300).to_bytes(2, "little"), 42: b"\x02",
+                     45: b"\x15", 65: b"\x09", 67: b"\x07", 78: b"\x01", 81: b"\x01", 88: b"\x02",
+                     227: b"\x01"})
+    wlg1 = block({4: b"\x1e", 38: b"\x10", 44: b"Shop 9\0", 66: b"4321\0\0", 75: b"\x00",
+                  77: b"192168001010"})
+    serial = block({4: b"\x05", 38: b"\x55", 39: b"Scanner\0", 65: b"\x0c", 82: b"\x18"})
+    fields = 18
+    for field in range(fields):
+        for name, data in (("receipt", receipt), ("wlg1", wlg1), ("serial", serial)):
+            write("fuzz_block_fields", f"{name}_{field:02d}", Seed().raw(data).choice(field, fields).bytes())
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -290,6 +310,7 @@ def main():
     download_seeds()
     shell_seeds()
     certificate_seeds()
+    block_field_seeds()
 
 
 if __name__ == "__main__":

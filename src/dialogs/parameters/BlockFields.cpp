@@ -153,7 +153,13 @@ BlockField BlockAddressDigits(int offset) {
 }
 
 bool FieldIsRead(const BlockField& field, const BArr& block) {
-    return field.offset >= 0 && (!field.readIf || field.readIf(block));
+    if (field.offset < 0)
+        return false;
+    if (!field.readIf)
+        return true;
+    const int at = field.readIf->offset;
+    return at >= 0 && at < static_cast<int>(block.size()) &&
+           block[static_cast<std::size_t>(at)] == field.readIf->equals;
 }
 
 FieldShown DecodeField(const BlockField& field, const BArr& block) {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The characters a text edit takes, typed and pasted alike.
@@ -52,6 +53,12 @@ struct ChoiceCodec {
 // any value other than 0.
 enum class FlagRead { Equals, NonZero };
 
+// A byte of the block that another field depends on.
+struct ByteCondition {
+    int offset;
+    std::uint8_t equals;
+};
+
 enum class FieldKind {
     Text,    // one edit: a zero-padded text field
     Number,  // one edit: an unsigned number of 1 or 2 bytes, low byte first
@@ -77,9 +84,10 @@ struct BlockField {
     std::uint8_t checked = 1;
     std::uint8_t unchecked = 0;
     FlagRead flagRead = FlagRead::Equals;
-    // When set and false for the block read, the field is neither shown nor
-    // written: its control stays empty and disabled and its bytes are kept.
-    std::function<bool(const BArr& block)> readIf;
+    // When set, the field counts only while the block holds this byte: else
+    // it is neither shown nor written, its control stays empty and disabled
+    // and its bytes are kept.
+    std::optional<ByteCondition> readIf;
 };
 
 BlockField BlockText(int offset, int writeWidth, int readWidth, int maxChars, TextRule rule);

@@ -30,7 +30,7 @@ T_frmParaSet_WLG36::T_frmParaSet_WLG36()
 std::vector<BlockRow> T_frmParaSet_WLG36::layoutRows() const {
     // The device class name counts only while auto connect is on.
     BlockField deviceName = BlockText(39, 15, 15, 15, TextRule::Any);
-    deviceName.readIf = [](const BArr& block) { return block[38] == 0x55; };
+    deviceName.readIf = ByteCondition{38, 0x55};
     std::vector<BlockRow> rows = {
         BtNameRow(BlockText(10, 10, 9, 9, TextRule::Name), "FormParaSet_WLG36_lblBTNameLen"),
         BtPinRow(BlockPin(20, 4, 4, 4), "FormParaSet_WLG36_lblBTPWDLen"),

@@ -236,7 +236,7 @@ TEST(BlockCodecs, CodePagesResolveThroughTheDialogsOwnNames) {
 
 TEST(BlockFields, AFieldNotReadForTheBlockShowsNothing) {
     BlockField deviceName = BlockText(39, 15, 15, 15, TextRule::Any);
-    deviceName.readIf = [](const BArr& block) { return block[38] == 0x55; };
+    deviceName.readIf = ByteCondition{38, 0x55};
     BArr block = Block({{38, 0xAA}});
     const BArr stored = Ascii("Scanner");
     std::copy(stored.begin(), stored.end(), block.begin() + 39);
@@ -245,6 +245,7 @@ TEST(BlockFields, AFieldNotReadForTheBlockShowsNothing) {
     EXPECT_EQ(DecodeField(deviceName, block).text, "");
     block[38] = 0x55;
     EXPECT_EQ(DecodeField(deviceName, block).text, "Scanner");
+    EXPECT_FALSE(FieldIsRead(deviceName, BArr(30, 0x55))) << "a block without the deciding byte";
 }
 
 } // namespace
