@@ -206,7 +206,8 @@ void ParaBlockDialog::FormShow() {
     InitLanguage();
     ApplyFormFont(this);
     applyLanguageLayout();
-    readBlock();
+    if (readyToRead())
+        readBlock();
 }
 
 void ParaBlockDialog::InitLanguage() {

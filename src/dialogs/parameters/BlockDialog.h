@@ -5,17 +5,23 @@
 // the block and writes the whole copy: bytes no control shows, and controls
 // the user left alone, go back to the printer as they came.
 //
-// A dialog derives from ParaBlockDialog, names its block route and groups,
-// gives its rows (layoutRows), and calls buildForm() at the end of its
-// constructor. Hooks let it read model lists or ask the printer before the
-// block is read, note the result of the read, check the PIN its own way and
-// decide what happens after a write.
+// A dialog derives from ParaBlockDialog, names its block route (ESC/POS with
+// 256 or 512 bytes, CPCL, TSPL), its groups and its language-group layout,
+// gives its rows (layoutRows: one per control, built again at every show so
+// that they may follow model lists and printer answers; see BlockFields.h and
+// the shared rows of SharedBlockRows.h), and calls buildForm() at the end of
+// its constructor. Hooks let it read lists or ask the printer before the read
+// (prepareShow), make its printer object or open the port itself and stop
+// there (readyToRead), read without the sum test, note the result of the
+// read, show more after the split, check the PIN its own way, bind an edit's
+// input rule and decide what happens after a write.
 //
 // Show: icon, prepareShow, InitLanguage, form font, language-group layout,
-// the block read; a failed read shows its text and closes the dialog 100 ms
-// later (Timer1). Set (disabled until a block was read): PIN check, the
-// changed controls into the image (ReplacePrintSetting), the write, "OK" or
-// the failure text, then afterWrite (by default the dialog closes).
+// readyToRead, the block read; a failed read shows its text and closes the
+// dialog 100 ms later (Timer1). Set (disabled until a block was read): PIN
+// check, the changed controls into the image (ReplacePrintSetting), the
+// write, "OK" or the failure text, then afterWrite (by default the dialog
+// closes).
 #include "BlockForm.h"
 #include "Bytes.h"
 
@@ -58,8 +64,8 @@ public:
     void FormShow();
     // The captions and items of the rows, the form caption and the buttons.
     virtual void InitLanguage();
-    // Block image to controls.
-    void SplitSetting();
+    // Block image to controls; a dialog with more to show extends it.
+    virtual void SplitSetting();
     // Controls the user changed to the block image; false, with a message and
     // the image unchanged, when a value does not fit its field.
     bool ReplacePrintSetting();
@@ -102,6 +108,10 @@ protected:
     virtual std::vector<BlockRow> layoutRows() const = 0;
     // Before InitLanguage: read model lists, ask the printer.
     virtual void prepareShow() {}
+    // Right before the read: false leaves the dialog open without a block
+    // (a dialog that makes its printer object or opens the port itself and
+    // has reported why it could not).
+    virtual bool readyToRead() { return true; }
     // Whether the block is read with its sum tested.
     virtual bool checkSum() const { return true; }
     // After the read, whatever its result ("OK" or the failure text).

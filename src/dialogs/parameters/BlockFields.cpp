@@ -25,8 +25,8 @@ bool Put(BArr& block, int offset, const BArr& bytes) {
     return true;
 }
 
-ParamFormat NumberFormat(int width) {
-    return {ParamCodec::Unsigned, width, 1, TextBytes::Ansi};
+ParamFormat NumberFormat(const BlockField& field) {
+    return {ParamCodec::Unsigned, field.readWidth, field.scale, TextBytes::Ansi};
 }
 
 FieldShown DecodeChoice(const ChoiceCodec& codec, const BArr& block) {
@@ -104,7 +104,7 @@ BlockField BlockPin(int offset, int writeWidth, int readWidth, int maxChars) {
     return field;
 }
 
-BlockField BlockNumber(int offset, int width, std::int64_t minimum, std::int64_t maximum) {
+BlockField BlockNumber(int offset, int width, std::int64_t minimum, std::int64_t maximum, int scale) {
     BlockField field;
     field.kind = FieldKind::Number;
     field.offset = offset;
@@ -112,13 +112,13 @@ BlockField BlockNumber(int offset, int width, std::int64_t minimum, std::int64_t
     field.rule = TextRule::Digits;
     field.minimum = minimum;
     field.maximum = maximum;
+    field.scale = scale;
     field.maxChars = static_cast<int>(QString::number(maximum).size());
     return field;
 }
 
 BlockField UnmappedNumber(std::int64_t minimum, std::int64_t maximum) {
-    BlockField field = BlockNumber(-1, 0, minimum, maximum);
-    return field;
+    return BlockNumber(-1, 0, minimum, maximum);
 }
 
 BlockField BlockChoice(ChoiceCodec codec) {
@@ -173,9 +173,10 @@ FieldShown DecodeField(const BlockField& field, const BArr& block) {
             shown.text = DecodeFieldText(bytes, TextBytes::Ansi);
         break;
     case FieldKind::Number:
-        if (Slice(block, field.offset, field.readWidth, bytes))
-            if (const auto value = DecodeRawNumber(bytes, NumberFormat(field.readWidth)))
-                shown.text = QString::number(*value);
+        if (Slice(block, field.offset, field.readWidth, bytes)) {
+            const ParamValue value(NumberFormat(field), bytes);
+            shown.text = value.text();
+        }
         break;
     case FieldKind::Choice:
         return DecodeChoice(field.choice, block);
@@ -200,9 +201,9 @@ bool EncodeField(const BlockField& field, const FieldShown& shown, BArr& block) 
         return bytes && Put(block, field.offset, *bytes);
     }
     case FieldKind::Number: {
-        const auto value = ParseNumberInRange(shown.text, field.minimum, field.maximum);
-        const auto bytes = value ? EncodeRawNumber(*value, NumberFormat(field.writeWidth)) : std::nullopt;
-        return bytes && Put(block, field.offset, *bytes);
+        const auto number = ParseNumberInRange(shown.text, field.minimum, field.maximum);
+        ParamValue value(NumberFormat(field), {});
+        return number && value.setNumber(*number) && Put(block, field.offset, value.bytes());
     }
     case FieldKind::Choice:
         if (shown.item < 0 || shown.item >= field.choice.codes.size() ||

@@ -69,16 +69,19 @@ enum class FieldKind {
 
 struct BlockField {
     FieldKind kind = FieldKind::Text;
-    int offset = -1;    // -1: the control stands for no byte (a row shown or hidden only)
+    int offset = -1;    // -1: the control stands for no byte (a row the dialog shows or hides only)
     int readWidth = 0;  // Text: bytes shown, up to the first zero; Number: 1 or 2
     int writeWidth = 0; // Text: the field written, zero-padded; Number: as read
     // Text and Address: what the user may enter.
     TextRule rule = TextRule::Any;
     int maxChars = 0;
     bool secret = false; // masked, with a show box, also when read back
-    // Number: the limits the edit clamps to.
+    // Number: the limits the edit clamps to, and the printer's units per
+    // shown unit (millimetres stored x 24: 24; a shown value is the stored
+    // one divided by it, rounded down).
     std::int64_t minimum = 0;
     std::int64_t maximum = 0;
+    int scale = 1;
     ChoiceCodec choice;
     // Flag: the byte of each state.
     std::uint8_t checked = 1;
@@ -93,7 +96,7 @@ struct BlockField {
 BlockField BlockText(int offset, int writeWidth, int readWidth, int maxChars, TextRule rule);
 // A PIN: digits, masked.
 BlockField BlockPin(int offset, int writeWidth, int readWidth, int maxChars);
-BlockField BlockNumber(int offset, int width, std::int64_t minimum, std::int64_t maximum);
+BlockField BlockNumber(int offset, int width, std::int64_t minimum, std::int64_t maximum, int scale = 1);
 // A number edit that stands for no byte of the block.
 BlockField UnmappedNumber(std::int64_t minimum, std::int64_t maximum);
 BlockField BlockChoice(ChoiceCodec codec);

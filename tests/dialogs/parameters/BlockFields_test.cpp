@@ -92,6 +92,15 @@ TEST(BlockFields, NumbersFlagsAndTheirLimits) {
         EXPECT_EQ(edited[34 + c.field.writeWidth], block[34 + c.field.writeWidth]) << c.text;
     }
 
+    // Millimetres stored x 24: a stored 250 shows 10 and 10 writes 240.
+    const BlockField feed = BlockNumber(138, 2, 0, 10, 24);
+    BArr feedBlock = Block({{138, 250}, {139, 0}});
+    EXPECT_EQ(DecodeField(feed, feedBlock).text, "10");
+    FieldShown ten;
+    ten.text = "10";
+    ASSERT_TRUE(EncodeField(feed, ten, feedBlock));
+    EXPECT_EQ(Range(feedBlock, 138, 2), (BArr{240, 0}));
+
     BArr edited = block;
     FieldShown unchecked;
     EXPECT_TRUE(EncodeField(BlockFlag(75, 0, 1, FlagRead::Equals), unchecked, edited));
