@@ -13,6 +13,20 @@
 
 class QAbstractButton;
 
+// A control of the given class and name on the parent: the name by which the
+// tests and the layout find it.
+template <typename Control> Control* MakeNamed(QWidget* parent, const char* name) {
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+// The same with a design caption (a label's, button's or edit's text).
+template <typename Control> Control* MakeNamed(QWidget* parent, const char* name, const char* caption) {
+    auto* control = MakeNamed<Control>(parent, name);
+    control->setText(QString::fromLatin1(caption));
+    return control;
+}
+
 // Runs the handler; an exception it raises is shown as the language's
 // "unexpected error" text, a blank, the error's message and the place in
 // parentheses, in an error box. False when it raised.

@@ -2,6 +2,7 @@
 // The labelled rows of the integer-key dialogs: each row is a label, a value
 // control and extras (unit, range, show box) side by side; the rows the model
 // has are stacked without gaps by the shared row manager.
+#include "DialogKit.h"
 #include "ParaRowLayout.h"
 
 #include <QString>
@@ -12,12 +13,6 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// A control of the given class and name on the parent.
-template <typename Control> Control* MakeNamed(QWidget* parent, const char* name) {
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 // A borderless read-only edit that serves as a label.
 QLineEdit* MakeCaptionEdit(QWidget* parent, const char* name);
 
