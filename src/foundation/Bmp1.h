@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // Rows top to bottom, (width + 7) / 8 bytes each; bit 7 of a row's first byte
 // is the leftmost pixel; a 1 bit is black; the padding bits stay 0.
@@ -46,3 +47,12 @@ QByteArray EncodeBmp1(const MonoImage& image);
 
 // Writes the file through a temporary file; false when it cannot be written.
 bool WriteBmp1(const QString& path, const MonoImage& image);
+
+// Reads an uncompressed 1-bit BMP, bottom-up or top-down, whatever the order
+// of its two palette entries: a pixel is black when its palette colour is
+// darker than half brightness. nullopt for any other file, a palette of
+// another size, a size beyond 65535 dots a side or 64 MiB of dots, or rows
+// missing from the data.
+std::optional<MonoImage> DecodeBmp1(const QByteArray& file);
+// The same for a file; nullopt when it cannot be read.
+std::optional<MonoImage> ReadBmp1(const QString& path);

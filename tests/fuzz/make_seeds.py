@@ -109,9 +109,24 @@ def codepage_seeds():
         write("fuzz_codepage", f"cp{page}", seed.bytes())
 
 
+def white_first_bmp(bmp):
+    """The same dots as our 1-bit bitmap with the palette entries swapped."""
+    out = bytearray(bmp)
+    offset = int.from_bytes(bmp[10:14], "little")
+    palette = 14 + int.from_bytes(bmp[14:18], "little")
+    out[palette:palette + 8] = bmp[palette + 4:palette + 8] + bmp[palette:palette + 4]
+    for i in range(offset, len(out)):
+        out[i] ^= 0xFF
+    return bytes(out)
+
+
 def picture_seeds():
     pictures = HERE / "pictures"
     write("fuzz_pcx", "logo.pcx", (pictures / "logo.pcx").read_bytes())
+    logo = (pictures / "logo_1bit.bmp").read_bytes()
+    write("fuzz_bmp1", "logo_1bit.bmp", logo)
+    write("fuzz_bmp1", "white_first.bmp", white_first_bmp(logo))
+    write("fuzz_bmp1", "picture.bmp", (pictures / "picture.bmp").read_bytes())
     extensions = [".bmp", ".jpg", ".jpeg", ".png", ".gif", ".PNG"]
     sources = [
         (pictures / "logo_1bit.bmp", ".bmp", 0),
