@@ -126,7 +126,7 @@ TEST_F(ConvertImage, ScalesAndWritesAOneBitBitmap) {
 TEST_F(ConvertImage, ImageMagickSeesTheSourceThreshold) {
     const QImage ramp = rampWithTransparentBand(53, 9);
     ASSERT_TRUE(ConvertImageToMonoBmp(save(ramp, "in.png", "PNG"), path("out.bmp"), 1.0f));
-    const auto gray = magickGray(path("out.bmp"));
+    const auto gray = MagickGray(path("out.bmp"));
     if (!gray)
         GTEST_SKIP() << "ImageMagick's convert is not installed";
     EXPECT_EQ(*gray, expectedGray(ThresholdToMono(ramp)));

@@ -1,12 +1,12 @@
 #pragma once
 // Shared by the image tests: a private folder, the error texts set to known
-// values, the box hook, and ImageMagick's verdict on the files we write.
+// values, the box hook, and ImageMagick's verdict on the files we write
+// (MagickGray).
 #include "Bmp1.h"
 #include "Global.h"
+#include "MagickReader.h"
 #include "MessageBoxes.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,18 +56,6 @@ inline MonoImage checkerWithStripe(int width, int height) {
             if ((x + y) % 3 == 0 || x == width - 1)
                 image.setBlack(x, y);
     return image;
-}
-
-// ImageMagick's reading of a file as one gray byte per pixel (0 black), or
-// nothing when ImageMagick is not installed.
-inline std::optional<QByteArray> magickGray(const QString& file) {
-    const QString convert = QStandardPaths::findExecutable("convert");
-    if (convert.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(convert, {file, "-depth", "8", "gray:-"});
-    process.waitForFinished(60000);
-    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
 }
 
 inline QByteArray expectedGray(const MonoImage& image) {

@@ -185,7 +185,7 @@ TEST_F(PcxFiles, ImageMagickReadsOurBmpAndPcxAsTheSamePixels) {
     pcx.write(EncodePcx(image));
     pcx.close();
     for (const QString name : {"ours.bmp", "ours.pcx"}) {
-        const auto gray = magickGray(path(name));
+        const auto gray = MagickGray(path(name));
         if (!gray)
             GTEST_SKIP() << "ImageMagick's convert is not installed";
         EXPECT_EQ(*gray, expectedGray(image)) << name.toStdString();
