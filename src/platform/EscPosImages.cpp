@@ -1,5 +1,8 @@
 #include "EscPosImages.h"
 
+#include "CodePage.h"
+#include "SystemLocale.h"
+
 #include <mutex>
 
 namespace platform {
@@ -136,6 +139,29 @@ std::optional<BArr> BuildSetAlign(int value) {
     if (!plain && !digit)
         return std::nullopt;
     return BArr{0x1B, 0x61, static_cast<std::uint8_t>(value)};
+}
+
+BArr BuildPrintText(const QString& text) {
+    const QByteArray ansi = EncodeCodePage(text, SystemAnsiCodePage());
+    return BArr(ansi.begin(), ansi.end());
+}
+
+std::optional<BArr> BuildDefineNvImagesFromFiles(const QStringList& files, int count) {
+    if (count < 1 || count > files.size())
+        return std::nullopt;
+    std::vector<MonoImage> images;
+    for (int i = 0; i < count; ++i) {
+        auto image = LoadMonoImage(files[i]);
+        if (!image)
+            return std::nullopt;
+        images.push_back(std::move(*image));
+    }
+    return BuildDefineNvImages(images);
+}
+
+std::optional<BArr> BuildDefineNvGraphicsFromFile(const QString& file, int kc1, int kc2) {
+    const auto image = LoadMonoImage(file);
+    return image ? BuildDefineNvGraphics(*image, kc1, kc2) : std::nullopt;
 }
 
 } // namespace platform

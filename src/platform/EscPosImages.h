@@ -1,9 +1,11 @@
 #pragma once
-// The ESC/POS commands of the stored-image calls of the port library, built
-// from 1-bit images. Pure byte building: no file or port is touched here.
+// The ESC/POS commands of the port library's extra calls (text, alignment and
+// stored images), built from texts and 1-bit images. Byte building only: no
+// port is touched here, and image files are read through the installed loader.
 #include "Bytes.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,5 +41,13 @@ std::optional<BArr> BuildDefineNvGraphics(const MonoImage& image, int kc1, int k
 std::optional<BArr> BuildPrintNvGraphics(int kc1, int kc2, int scaleX, int scaleY);
 // ESC a n: alignment 0 left, 1 centre, 2 right.
 std::optional<BArr> BuildSetAlign(int value);
+
+// The text in the system ANSI code page, as the printer prints it.
+BArr BuildPrintText(const QString& text);
+// The define commands of the files read through LoadMonoImage: FS q for the
+// first count files, GS 8 L for one file. nullopt when count is out of range,
+// a file cannot be read or the builder refuses.
+std::optional<BArr> BuildDefineNvImagesFromFiles(const QStringList& files, int count);
+std::optional<BArr> BuildDefineNvGraphicsFromFile(const QString& file, int kc1, int kc2);
 
 } // namespace platform

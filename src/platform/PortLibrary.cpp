@@ -1,10 +1,8 @@
 #include "PortLibrary.h"
 
-#include "CodePage.h"
 #include "EscPosImages.h"
 #include "PortResult.h"
 #include "PrinterPort.h"
-#include "SystemLocale.h"
 
 #include <atomic>
 
@@ -125,8 +123,7 @@ int PortLibrary::send(PrinterHandle handle, const std::optional<BArr>& bytes) {
 }
 
 int PortLibrary::PrintTextS(PrinterHandle handle, const QString& text) {
-    const QByteArray ansi = EncodeCodePage(text, SystemAnsiCodePage());
-    return send(handle, BArr(ansi.begin(), ansi.end()));
+    return send(handle, BuildPrintText(text));
 }
 
 int PortLibrary::SetAlign(PrinterHandle handle, std::int32_t value) {
@@ -137,8 +134,7 @@ int PortLibrary::DefineNVImage(PrinterHandle handle, const QString& file, std::i
                                std::uint8_t kc2) {
     if (!find(handle))
         return kPortNoPrinter;
-    const auto image = LoadMonoImage(file);
-    return send(handle, image ? BuildDefineNvGraphics(*image, kc1, kc2) : std::nullopt);
+    return send(handle, BuildDefineNvGraphicsFromFile(file, kc1, kc2));
 }
 
 int PortLibrary::PrintNVImage(PrinterHandle handle, std::int32_t kc1, std::int32_t kc2, std::int32_t scaleX,
@@ -149,16 +145,7 @@ int PortLibrary::PrintNVImage(PrinterHandle handle, std::int32_t kc1, std::int32
 int PortLibrary::DefineNVImageCompatible(PrinterHandle handle, const QStringList& files, std::int32_t count) {
     if (!find(handle))
         return kPortNoPrinter;
-    if (count < 1 || count > files.size())
-        return kPortBadArgument;
-    std::vector<MonoImage> images;
-    for (int i = 0; i < count; ++i) {
-        auto image = LoadMonoImage(files[i]);
-        if (!image)
-            return kPortBadArgument;
-        images.push_back(std::move(*image));
-    }
-    return send(handle, BuildDefineNvImages(images));
+    return send(handle, BuildDefineNvImagesFromFiles(files, count));
 }
 
 int PortLibrary::PrintNVImageCompatible(PrinterHandle handle, std::int32_t number, std::int32_t mode) {

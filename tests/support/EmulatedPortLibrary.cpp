@@ -1,12 +1,14 @@
 #include "EmulatedPortLibrary.h"
 
 #include "Clock.h"
+#include "EscPosImages.h"
 
 #include <algorithm>
 
 namespace {
 constexpr int kNoPrinter = -6;
 constexpr int kNotOpen = -8;
+constexpr int kBadArgument = -9;
 } // namespace
 
 bool EmulatedPortLibrary::valid(platform::PrinterHandle handle) const {
@@ -76,6 +78,42 @@ int EmulatedPortLibrary::WriteData(platform::PrinterHandle handle, const std::ui
     for (auto& piece : printer_.receive(sent))
         pending_.push_back(std::move(piece));
     return 0;
+}
+
+int EmulatedPortLibrary::send(platform::PrinterHandle handle, const std::optional<BArr>& bytes) {
+    if (!bytes) {
+        std::lock_guard lock(mutex_);
+        return valid(handle) ? kBadArgument : kNoPrinter;
+    }
+    return WriteData(handle, bytes->data(), static_cast<std::int32_t>(bytes->size()));
+}
+
+int EmulatedPortLibrary::PrintTextS(platform::PrinterHandle handle, const QString& text) {
+    return send(handle, platform::BuildPrintText(text));
+}
+
+int EmulatedPortLibrary::SetAlign(platform::PrinterHandle handle, std::int32_t value) {
+    return send(handle, platform::BuildSetAlign(value));
+}
+
+int EmulatedPortLibrary::DefineNVImage(platform::PrinterHandle handle, const QString& file, std::int32_t kc1,
+                                       std::uint8_t kc2) {
+    return send(handle, platform::BuildDefineNvGraphicsFromFile(file, kc1, kc2));
+}
+
+int EmulatedPortLibrary::PrintNVImage(platform::PrinterHandle handle, std::int32_t kc1, std::int32_t kc2,
+                                      std::int32_t scaleX, std::int32_t scaleY) {
+    return send(handle, platform::BuildPrintNvGraphics(kc1, kc2, scaleX, scaleY));
+}
+
+int EmulatedPortLibrary::DefineNVImageCompatible(platform::PrinterHandle handle, const QStringList& files,
+                                                 std::int32_t count) {
+    return send(handle, platform::BuildDefineNvImagesFromFiles(files, count));
+}
+
+int EmulatedPortLibrary::PrintNVImageCompatible(platform::PrinterHandle handle, std::int32_t number,
+                                                std::int32_t mode) {
+    return send(handle, platform::BuildPrintNvImage(number, mode));
 }
 
 int EmulatedPortLibrary::take(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size,

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 
 class EmulatedPortLibrary : public platform::PortLibraryApi {
 public:
@@ -31,19 +32,18 @@ public:
     // taken. The port's usual wait passes at once, as for ReadData.
     int ReadDataWithin(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t capacity,
                        std::uint8_t endByte, std::int32_t waitMs, std::int32_t* count) override;
-    int PrintTextS(platform::PrinterHandle, const QString&) override { return 0; }
-    int SetAlign(platform::PrinterHandle, std::int32_t) override { return 0; }
-    int DefineNVImage(platform::PrinterHandle, const QString&, std::int32_t, std::uint8_t) override {
-        return 0;
-    }
-    int PrintNVImage(platform::PrinterHandle, std::int32_t, std::int32_t, std::int32_t,
-                     std::int32_t) override {
-        return 0;
-    }
-    int DefineNVImageCompatible(platform::PrinterHandle, const QStringList&, std::int32_t) override {
-        return 0;
-    }
-    int PrintNVImageCompatible(platform::PrinterHandle, std::int32_t, std::int32_t) override { return 0; }
+    // The ESC/POS extras build their bytes as the real library does and write
+    // them: the printer sees the text, alignment and image commands.
+    int PrintTextS(platform::PrinterHandle handle, const QString& text) override;
+    int SetAlign(platform::PrinterHandle handle, std::int32_t value) override;
+    int DefineNVImage(platform::PrinterHandle handle, const QString& file, std::int32_t kc1,
+                      std::uint8_t kc2) override;
+    int PrintNVImage(platform::PrinterHandle handle, std::int32_t kc1, std::int32_t kc2, std::int32_t scaleX,
+                     std::int32_t scaleY) override;
+    int DefineNVImageCompatible(platform::PrinterHandle handle, const QStringList& files,
+                                std::int32_t count) override;
+    int PrintNVImageCompatible(platform::PrinterHandle handle, std::int32_t number,
+                               std::int32_t mode) override;
 
     // Puts bytes on the line as if the printer had sent them now.
     void inject(BArr piece);
@@ -75,6 +75,7 @@ public:
     BArr lastWrite() const;
 
 private:
+    int send(platform::PrinterHandle handle, const std::optional<BArr>& bytes);
     int take(platform::PrinterHandle handle, std::uint8_t* buffer, std::int32_t size, int waitMs,
              std::int32_t* count);
     bool valid(platform::PrinterHandle handle) const;
