@@ -263,6 +263,21 @@ def download_seeds():
         write("fuzz_font_list", name, Seed().choice(0, 3).pieces(pieces).bytes())
 
 
+def listing_seeds():
+    """The answers the printer emulator gives about stored files and graphics."""
+    seeds = {
+        "tspl_listing": b"A.BMP,B.PRN,LABEL1.BAS\r",
+        "tspl_listing_trailing_comma": b"A.BMP,B.PRN,\r",
+        "tspl_space": bytes.fromhex("00100000002000000030000000400000"),
+        "cpcl_directory": b"Directory of R:\r\nLOGO.PCX    1234\r\nSIGN.BMP    88\r\n48000 Bytes Free\r\n\r\n",
+        "zpl_listing": b"\x02\r\n- DIR E:*.GRF\r\n*E:LOGO.GRF    260\r\n*E:OLD.GRF    5\r\n-  99735 bytes free\r\n\x03",
+        "esc_key_codes": b"\x37\x72\x40000103\x00",
+        "esc_capacity": b"\x37\x33262144\x00",
+    }
+    for name, data in seeds.items():
+        write("fuzz_file_listings", name, data)
+
+
 def shell_seeds():
     write("fuzz_printer_list", "saved_list",
           b"\r\nPrinter 1|USB|USB001|\r\n"
@@ -323,6 +338,7 @@ def main():
     answer_seeds()
     other_seeds()
     download_seeds()
+    listing_seeds()
     shell_seeds()
     certificate_seeds()
     block_field_seeds()
