@@ -1,0 +1,87 @@
+#include "DownloadDialogKit.h"
+
+#include "FileDialogs.h"
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "SettingsFiles.h"
+#include "TextHelpers.h"
+#include "Waits.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+
+namespace {
+constexpr int kPieceSize = 4096;
+constexpr int kPieceKb = 4;
+constexpr int kPiecePauseMs = 100;
+} // namespace
+
+QString DownloadLangText(const char* key) {
+    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
+}
+
+void ShowDownloadError(const QString& text) {
+    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+}
+
+void ShowDownloadNote(const QString& text) {
+    ShowMessage(gMSG_Title_Message, text, QMessageBox::Information);
+}
+
+void ShowNoSpaceBox(const QString& text) {
+    ShowMessage(gMSG_Title_Warn, text, QMessageBox::Critical);
+}
+
+QString AddChosenFile(QListWidget* list, const QString& filter) {
+    const QString path = AskOpenFileName(list->window(), QString(), filter);
+    if (!path.isEmpty()) {
+        list->addItem(path);
+        list->setCurrentRow(list->count() - 1);
+    }
+    return path;
+}
+
+QString ScratchFolder::file(const QString& name) {
+    return dir_.isValid() ? dir_.filePath(name) : QString();
+}
+
+void PieceProgress::setVisible(bool visible) const {
+    for (QWidget* control : {static_cast<QWidget*>(caption), static_cast<QWidget*>(sent),
+                             static_cast<QWidget*>(total), static_cast<QWidget*>(bar)})
+        control->setVisible(visible);
+}
+
+void BeginPieceSend(BArr data, const PieceProgress& progress) {
+    DownloadState.FileData = std::move(data);
+    DownloadState.TotalBytes = static_cast<int>(DownloadState.FileData.size());
+    DownloadState.PackSize = kPieceSize;
+    DownloadState.PackKB = kPieceKb;
+    DownloadState.PacksSent = 0;
+    DownloadState.BytesSent = 0;
+    DownloadState.PackCount = (DownloadState.TotalBytes + kPieceSize - 1) / kPieceSize;
+    progress.sent->setText(QStringLiteral("0"));
+    progress.total->setText(ReplaceFirst(DownloadTexts.FormDLF_DLI2, QStringLiteral("{1}"),
+                                         QString::number(DownloadState.PackCount * kPieceKb)));
+    progress.bar->setMaximum(DownloadState.PackCount);
+    progress.bar->setValue(0);
+    progress.setVisible(true);
+}
+
+bool SendPieces(const std::function<int(const std::uint8_t*, std::int32_t)>& write,
+                const PieceProgress& progress) {
+    const BArr& data = DownloadState.FileData;
+    while (DownloadState.PacksSent < DownloadState.PackCount) {
+        const int offset = DownloadState.BytesSent;
+        const int piece = std::min(kPieceSize, DownloadState.TotalBytes - offset);
+        if (write(data.data() + offset, piece) != 0)
+            return false;
+        ++DownloadState.PacksSent;
+        DownloadState.BytesSent += piece;
+        progress.sent->setText(QString::number(DownloadState.PacksSent * kPieceKb));
+        progress.sent->repaint();
+        progress.bar->setValue(DownloadState.PacksSent);
+        SleepMs(kPiecePauseMs);
+    }
+    return true;
+}

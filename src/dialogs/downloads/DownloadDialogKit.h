@@ -1,0 +1,62 @@
+#pragma once
+// What the stored-image and file windows share: their language texts and
+// controls made by name, their boxes, the progress of a graphic sent in
+// pieces and the private folder of the scratch files (converted bitmap, PCX)
+// of one window.
+#include "Bytes.h"
+#include "DialogKit.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QWidget;
+
+// The text of the key in the current language (empty when missing).
+QString DownloadLangText(const char* key);
+
+// An error box titled with the error title.
+void ShowDownloadError(const QString& text);
+// An information box titled with the message title.
+void ShowDownloadNote(const QString& text);
+// The box of a printer memory too small for what would be sent: the warning
+// title with the error icon.
+void ShowNoSpaceBox(const QString& text);
+
+// The file dialog with the filter; a chosen path is appended to the list and
+// becomes its current entry. The chosen path, or an empty text.
+QString AddChosenFile(QListWidget* list, const QString& filter);
+
+// A window's private scratch folder, removed with the window.
+class ScratchFolder {
+public:
+    // The path of a file of that name inside the folder; empty when the
+    // folder cannot be made.
+    QString file(const QString& name);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The progress controls of a graphic sent in 4096-byte pieces from one timer
+// tick: a caption, the KB sent, the total KB and the bar.
+struct PieceProgress {
+    QLabel* caption = nullptr;
+    QLabel* sent = nullptr;
+    QLabel* total = nullptr;
+    QProgressBar* bar = nullptr;
+    void setVisible(bool visible) const;
+};
+
+// Sets DownloadState up for sending data in pieces and shows the progress.
+void BeginPieceSend(BArr data, const PieceProgress& progress);
+// Writes the pieces still to send, 100 ms apart, moving the progress; false
+// as soon as a write fails.
+bool SendPieces(const std::function<int(const std::uint8_t*, std::int32_t)>& write,
+                const PieceProgress& progress);

@@ -1,0 +1,143 @@
+#include "FormDownloadFile_TSPL.h"
+
+#include "DialogKit.h"
+#include "DownloadDialogKit.h"
+#include "FileHelpers.h"
+#include "FormHelpers.h"
+#include "Global.h"
+#include "PrinterLibTspl.h"
+#include "StoredFileCommands.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::size_t kPieceSize = 1024;
+
+bool writeBytes(const std::uint8_t* bytes, std::size_t length) {
+    gLastSdkResult = TsplWriteData(bytes, static_cast<std::int32_t>(length));
+    return gLastSdkResult == 0;
+}
+
+} // namespace
+
+T_frmDownloadFile_TSPL::T_frmDownloadFile_TSPL(QWidget* parent) : QDialog(parent) {
+    setObjectName("T_frmDownloadFile_TSPL");
+    lblImagesList = MakeNamed<QLabel>(this, "lblImagesList");
+    lstTempletsList = MakeNamed<QListWidget>(this, "lstTempletsList");
+    btnAdd = MakeNamed<QPushButton>(this, "btnAdd");
+    btnDel = MakeNamed<QPushButton>(this, "btnDel");
+    btnDownload = MakeNamed<QPushButton>(this, "btnDownload");
+    btnClose = MakeNamed<QPushButton>(this, "btnClose");
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblImagesList, 0, 0);
+    layout->addWidget(btnAdd, 0, 1);
+    layout->addWidget(btnDel, 0, 2);
+    layout->addWidget(lstTempletsList, 1, 0, 1, 3);
+    layout->addWidget(btnDownload, 2, 1);
+    layout->addWidget(btnClose, 2, 2);
+
+    ConnectGuarded(
+        btnAdd, this, [this] { btnAddClick(); }, "btnAdd");
+    ConnectGuarded(
+        btnDel, this, [this] { btnDelClick(); }, "btnDel");
+    ConnectGuarded(
+        btnDownload, this, [this] { btnDownloadClick(); }, "btnDownload");
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void T_frmDownloadFile_TSPL::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    InitLanguage();
+    ApplyFormFont(this);
+}
+
+void T_frmDownloadFile_TSPL::InitLanguage() {
+    setWindowTitle(DownloadLangText("FormDownloadFile_TSPL_Cpation"));
+    lblImagesList->setText(DownloadLangText("FormDownloadFile_TSPL_lblImagesList"));
+    btnAdd->setText(DownloadLangText("FormDownloadFile_TSPL_btnAdd"));
+    btnDel->setText(DownloadLangText("FormDownloadFile_TSPL_btnDel"));
+    btnDownload->setText(DownloadLangText("FormDownloadFile_TSPL_btnDownload"));
+    btnClose->setText(gClose);
+}
+
+void T_frmDownloadFile_TSPL::btnAddClick() {
+    AddChosenFile(lstTempletsList, QString());
+}
+
+void T_frmDownloadFile_TSPL::btnDelClick() {
+    const int row = lstTempletsList->currentRow();
+    if (row >= 0)
+        delete lstTempletsList->takeItem(row);
+}
+
+void T_frmDownloadFile_TSPL::btnDownloadClick() {
+    // Nothing to send: no port traffic and no success to report.
+    if (lstTempletsList->count() == 0) {
+        ShowDownloadNote(DownloadLangText("msgNoFileInList"));
+        return;
+    }
+    QStringList paths;
+    for (int i = 0; i < lstTempletsList->count(); ++i)
+        paths << lstTempletsList->item(i)->text();
+    bool sent = false;
+    {
+        const BusyScope busy(this, {btnAdd, btnDel, btnDownload, btnClose, lstTempletsList});
+        transferring_ = true;
+        sent = RunGuarded([&] { sent = sendFiles(paths); }, "btnDownload") && sent;
+        transferring_ = false;
+    }
+    if (sent)
+        ShowDownloadNote(gDownloadSuccess);
+    if (closeAfterTransfer_)
+        QDialog::done(closeResult_);
+}
+
+bool T_frmDownloadFile_TSPL::sendFiles(const QStringList& paths) {
+    const int opened = TsplPortOpen(gPortName);
+    gLastSdkResult = opened;
+    if (opened != 0 && opened != 5) {
+        ShowDownloadError(gErr_OpenPort);
+        return false;
+    }
+    const BArr prefix =
+        TsplFiles::DownloadPrefix(ToDram ? TsplFiles::Memory::Default : TsplFiles::Memory::Flash);
+    for (const QString& path : paths) {
+        bool read = false;
+        const BArr file = ReadFileBytes(path, &read);
+        if (!read) {
+            ShowDownloadError(gErr_FileNotExist + " " + path);
+            return false;
+        }
+        QCoreApplication::processEvents();
+        if (!writeBytes(prefix.data(), prefix.size())) {
+            ShowDownloadError(gErr_WriteData);
+            return false;
+        }
+        for (std::size_t offset = 0; offset < file.size(); offset += kPieceSize) {
+            if (!writeBytes(file.data() + offset, std::min(kPieceSize, file.size() - offset))) {
+                ShowDownloadError(gErr_WriteData);
+                return false;
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    return true;
+}
+
+void T_frmDownloadFile_TSPL::done(int result) {
+    if (transferring_) {
+        closeAfterTransfer_ = true;
+        closeResult_ = result;
+        return;
+    }
+    QDialog::done(result);
+}

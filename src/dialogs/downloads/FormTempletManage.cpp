@@ -1,0 +1,219 @@
+#include "FormTempletManage.h"
+
+#include "DialogFactory.h"
+#include "DialogKit.h"
+#include "DownloadDialogKit.h"
+#include "FormHelpers.h"
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "PrinterFileNames.h"
+#include "PrinterLibTspl.h"
+#include "PrinterListings.h"
+#include "StoredFileCommands.h"
+#include "Waits.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kAnswerWaitMs = 300;
+constexpr int kListingCapacity = 1024;
+constexpr std::uint8_t kListingEnd = 13;
+constexpr int kSpaceReplySize = 16;
+constexpr int kSpaceReadTries = 2;
+constexpr int kSpaceReadPauseMs = 100;
+
+} // namespace
+
+T_frmTempletManage::T_frmTempletManage(QWidget* parent) : QDialog(parent) {
+    setObjectName("T_frmTempletManage");
+    lblTempletList = MakeNamed<QLabel>(this, "lblTempletList");
+    lblSpaceInfo = MakeNamed<QLabel>(this, "lblSpaceInfo");
+    lstImagesList = MakeNamed<QListWidget>(this, "lstImagesList");
+    lstImagesList->setFixedWidth(192);
+    btnDownload = MakeNamed<QPushButton>(this, "btnDownload");
+    btnPrint = MakeNamed<QPushButton>(this, "btnPrint");
+    btnDelCurrent = MakeNamed<QPushButton>(this, "btnDelCurrent");
+    btnDelPosiAll = MakeNamed<QPushButton>(this, "btnDelPosiAll");
+    btnRefresh = MakeNamed<QPushButton>(this, "btnRefresh");
+    btnClose = MakeNamed<QPushButton>(this, "btnClose");
+    lblTempletSavePosition = MakeNamed<QLabel>(this, "lblTempletSavePosition");
+    cmbTempletSavePosition = MakeNamed<QComboBox>(this, "cmbTempletSavePosition");
+    btnDelAll = MakeNamed<QPushButton>(this, "btnDelAll");
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblTempletList, 0, 0);
+    layout->addWidget(lstImagesList, 1, 0, 9, 1);
+    layout->addWidget(lblTempletSavePosition, 0, 1);
+    layout->addWidget(cmbTempletSavePosition, 1, 1);
+    int row = 2;
+    for (QPushButton* button :
+         {btnDownload, btnPrint, btnDelCurrent, btnDelPosiAll, btnDelAll, btnRefresh, btnClose})
+        layout->addWidget(button, row++, 1);
+    layout->addWidget(lblSpaceInfo, row, 0, 1, 2);
+
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(btnRefresh, &QPushButton::clicked, this,
+            [this] { runOperation("btnRefresh", [this] { RefreshTemplet(); }); });
+    connect(cmbTempletSavePosition, &QComboBox::currentIndexChanged, this,
+            [this] { runOperation("cmbTempletSavePosition", [this] { RefreshTemplet(); }); });
+    for (QPushButton* button : {btnDownload, btnPrint, btnDelCurrent, btnDelPosiAll, btnDelAll})
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { runOperation("MouseClick", [this, button] { MouseClick(button); }); });
+}
+
+void T_frmTempletManage::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    InitLanguage();
+    ApplyFormFont(this);
+    runOperation("FormShow", [this] { RefreshTemplet(); });
+}
+
+void T_frmTempletManage::InitLanguage() {
+    setWindowTitle(DownloadLangText("FormTempletManage_Caption"));
+    lblTempletList->setText(DownloadLangText("FormTempletManage_lblTempletList"));
+    lblTempletSavePosition->setText(DownloadLangText("FormTempletManage_lblTempletSavePosition"));
+    {
+        // Index 0 is the flash memory, named by the "_Item2" text.
+        const QSignalBlocker quiet(cmbTempletSavePosition);
+        cmbTempletSavePosition->clear();
+        cmbTempletSavePosition->addItem(DownloadLangText("FormTempletManage_cmbTempletSavePosition_Item2"));
+        cmbTempletSavePosition->addItem(DownloadLangText("FormTempletManage_cmbTempletSavePosition_Item1"));
+        cmbTempletSavePosition->setCurrentIndex(0);
+    }
+    btnDownload->setText(DownloadLangText("FormTempletManage_btnDownload"));
+    btnPrint->setText(DownloadLangText("FormTempletManage_btnPrint"));
+    btnDelCurrent->setText(DownloadLangText("FormTempletManage_btnDelCurrent"));
+    btnDelPosiAll->setText(DownloadLangText("FormTempletManage_btnDelPosiAll"));
+    btnDelAll->setText(DownloadLangText("FormTempletManage_btnDelAll"));
+    btnRefresh->setText(DownloadLangText("FormTempletManage_btnRefresh"));
+    btnClose->setText(gClose);
+    spaceTemplate_ = DownloadLangText("FormTempletManage_lblSpaceInfo");
+    lblSpaceInfo->setText(spaceTemplate_);
+    delCurrentTip_ = DownloadLangText("FormTempletManage_DelCurrentTip");
+    delAllTip_ = DownloadLangText("FormTempletManage_DelAllTip");
+}
+
+void T_frmTempletManage::runOperation(const char* place, const std::function<void()>& operation) {
+    {
+        const BusyScope busy(this, {lstImagesList, btnDownload, btnPrint, btnDelCurrent, btnDelPosiAll,
+                                    btnDelAll, btnRefresh, btnClose, cmbTempletSavePosition});
+        RunGuarded(operation, place);
+    }
+    const bool listed = lstImagesList->count() > 0;
+    btnDelPosiAll->setEnabled(listed);
+    btnDelAll->setEnabled(listed);
+}
+
+bool T_frmTempletManage::flashSelected() const {
+    return cmbTempletSavePosition->currentIndex() != 1;
+}
+
+bool T_frmTempletManage::openPort() {
+    const int result = TsplPortOpen(gPortName);
+    gLastSdkResult = result;
+    if (result == 0 || result == 5)
+        return true;
+    ShowDownloadError(gErr_OpenPort + ":" + QString::number(result));
+    return false;
+}
+
+bool T_frmTempletManage::writeCommand(const BArr& command) {
+    const int result = TsplWriteData(command.data(), static_cast<std::int32_t>(command.size()));
+    gLastSdkResult = result;
+    if (result == 0)
+        return true;
+    ShowDownloadError(gErr_WriteData);
+    return false;
+}
+
+void T_frmTempletManage::RefreshTemplet() {
+    const TsplFiles::Memory memory = flashSelected() ? TsplFiles::Memory::Flash : TsplFiles::Memory::Default;
+    if (!openPort() || !writeCommand(TsplFiles::ListRequest(memory)))
+        return;
+    SleepMs(kAnswerWaitMs);
+    BArr listing(kListingCapacity, 0);
+    std::int32_t count = 0;
+    gLastSdkResult = TsplReadDataEOF(listing.data(), 0, kListingCapacity, 0, kListingEnd, count);
+    lstImagesList->clear();
+    for (const QByteArray& name : ParseTsplFileListing(listing, count)) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(name), lstImagesList);
+        item->setData(Qt::UserRole, name);
+    }
+    if (!writeCommand(TsplFiles::kSpaceRequest))
+        return;
+    SleepMs(kAnswerWaitMs);
+    BArr space(kSpaceReplySize, 0);
+    gLastSdkResult =
+        TsplReadDataRetry(space.data(), kSpaceReplySize, count, kSpaceReadTries, kSpaceReadPauseMs);
+    const auto record = ParseTsplSpaceReply(space, count, cmbTempletSavePosition->currentIndex() == 0);
+    if (record)
+        lblSpaceInfo->setText(TsplSpaceText(spaceTemplate_, *record));
+    else
+        ShowDownloadError(gErr_ReadData);
+}
+
+bool T_frmTempletManage::selectedName(QByteArray& name) const {
+    const QListWidgetItem* item = lstImagesList->currentItem();
+    if (!item)
+        return false;
+    name = item->data(Qt::UserRole).toByteArray();
+    const QString refused = CheckListedName(name, kTsplNameDelimiters);
+    if (!refused.isEmpty())
+        ShowDownloadError(refused);
+    return refused.isEmpty();
+}
+
+void T_frmTempletManage::MouseClick(QPushButton* sender) {
+    const TsplFiles::Memory memory = flashSelected() ? TsplFiles::Memory::Flash : TsplFiles::Memory::Default;
+    if (sender == btnDelCurrent && !lstImagesList->currentItem()) {
+        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgsi"), QMessageBox::Information);
+        return;
+    }
+    if (!openPort())
+        return;
+    BArr command;
+    QByteArray name;
+    if (sender == btnDownload) {
+        DialogFactory::ShowOptions options;
+        options.prepare = [this](QDialog& window) {
+            window.setProperty("ToDram", cmbTempletSavePosition->currentIndex() == 1);
+        };
+        DialogFactory::instance().showModal(QStringLiteral("T_frmDownloadFile_TSPL"), options);
+    } else if (sender == btnPrint) {
+        if (!lstImagesList->currentItem())
+            return;
+        if (!selectedName(name))
+            return;
+        command = TsplFiles::Run(name);
+    } else if (sender == btnDelCurrent) {
+        if (AskOkCancel(delCurrentTip_)) {
+            if (!selectedName(name))
+                return;
+            command = TsplFiles::Kill(memory, name);
+        }
+    } else if (AskOkCancel(delAllTip_)) {
+        command = sender == btnDelAll ? TsplFiles::KillEverything() : TsplFiles::KillAll(memory);
+    }
+    if (!command.empty() && !writeCommand(command))
+        return;
+    if (sender != btnPrint)
+        RefreshTemplet();
+}
+
+void T_frmTempletManage::done(int result) {
+    TsplPortClose();
+    QDialog::done(result);
+}
+
+T_frmImagesManageTSPL::T_frmImagesManageTSPL(QWidget* parent) : T_frmTempletManage(parent) {
+    setObjectName("T_frmImagesManageTSPL");
+}

@@ -1,0 +1,104 @@
+#include "StoredImageWindow.h"
+
+#include "AnsiText.h"
+#include "DialogKit.h"
+#include "FileDialogs.h"
+#include "Global.h"
+#include "NumberHelpers.h"
+#include "PrinterFileNames.h"
+#include "TextHelpers.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <climits>
+
+namespace {
+constexpr int kMaxNameLength = 30;
+constexpr int kSendDelayMs = 10;
+} // namespace
+
+StoredImageWindow::StoredImageWindow(const char* className, QWidget* parent) : QDialog(parent) {
+    setObjectName(QString::fromLatin1(className));
+    gpbDLFiles = MakeNamed<QGroupBox>(this, "gpbDLFiles");
+    lblFN_File = MakeNamed<QLabel>(gpbDLFiles, "lblFN_File");
+    txtFilePath = MakeNamed<QLineEdit>(gpbDLFiles, "txtFilePath");
+    txtFilePath->setReadOnly(true);
+    Button7 = MakeNamed<QPushButton>(gpbDLFiles, "Button7");
+    Button7->setText(QStringLiteral("..."));
+    btnDLFile = MakeNamed<QPushButton>(gpbDLFiles, "btnDLFile");
+    lblProgressInfo_F = MakeNamed<QLabel>(gpbDLFiles, "lblProgressInfo_F");
+    Label1 = MakeNamed<QLabel>(gpbDLFiles, "Label1");
+    Label2 = MakeNamed<QLabel>(gpbDLFiles, "Label2");
+    ProgressBar2 = MakeNamed<QProgressBar>(gpbDLFiles, "ProgressBar2");
+    lblSpace_File = MakeNamed<QLabel>(gpbDLFiles, "lblSpace_File");
+    btnGetAllImage = MakeNamed<QPushButton>(this, "btnGetAllImage");
+    btnPrintImage = MakeNamed<QPushButton>(this, "btnPrintImage");
+    btnDelCurImage = MakeNamed<QPushButton>(this, "btnDelCurImage");
+    btnDelAllImage = MakeNamed<QPushButton>(this, "btnDelAllImage");
+    timSend = new QTimer(this);
+    timSend->setObjectName("timSend");
+    timSend->setInterval(kSendDelayMs);
+    progress().setVisible(false);
+    lblSpace_File->setVisible(false);
+}
+
+void StoredImageWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    RunGuarded(
+        [this] {
+            LoadDownloadTexts();
+            setWindowTitle(DownloadLangText("FormDLFile_Caption"));
+            gpbDLFiles->setTitle(DownloadLangText("FormDLFile_gpbDLFiles"));
+            lblFN_File->setText(DownloadLangText("FormDLFile_lblSelectFile"));
+            lblProgressInfo_F->setText(DownloadLangText("FormDLF_ProgressInfo"));
+            btnGetAllImage->setText(DownloadLangText("FormDLFile_btnGetAllImage"));
+            btnPrintImage->setText(DownloadLangText("FormDLFile_btnPrintImage"));
+            btnDelCurImage->setText(DownloadLangText("FormDLFile_btnDelCurImage"));
+            btnDelAllImage->setText(DownloadLangText("FormDLFile_btnDelAllImage"));
+            btnDLFile->setText(DownloadTexts.msgDL);
+            FormShow();
+        },
+        "FormShow");
+}
+
+PieceProgress StoredImageWindow::progress() const {
+    return {lblProgressInfo_F, Label1, Label2, ProgressBar2};
+}
+
+void StoredImageWindow::showSpace(qint64 free, qint64 used) {
+    freeSpace_ = free;
+    DownloadState.FreeCapacity = static_cast<int>(std::min<qint64>(free, INT_MAX));
+    QString text = ReplaceFirst(DownloadTexts.FormDLF_SpaceInfo, QStringLiteral("{0}"),
+                                FormatThousands(QString::number(free)));
+    text = ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(QString::number(used)));
+    lblSpace_File->setText(text);
+    lblSpace_File->setVisible(true);
+}
+
+void StoredImageWindow::chooseFile(const QString& filter, const char* delimiters) {
+    const QString path = AskOpenFileName(this, QString(), filter);
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    const QString refused = CheckChosenFileName(name, delimiters);
+    if (!refused.isEmpty()) {
+        ShowDownloadError(refused);
+        return;
+    }
+    if (name.size() > kMaxNameLength) {
+        ShowDownloadError(
+            DownloadLangText("_Error_1102").replace(QStringLiteral("17"), QStringLiteral("30")));
+        return;
+    }
+    txtFilePath->setText(path);
+    DownloadState.PrinterFileName = QByteArray::fromStdString(AnsiFromText(name));
+}
