@@ -86,22 +86,14 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::buildControls() {
     AddKeyRow(ParaRows, QStringLiteral("FeedAfterLocation"),
               {lblFeedAfterLocation, txtFeedAfterLocation, Label18});
 
-    tabsUserParaB = MakeNamed<QWidget>(nullptr, "tabsUserParaB");
-    pnlUserParaB = MakeNamed<QWidget>(tabsUserParaB, "pnlUserParaB");
-    edtlbl_Codepage = MakeCaptionEdit(pnlUserParaB, "edtlbl_Codepage");
-    cmbCodepage = MakeNamed<QComboBox>(pnlUserParaB, "cmbCodepage");
-    txtSupport_Codepage = MakeNamed<QLabel>(pnlUserParaB, "txtSupport_Codepage");
-    txtSupport_Codepage->setWordWrap(true);
-    btnGetCodepage = MakeNamed<QPushButton>(pnlUserParaB, "btnGetCodepage");
-    btnSetCodepage = MakeNamed<QPushButton>(pnlUserParaB, "btnSetCodepage");
-    auto* codePage = new QGridLayout(pnlUserParaB);
-    codePage->addWidget(edtlbl_Codepage, 0, 0);
-    codePage->addWidget(cmbCodepage, 0, 1, 1, 2);
-    codePage->addWidget(txtSupport_Codepage, 1, 0, 1, 3);
-    codePage->addWidget(btnGetCodepage, 2, 1);
-    codePage->addWidget(btnSetCodepage, 2, 2);
-    (new QVBoxLayout(tabsUserParaB))->addWidget(pnlUserParaB);
-    pagecA->addTab(tabsUserParaB, QString());
+    codePage_ = CodePagePage::Make(pagecA, "edtlbl_Codepage", "cmbCodepage");
+    tabsUserParaB = codePage_.page;
+    pnlUserParaB = codePage_.panel;
+    edtlbl_Codepage = codePage_.caption;
+    cmbCodepage = codePage_.list;
+    txtSupport_Codepage = codePage_.note;
+    btnGetCodepage = codePage_.get;
+    btnSetCodepage = codePage_.set;
 
     tabsFactoryParaA = MakeNamed<QWidget>(nullptr, "tabsFactoryParaA");
     pnlFactoryParaA = MakeNamed<QWidget>(tabsFactoryParaA, "pnlFactoryParaA");
@@ -159,10 +151,7 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::SetLanguageTexts() {
     btnGet->setText(gLang_All_00210102_11);
     btnSet->setText(gSet);
     btnClose->setText(gClose);
-    btnGetCodepage->setText(gRead);
-    btnSetCodepage->setText(gSet);
     chkSimplePairing->setText(gLang_All_00210129_14);
-    edtlbl_Codepage->setText(gLang_All_00210218_11 + gLang_All_00010002_11);
     RetitleSecretEdits(this);
 
     SetChoices(cmbPaperType, {QStringLiteral("0"), QStringLiteral("2")},
@@ -176,11 +165,7 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::SetLanguageTexts() {
     CodePageReadable = CodePageSettable = Perm_0142020002 == 1;
     FillCodePageList(&CodePageList);
     SetKeyTextChoices(cmbCodepage, CodePageList);
-    // Not settable: the list shows what the printer holds and writes it back as it was.
-    cmbCodepage->setEnabled(CodePageSettable);
-    btnSetCodepage->setEnabled(CodePageSettable);
-    btnGetCodepage->setEnabled(CodePageReadable);
-    txtSupport_Codepage->setText(Perm_0142020002 == 1 ? gLang_Pos_00010004_11 : gLang_Pos_00010003_11);
+    codePage_.apply(cmbCodepage, CodePageReadable, CodePageSettable);
 
     buildItems();
 }

@@ -65,6 +65,7 @@ protected:
     void finishWrite(PortSession& port) override;
 
 private:
+    CodePagePage codePage_;
     void buildControls();
     void buildItems();
 };

@@ -12,9 +12,12 @@
 #include "TextHelpers.h"
 #include "Waits.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -88,6 +91,37 @@ void SetSensorModeChoices(QComboBox* combo) {
 
 void SetOffOnChoices(QComboBox* combo) {
     SetChoices(combo, {QStringLiteral("0"), QStringLiteral("1")}, {gDisable, gEnable});
+}
+
+CodePagePage CodePagePage::Make(QTabWidget* pages, const char* captionName, const char* listName) {
+    CodePagePage made;
+    made.page = MakeNamed<QWidget>(nullptr, "tabsUserParaB");
+    made.panel = MakeNamed<QWidget>(made.page, "pnlUserParaB");
+    made.caption = MakeCaptionEdit(made.panel, captionName);
+    made.list = MakeNamed<QComboBox>(made.panel, listName);
+    made.note = MakeNamed<QLabel>(made.panel, "txtSupport_Codepage");
+    made.note->setWordWrap(true);
+    made.get = MakeNamed<QPushButton>(made.panel, "btnGetCodepage");
+    made.set = MakeNamed<QPushButton>(made.panel, "btnSetCodepage");
+    auto* grid = new QGridLayout(made.panel);
+    grid->addWidget(made.caption, 0, 0);
+    grid->addWidget(made.list, 0, 1, 1, 2);
+    grid->addWidget(made.note, 1, 0, 1, 3);
+    grid->addWidget(made.get, 2, 1);
+    grid->addWidget(made.set, 2, 2);
+    (new QVBoxLayout(made.page))->addWidget(made.panel);
+    pages->addTab(made.page, QString());
+    return made;
+}
+
+void CodePagePage::apply(QComboBox* valueList, bool readable, bool settable) const {
+    caption->setText(gLang_All_00210218_11 + gLang_All_00010002_11);
+    get->setText(gRead);
+    set->setText(gSet);
+    valueList->setEnabled(settable);
+    set->setEnabled(settable);
+    get->setEnabled(readable);
+    note->setText(Perm_0142020002 == 1 ? gLang_Pos_00010004_11 : gLang_Pos_00010003_11);
 }
 
 PortSession::Rule KeyPortRule() {

@@ -13,6 +13,8 @@
 
 class QComboBox;
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -37,6 +39,25 @@ void SetOffOnChoices(QComboBox* combo);
 // KeyOpenPort as a session: "already open" counts as open, a failure is
 // reported as the error text and its code.
 PortSession::Rule KeyPortRule();
+
+// The page of the code-page row: the row, a note on what the model allows
+// and two small buttons to which no action is bound.
+struct CodePagePage {
+    QWidget* page = nullptr;
+    QWidget* panel = nullptr;
+    QLineEdit* caption = nullptr;
+    QComboBox* list = nullptr;
+    QLabel* note = nullptr;
+    QPushButton* get = nullptr;
+    QPushButton* set = nullptr;
+
+    // Adds the page "tabsUserParaB" to the page control; the caption edit
+    // and the list take the given names.
+    static CodePagePage Make(QTabWidget* pages, const char* captionName, const char* listName);
+    // Texts, and what the model may do with the list that holds the value:
+    // one that may not be set is disabled and goes back as it was read.
+    void apply(QComboBox* valueList, bool readable, bool settable) const;
+};
 
 class KeyParamFrame : public QDialog {
     Q_OBJECT

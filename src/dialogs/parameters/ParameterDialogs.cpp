@@ -4,6 +4,7 @@
 #include "FormParaSet_K355.h"
 #include "FormParaSet_K655.h"
 #include "FormParaSet_M_IK__Special_ZW_R655Q.h"
+#include "FormParaSet_M_IK__Special_ZW_R655S.h"
 #include "FormParaSet_R655S.h"
 #include "FormParaSet_WG155.h"
 #include "FormParaSet_WLG1.h"
@@ -15,6 +16,7 @@ void RegisterParameterDialogs() {
     RegisterDialogClass<T_frmParaSet_K355>("T_frmParaSet_K355");
     RegisterDialogClass<T_frmParaSet_K655>("T_frmParaSet_K655");
     RegisterDialogClass<TfrmParaSet_M_IK__Special_ZW_R655Q>("TfrmParaSet_M_IK__Special_ZW_R655Q");
+    RegisterDialogClass<TfrmParaSet_M_IK__Special_ZW_R655S>("TfrmParaSet_M_IK__Special_ZW_R655S");
     RegisterDialogClass<T_frmParaSet_WLG1>("T_frmParaSet_WLG1");
     RegisterDialogClass<T_frmParaSet_WLG36>("T_frmParaSet_WLG36");
     RegisterDialogClass<T_frmParaSet_WLG3BT4>("T_frmParaSet_WLG3BT4");

@@ -56,6 +56,7 @@ TEST_F(R655Q, ShowsWhatItReadsAndAnUnchangedSetReturnsEveryValueAsItCame) {
         EXPECT_EQ(control<QComboBox>(d, "ComboBox2")->currentIndex(), 3);
         EXPECT_EQ(control<QComboBox>(d, "ComboBox1")->currentText(), text("_Enable"));
         EXPECT_TRUE(control<QComboBox>(d, "cmbCodepage")->currentText().startsWith("16 : "));
+        EXPECT_FALSE(control<QComboBox>(d, "cmbCodepage")->isEnabled()) << "the model may not set it";
         mark();
         clock.clearSleeps();
         clickSet(d);
