@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -140,6 +141,30 @@ TEST_F(TsplFileManager, DownloadWindowSendsEachFileBehindThePrefixOfTheMemory) {
     EXPECT_EQ(downloads[0].name, "LABEL2.BAS");
     EXPECT_EQ(std::string(downloads[0].data.begin(), downloads[0].data.end()), "CLS\n");
     EXPECT_EQ(downloads[1].data.size(), 1025u);
+}
+
+TEST_F(TsplFileManager, ACloseDuringATransferWaitsForTheTransferToEnd) {
+    const QString big = file("big.prn", "\"BIG.PRN\",20000," + QByteArray(20000, 'x'));
+    dialogs.expect("T_frmTempletManage", [&](QDialog& dialog) { click(dialog, "btnDownload"); });
+    dialogs.expect("T_frmDownloadFile_TSPL", [&](QDialog& dialog) {
+        files.answerNext(big);
+        click(dialog, "btnAdd");
+        // The user closes the window while the file is on its way.
+        bool openAfterClose = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.close();
+            openAfterClose = dialog.isVisible();
+        });
+        const std::size_t before = boxes.count();
+        click(dialog, "btnDownload");
+        EXPECT_TRUE(openAfterClose);
+        EXPECT_EQ(boxTexts(before), QStringList{text("_DownloadSuccess")});
+        EXPECT_FALSE(dialog.isVisible()) << "closed once the transfer ended";
+    });
+    press("btnTempletManage");
+    const auto downloads = tspl.downloads();
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0].data.size(), 20000u);
 }
 
 TEST_F(TsplFileManager, AnEmptyDownloadListSendsNothingAndReportsNoSuccess) {
