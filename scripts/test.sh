@@ -17,10 +17,11 @@ cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_
 cmake --build "$root/build-asan" -j "$jobs" --target test_platform test_foundation test_printer_link
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -L decoder)
 
-# The packet transfers and the font manager's workers. Qt is not instrumented:
-# reports from inside it are suppressed (tests/tsan.supp).
+# The download dialogs' tests, their transfers and the font manager's worker
+# threads among them. Qt is not instrumented: the calls it makes are not
+# watched (tests/tsan.supp).
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_TSAN=ON \
       -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF
 cmake --build "$root/build-tsan" -j "$jobs" --target test_dialogs_downloads
-(cd "$root/build-tsan" && TSAN_OPTIONS="suppressions=$root/tests/tsan.supp halt_on_error=1" \
-    ctest --output-on-failure -j "$jobs" -R '^(CrcPackTransferTest|SumPackTransferTest|FontTransferWorkers|FontManager)\.')
+QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="suppressions=$root/tests/tsan.supp halt_on_error=1" \
+    "$root/build-tsan/tests/dialogs/downloads/test_dialogs_downloads"

@@ -1,6 +1,7 @@
 #include "CrcPackDialog.h"
 
 #include "CmdText.h"
+#include "DownloadMessages.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
@@ -32,27 +33,27 @@ CrcPackDialog::CrcPackDialog(const CrcPackDialogRules& rules, QWidget* parent)
 
 void CrcPackDialog::loadTexts() {
     PackDownloadDialog::loadTexts();
-    setWindowTitle(LangText(rules_.captionKey));
-    lblSelectFile->setText(LangText(rules_.selectFileKey));
+    setWindowTitle(DownloadLangText(rules_.captionKey));
+    lblSelectFile->setText(DownloadLangText(rules_.selectFileKey));
 }
 
 std::unique_ptr<PackTransfer> CrcPackDialog::startTransfer(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        ShowError(gErr_FileNotExist);
+        ShowDownloadError(gErr_FileNotExist);
         return nullptr;
     }
     PackPort& port = usePort(PackPort::Dispatch());
     if (rules_.createOnEveryPort || gPortName.contains(QLatin1String("USB"))) {
         const int created = port.createPrinter(gSdkPrinterModel);
         if (created != 0) {
-            ShowError(gErr_CreatePrinter + ":" + QString::number(created));
+            ShowDownloadError(gErr_CreatePrinter + ":" + QString::number(created));
             if (!rules_.createOnEveryPort)
                 return nullptr;
         }
     }
     if (!openPort(port))
         return nullptr;
-    std::optional<BArr> file = ReadWholeFile(path);
+    std::optional<BArr> file = ReadDownloadFile(path);
     if (!file) {
         closePort();
         return nullptr;
@@ -76,7 +77,7 @@ bool CrcPackDialog::openPort(PackPort& port) {
     if (PackPort::opened(port.open()))
         return true;
     closePort();
-    ShowError(gErr_OpenPort);
+    ShowDownloadError(gErr_OpenPort);
     return false;
 }
 
@@ -97,21 +98,21 @@ void CrcPackDialog::finishTransfer() {
         CmdDo("\"reset_printer\"");
     closePort();
     showIdle();
-    ShowMessage(gMSG_Title_Message, gDownloadSuccess, QMessageBox::Information);
+    ShowDownloadNote(gDownloadSuccess);
 }
 
 void CrcPackDialog::reportFailure(const PackTransfer& transfer) {
     const auto& crc = static_cast<const CrcPackTransfer&>(transfer);
     switch (crc.failure()) {
     case CrcPackTransfer::Failure::OpenFailed:
-        ShowError(gErr_OpenPort + crc.failureTag());
+        ShowDownloadError(gErr_OpenPort + crc.failureTag());
         return;
     case CrcPackTransfer::Failure::SendFailed:
-        ShowError(LangText("FormDownloadWrite_ErrIO") + crc.failureTag());
+        ShowDownloadError(DownloadLangText("FormDownloadWrite_ErrIO") + crc.failureTag());
         return;
     case CrcPackTransfer::Failure::BadAnswer:
     case CrcPackTransfer::Failure::None:
         break;
     }
-    ShowError(LangText("FormDownloadFont_ErrIO"));
+    ShowDownloadError(DownloadLangText("FormDownloadFont_ErrIO"));
 }

@@ -3,6 +3,7 @@
 #include "DialogFactory.h"
 #include "Form7.h"
 #include "FormDFU_R655S.h"
+#include "FormDLF.h"
 #include "FormDLF_ZWG655PRO.h"
 #include "FormDLFile.h"
 #include "FormDownloadESCImage.h"
@@ -16,6 +17,7 @@ void RegisterDownloadDialogs() {
     RegisterDialogClass<TfrmDFU_R655S>("TfrmDFU_R655S");
     RegisterDialogClass<T_frmDownloadFont_R655S>("T_frmDownloadFont_R655S");
     RegisterDialogClass<T_frmDownloadFont>("T_frmDownloadFont");
+    RegisterDialogClass<TfrmDLF>("TfrmDLF");
     RegisterDialogClass<T_frmDownloadImages>("T_frmDownloadImages");
     RegisterDialogClass<TForm29>("TForm29");
     RegisterDialogClass<TForm10>("TForm10");

@@ -1,12 +1,12 @@
 #include "FormDownloadFont.h"
 
+#include "DownloadMessages.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PrinterLibEsc.h"
 #include "SettingsFiles.h"
 #include "SumPack.h"
-#include "Waits.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -32,9 +32,9 @@ T_frmDownloadFont::T_frmDownloadFont(QWidget* parent)
 
 void T_frmDownloadFont::loadTexts() {
     PackDownloadDialog::loadTexts();
-    setWindowTitle(LangText("FormDownloadFont_Caption"));
-    lblSelectFile->setText(LangText("FormDownloadFont_lblSelectFile"));
-    chkPrintAfterDL->setText(LangText("FormDownloadFont_chkPrintAfterDL"));
+    setWindowTitle(DownloadLangText("FormDownloadFont_Caption"));
+    lblSelectFile->setText(DownloadLangText("FormDownloadFont_lblSelectFile"));
+    chkPrintAfterDL->setText(DownloadLangText("FormDownloadFont_chkPrintAfterDL"));
     // Models that shut down after a font download cannot print afterwards.
     chkPrintAfterDL->setVisible(!IsModelFollowedByComma(
         gPrinterModel, ReadFilesIni(gPrinterTypeListFile, QStringLiteral("ParameterSet"),
@@ -43,19 +43,19 @@ void T_frmDownloadFont::loadTexts() {
 
 std::unique_ptr<PackTransfer> T_frmDownloadFont::startTransfer(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        ShowError(gErr_FileNotExist);
+        ShowDownloadError(gErr_FileNotExist);
         return nullptr;
     }
     PackPort& port = usePort(PackPort::Esc());
     const int created = port.createPrinter(gSdkPrinterModel);
     if (created != 0)
-        ShowError(gErr_CreatePrinter + ":" + QString::number(created));
+        ShowDownloadError(gErr_CreatePrinter + ":" + QString::number(created));
     if (!PackPort::opened(port.open())) {
         closePort();
-        ShowError(gErr_OpenPort);
+        ShowDownloadError(gErr_OpenPort);
         return nullptr;
     }
-    std::optional<BArr> file = ReadWholeFile(path);
+    std::optional<BArr> file = ReadDownloadFile(path);
     if (!file || !requestDownload(port)) {
         closePort();
         return nullptr;
@@ -68,15 +68,15 @@ std::unique_ptr<PackTransfer> T_frmDownloadFont::startTransfer(const QString& pa
 // DC2 "F": the printer answers "OK" when it is ready for a font.
 bool T_frmDownloadFont::requestDownload(PackPort& port) {
     if (port.write({0x12, 0x46}) != 0) {
-        ShowError(LangText("FormDownloadFont_ErrIO"));
+        ShowDownloadError(DownloadLangText("FormDownloadFont_ErrIO"));
         return false;
     }
-    SleepMs(kAnswerWaitMs);
+    // Each read waits up to 100 ms for the answer to begin.
     std::uint8_t answer[2] = {};
     int count = 0;
     port.readRetry(answer, 2, count, kAnswerReads, kAnswerWaitMs);
     if (count != 2 || answer[0] != 'O' || answer[1] != 'K') {
-        ShowError(LangText("FormDownloadFont_ErrIO"));
+        ShowDownloadError(DownloadLangText("FormDownloadFont_ErrIO"));
         return false;
     }
     return true;
@@ -87,20 +87,20 @@ void T_frmDownloadFont::finishTransfer() {
         EscPrintTextS(QStringLiteral("Print test text.\r\n\r\n\r\n"));
     closePort();
     showIdle();
-    ShowMessage(gMSG_Title_Message, gDownloadSuccess, QMessageBox::Information);
+    ShowDownloadNote(gDownloadSuccess);
 }
 
 void T_frmDownloadFont::reportFailure(const PackTransfer& transfer) {
     const auto& sum = static_cast<const SumPackTransfer&>(transfer);
     switch (sum.failure()) {
     case SumPackTransfer::Failure::BadSum:
-        ShowError(gErr_CheckSum);
+        ShowDownloadError(gErr_CheckSum);
         return;
     case SumPackTransfer::Failure::OpenFailed:
-        ShowError(gErr_OpenPort + ":" + QString::number(sum.openResult()));
+        ShowDownloadError(gErr_OpenPort + ":" + QString::number(sum.openResult()));
         return;
     default:
         break;
     }
-    ShowError(LangText("FormDownloadFont_ErrIO"));
+    ShowDownloadError(DownloadLangText("FormDownloadFont_ErrIO"));
 }

@@ -1,16 +1,13 @@
 #include "PackDownloadDialog.h"
 
 #include "DialogKit.h"
+#include "DownloadMessages.h"
 #include "FileDialogs.h"
-#include "FileHelpers.h"
 #include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
-#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "ZorvVar.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,29 +15,21 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-template <typename Widget> Widget* Named(QWidget* parent, const char* name) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
+namespace {} // namespace
 
 PackDownloadDialog::PackDownloadDialog(const char* className, QString fileFilter, QWidget* parent)
     : QDialog(parent), fileFilter_(std::move(fileFilter)) {
     setObjectName(QString::fromLatin1(className));
-    lblSelectFile = Named<QLabel>(this, "lblSelectFile");
-    txtFileName = Named<QLineEdit>(this, "txtFileName");
-    Button2 = Named<QPushButton>(this, "Button2");
+    lblSelectFile = NewNamedControl<QLabel>(this, "lblSelectFile");
+    txtFileName = NewNamedControl<QLineEdit>(this, "txtFileName");
+    Button2 = NewNamedControl<QPushButton>(this, "Button2");
     Button2->setText(QStringLiteral("..."));
-    btnDownload = Named<QPushButton>(this, "btnDownload");
-    btnClose = Named<QPushButton>(this, "btnClose");
-    proDLFont = Named<QProgressBar>(this, "proDLFont");
+    btnDownload = NewNamedControl<QPushButton>(this, "btnDownload");
+    btnClose = NewNamedControl<QPushButton>(this, "btnClose");
+    proDLFont = NewNamedControl<QProgressBar>(this, "proDLFont");
     proDLFont->setRange(0, 1);
     proDLFont->setValue(0);
-    lblProgressInfo = Named<QLabel>(this, "lblProgressInfo");
+    lblProgressInfo = NewNamedControl<QLabel>(this, "lblProgressInfo");
     timSend = new QTimer(this);
     timSend->setObjectName(QStringLiteral("timSend"));
     timSend->setSingleShot(true);
@@ -70,9 +59,9 @@ PackDownloadDialog::PackDownloadDialog(const char* className, QString fileFilter
 }
 
 void PackDownloadDialog::loadTexts() {
-    idleText_ = LangText("FormDownloadFont_btnDownload");
-    cancelText_ = LangText("FormDownloadFont_btnDownload1");
-    progressTemplate_ = LangText("FormDownloadFont_lblProgressInfo");
+    idleText_ = DownloadLangText("FormDownloadFont_btnDownload");
+    cancelText_ = DownloadLangText("FormDownloadFont_btnDownload1");
+    progressTemplate_ = DownloadLangText("FormDownloadFont_lblProgressInfo");
     btnDownload->setText(sending_ ? cancelText_ : idleText_);
     btnClose->setText(gClose);
 }
@@ -169,31 +158,4 @@ void PackDownloadDialog::done(int result) {
     // Closing by any means ends a running transfer like the close button.
     stopTransfer();
     QDialog::done(result);
-}
-
-QString PackDownloadDialog::LangText(const char* key) {
-    return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
-void PackDownloadDialog::ShowError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-}
-
-std::optional<BArr> PackDownloadDialog::ReadWholeFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        ShowError(gErr_FileNotExist);
-        return std::nullopt;
-    }
-    if (info.size() > kMaxPackFileBytes) {
-        ShowError(gErr_FileToBig);
-        return std::nullopt;
-    }
-    bool ok = false;
-    BArr bytes = ReadFileBytes(path, &ok);
-    if (!ok) {
-        ShowError(gErr_FileNotExist);
-        return std::nullopt;
-    }
-    return bytes;
 }

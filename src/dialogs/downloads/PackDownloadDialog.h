@@ -55,12 +55,6 @@ protected:
     void closePort();
     // The start button back to its idle text, so its next press starts again.
     void showIdle();
-    // The whole file, or nullopt (after the message) when it cannot be sent.
-    static std::optional<BArr> ReadWholeFile(const QString& path);
-    // A text of the language file in the current language.
-    static QString LangText(const char* key);
-    // An error box.
-    static void ShowError(const QString& text);
 
     QString idleText_;
     QString cancelText_;

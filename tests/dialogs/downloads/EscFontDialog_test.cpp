@@ -49,7 +49,7 @@ TEST_F(EscFontDialog, AFontGoesOutAfterTheRequestPaddedWithFF) {
     EXPECT_TRUE(packets[1].sumOk) << "the sum covers the padding";
     // The long pause follows the first packet only.
     const auto& sleeps = clock.sleeps();
-    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 100), 141) << "14 s in slices, and the wait for OK";
+    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 100), 140) << "14 s in slices";
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 30), 1);
     EXPECT_EQ(printed(), "Print test text.\r\n\r\n\r\n") << "printed after the last answer";
 }

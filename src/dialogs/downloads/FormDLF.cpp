@@ -1,0 +1,439 @@
+#include "FormDLF.h"
+
+#include "AnsiText.h"
+#include "CmdText.h"
+#include "DialogKit.h"
+#include "DownloadMessages.h"
+#include "FileDialogs.h"
+#include "FileHelpers.h"
+#include "FontList.h"
+#include "FormHelpers.h"
+#include "FtnModelLists.h"
+#include "MessageBoxes.h"
+#include "NumberHelpers.h"
+#include "SettingsFiles.h"
+#include "SumPack.h"
+#include "TextHelpers.h"
+#include "ZorvVar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kDefaultPackSize = 1024;
+constexpr int kLongNameMax = 30; // the file names of the network family
+
+} // namespace
+
+TfrmDLF::TfrmDLF(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TfrmDLF"));
+    lblFontID = NewNamedControl<QLabel>(this, "lblFontID");
+    cmbFontID = NewNamedControl<QComboBox>(this, "cmbFontID");
+    cmbFontID->setEnabled(false);
+    lblSelectFont = NewNamedControl<QLabel>(this, "lblSelectFont");
+    txtFilePath_F = NewNamedControl<QLineEdit>(this, "txtFilePath_F");
+    txtFilePath_F->setReadOnly(true);
+    Button2 = NewNamedControl<QPushButton>(this, "Button2");
+    Button2->setText(QStringLiteral("..."));
+    btnDLFont = NewNamedControl<QPushButton>(this, "btnDLFont");
+    proDLFont = NewNamedControl<QProgressBar>(this, "proDLFont");
+    lblProgressInfo_F = NewNamedControl<QLabel>(this, "lblProgressInfo_F");
+    Label1 = NewNamedControl<QLabel>(this, "Label1");
+    Label2 = NewNamedControl<QLabel>(this, "Label2");
+    lblSpace_Font = NewNamedControl<QLabel>(this, "lblSpace_Font");
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(proDLFont), static_cast<QWidget*>(lblProgressInfo_F),
+          static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(lblSpace_Font)})
+        hidden->setVisible(false);
+    lvFonts = NewNamedControl<QTreeWidget>(this, "lvFonts");
+    lvFonts->setColumnCount(2);
+    lvFonts->setRootIsDecorated(false);
+    lvFonts->setSelectionMode(QAbstractItemView::SingleSelection);
+    btnReadFont = NewNamedControl<QPushButton>(this, "btnReadFont");
+    btnDeleteCurFont = NewNamedControl<QPushButton>(this, "btnDeleteCurFont");
+    btnDeleteAllFont = NewNamedControl<QPushButton>(this, "btnDeleteAllFont");
+    StatusBarA = NewNamedControl<QStatusBar>(this, "StatusBarA");
+    buildTestPrint();
+    buildLayout();
+
+    for (QPushButton* button : {btnReadFont, btnDeleteCurFont, btnDeleteAllFont})
+        ConnectGuarded(
+            button, this, [this, button] { listButtonClick(button); }, "btnReadFontClick");
+    ConnectGuarded(
+        Button2, this, [this] { Button2Click(); }, "Button2Click");
+    ConnectGuarded(
+        btnDLFont, this, [this] { btnDLFontClick(); }, "btnDLFontClick");
+}
+
+TfrmDLF::~TfrmDLF() {
+    // Normally both workers have ended before the window can close; should
+    // it go anyway, they are stopped first. They never wait on the window.
+    if (transfer_)
+        transfer_->cancel();
+    for (QThread* worker : {static_cast<QThread*>(sender_.get()), static_cast<QThread*>(progress_.get())})
+        if (worker)
+            worker->wait();
+}
+
+void TfrmDLF::buildLayout() {
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblFontID, 0, 0);
+    grid->addWidget(cmbFontID, 0, 1, 1, 2);
+    grid->addWidget(lblSelectFont, 1, 0);
+    grid->addWidget(txtFilePath_F, 1, 1);
+    grid->addWidget(Button2, 1, 2);
+    grid->addWidget(btnDLFont, 2, 2);
+    grid->addWidget(proDLFont, 3, 0, 1, 3);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(lblProgressInfo_F);
+    progressRow->addWidget(Label1);
+    progressRow->addWidget(Label2);
+    progressRow->addStretch();
+    grid->addLayout(progressRow, 4, 0, 1, 3);
+    grid->addWidget(lblSpace_Font, 5, 0, 1, 3);
+    grid->addWidget(lvFonts, 6, 0, 1, 3);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->addWidget(btnReadFont);
+    listButtons->addWidget(btnDeleteCurFont);
+    listButtons->addWidget(btnDeleteAllFont);
+    grid->addLayout(listButtons, 7, 0, 1, 3);
+    auto* sizes = new QGridLayout;
+    sizes->addWidget(lblPrintableWidth, 0, 0);
+    sizes->addWidget(txtPrintableWidth, 0, 1);
+    sizes->addWidget(lblMultiple1, 0, 2);
+    sizes->addWidget(lblPrintableHeight, 1, 0);
+    sizes->addWidget(txtPrintableHeigh, 1, 1);
+    sizes->addWidget(Label3, 1, 2);
+    grid->addWidget(lblTestTextF, 8, 0, 1, 3);
+    grid->addWidget(rtTestText, 9, 0, 1, 3);
+    grid->addLayout(sizes, 10, 0, 1, 2);
+    grid->addWidget(gpbLanguage, 11, 0, 1, 2);
+    grid->addWidget(btnTestFont, 11, 2);
+    grid->addWidget(StatusBarA, 12, 0, 1, 3);
+}
+
+void TfrmDLF::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    loadTexts();
+    ApplyFormFont(this);
+    if (gZorvVar)
+        gZorvVar->LoadFormIcon(this);
+    StatusBarA->setVisible(false);
+    showTestPrint();
+    RunGuarded(
+        [this] {
+            if (!CmdOpenPortOnce())
+                return;
+            cmbFontID->setCurrentIndex(1);
+            readSpace();
+            CmdClosePortOnce();
+        },
+        "FormShow");
+}
+
+void TfrmDLF::loadTexts() {
+    LoadDownloadTexts();
+    setWindowTitle(DownloadLangText("FormDLF_Caption"));
+    lblFontID->setText(DownloadLangText("FormDLFile_lblCarPosi"));
+    cmbFontID->clear();
+    cmbFontID->addItems(
+        {DownloadLangText("FormDLFile_cmbLakeBoart1"), DownloadLangText("FormDLFile_cmbLakeBoart2")});
+    cmbFontID->setCurrentIndex(-1);
+    lblSelectFont->setText(DownloadLangText("FormDLF_lblSelectFont"));
+    lvFonts->setHeaderLabels(
+        {DownloadLangText("FormDLF_lvFontsItem0"), DownloadLangText("FormDLF_lvFontsItem1")});
+    btnDeleteCurFont->setText(DownloadLangText("FormDLF_btnDeleteCurFont"));
+    btnDeleteAllFont->setText(DownloadLangText("FormDLF_btnDeleteAllFont"));
+    btnReadFont->setText(DownloadLangText("FormDLF_btnReadFont"));
+    lblProgressInfo_F->setText(DownloadLangText("FormDLF_ProgressInfo"));
+    btnDLFont->setText(DownloadTexts.msgDL);
+    lblTestTextF->setText(DownloadLangText("FormDLF_lblTestTextF"));
+    btnTestFont->setText(DownloadLangText("FormDLF_btnTestFont"));
+    lblPrintableWidth->setText(DownloadLangText("FormPrintTextLabel_lblPrintableWidth"));
+    lblPrintableHeight->setText(DownloadLangText("FormPrintTextLabel_lblPrintableHeight"));
+    cbxLanguage->setText(DownloadLangText("chkSelectCode"));
+    lblInternationalCharacter->setText(DownloadLangText("lblCode"));
+}
+
+bool TfrmDLF::ram() const {
+    return cmbFontID->currentIndex() == 0;
+}
+
+// ---- list and space ----
+
+void TfrmDLF::listButtonClick(QPushButton* button) {
+    if (!CmdOpenPortOnce())
+        return;
+    if (button == btnReadFont) {
+        showFontList(ReadFontListAnswer());
+        readSpace();
+    } else {
+        deleteFonts(button == btnDeleteAllFont);
+    }
+    CmdClosePortOnce();
+}
+
+void TfrmDLF::readSpace() {
+    if (const std::optional<FontSpace> space = ReadFontSpace(ram()))
+        showSpace(*space);
+}
+
+void TfrmDLF::showSpace(const FontSpace& space) {
+    // A free space that is no number leaves the last one known: a download is refused until it reads well.
+    const std::optional<std::int32_t> free = ParseCapacity(space.free);
+    DownloadState.FreeCapacity = free.value_or(-1);
+    QString text =
+        ReplaceFirst(DownloadTexts.FormDLF_SpaceInfo, QStringLiteral("{0}"), FormatThousands(space.free));
+    lblSpace_Font->setText(ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(space.used)));
+    lblSpace_Font->setVisible(true);
+}
+
+void TfrmDLF::showFontList(const QString& answer) {
+    lvFonts->clear();
+    for (const FontEntry& entry : ParseFontList(answer)) {
+        auto* row = new QTreeWidgetItem(lvFonts);
+        row->setText(0, cmbFontID->itemText(entry.ram ? 0 : 1));
+        row->setText(1, entry.name);
+    }
+    lvFontsClick();
+}
+
+// A row leaves the list only when the printer confirmed its delete.
+void TfrmDLF::deleteFonts(bool all) {
+    QList<QTreeWidgetItem*> rows;
+    if (all) {
+        for (int i = 0; i < lvFonts->topLevelItemCount(); ++i)
+            rows << lvFonts->topLevelItem(i);
+    } else {
+        rows = lvFonts->selectedItems();
+        if (rows.isEmpty()) {
+            ShowMessage(gMSG_Title_Warn, DownloadLangText("msgSF"), QMessageBox::Critical);
+            return;
+        }
+    }
+    QStringList kept;
+    for (QTreeWidgetItem* row : rows) {
+        const bool inRam = row->text(0) == cmbFontID->itemText(0);
+        if (DeleteFont(FontMemoryPrefix(inRam) + row->text(1)))
+            delete row;
+        else
+            kept << row->text(1);
+    }
+    lvFontsClick();
+    readSpace();
+    if (!kept.isEmpty())
+        ShowDownloadError(ReplaceFirst(DownloadLangText("FormDLF_ErrDelete"), QStringLiteral("{1}"),
+                                       kept.join(QStringLiteral(", "))));
+}
+
+// ---- download ----
+
+void TfrmDLF::Button2Click() {
+    const QString path = AskOpenFileName(
+        this, QString(), QStringLiteral("*.ttf,*.prtf,*.fnt,*.otf (*.ttf *.prtf *.fnt *.otf)"));
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    const QString refused = IsModelFollowedByComma(gPrinterModel, FtnListDownloadNetFamily)
+                                ? CheckFileNameLength(name, kLongNameMax)
+                                : CheckAsciiFileName(name);
+    if (!refused.isEmpty()) {
+        ShowDownloadError(refused);
+        return;
+    }
+    const std::string ansi = AnsiFromText(name);
+    DownloadState.PrinterFileName = QByteArray(ansi.data(), static_cast<qsizetype>(ansi.size()));
+    txtFilePath_F->setText(path);
+}
+
+void TfrmDLF::btnDLFontClick() {
+    if (downloading_) {
+        // The cancel text: the workers stop at their next turn.
+        if (transfer_)
+            transfer_->cancel();
+        startPending_ = false;
+        showIdle();
+        return;
+    }
+    if (txtFilePath_F->text().isEmpty())
+        return;
+    downloading_ = true;
+    btnDLFont->setText(DownloadTexts.msgCC);
+    // The workers of a cancelled transfer may still be winding down: the
+    // new one starts when both have ended, never beside them.
+    if (workersRunning_ > 0) {
+        startPending_ = true;
+        return;
+    }
+    startDownload();
+}
+
+void TfrmDLF::startDownload() {
+    std::shared_ptr<FontTransfer> transfer;
+    if (!RunGuarded([&] { transfer = prepareTransfer(); }, "btnDLFontClick"))
+        showIdle();
+    if (transfer)
+        startWorkers(std::move(transfer));
+}
+
+// The steps before the workers take over, on the window thread. Null when
+// the download does not start (its reason shown, the port closed); the
+// button then keeps its cancel text, as after a failed transfer.
+std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
+    if (!CmdOpenPort())
+        return nullptr;
+    auto transfer = std::make_shared<FontTransfer>(PackPort::Dispatch(), ram());
+    TDownloadState& state = transfer->state;
+    std::uint8_t answer[4] = {};
+    const int count = CmdGetValBytes("\"font_pack_length\"", answer, sizeof answer);
+    state.PackSize = PackSizeFromAnswer(std::span(answer, static_cast<std::size_t>(std::clamp(count, 0, 4))),
+                                        kSumPackMaxSize, kDefaultPackSize);
+    state.PackKB = state.PackSize / 1024;
+    std::optional<BArr> file = ReadDownloadFile(txtFilePath_F->text());
+    if (!file) {
+        transfer->port.close();
+        showIdle();
+        return nullptr;
+    }
+    state.TotalBytes = static_cast<int>(file->size());
+    state.FileData = std::move(*file);
+    // The free space is read again: a font stored meanwhile may have taken it.
+    const std::optional<FontSpace> space = ReadFontSpace(transfer->ram);
+    if (space)
+        showSpace(*space);
+    if (!space || DownloadState.FreeCapacity < 0) {
+        transfer->port.close();
+        ShowDownloadError(DownloadLangText("FormDLF_ErrCapacity"));
+        return nullptr;
+    }
+    if (state.TotalBytes > DownloadState.FreeCapacity) {
+        transfer->port.close();
+        ShowNoSpaceBox(DownloadLangText("mNoSP"));
+        return nullptr;
+    }
+    state.PrinterFileName = DownloadState.PrinterFileName;
+    if (!StartFontDownload(FontMemoryPrefix(transfer->ram).toLatin1() + state.PrinterFileName)) {
+        transfer->port.close();
+        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
+        return nullptr;
+    }
+    state.PacksSent = 0;
+    state.PackCount = PacketCount(state.TotalBytes, state.PackSize);
+    return transfer;
+}
+
+void TfrmDLF::startWorkers(std::shared_ptr<FontTransfer> transfer) {
+    const TransferProgress start = ByteProgress(0, transfer->state.TotalBytes, false);
+    showProgress(start.value, start.maximum, start.kbSent);
+    Label2->setText(
+        ReplaceFirst(DownloadTexts.FormDLF_DLI2, QStringLiteral("{1}"), QString::number(start.fileKB)));
+    for (QWidget* shown : {static_cast<QWidget*>(proDLFont), static_cast<QWidget*>(lblProgressInfo_F),
+                           static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
+        shown->setVisible(true);
+
+    transfer_ = std::move(transfer);
+    sender_ = std::make_unique<TDLThread>(transfer_);
+    progress_ = std::make_unique<TDLInfoThread>(transfer_);
+    connect(sender_.get(), &TDLThread::transferFailed, this, &TfrmDLF::transferFailed, Qt::QueuedConnection);
+    connect(sender_.get(), &TDLThread::transferDone, this, &TfrmDLF::transferDone, Qt::QueuedConnection);
+    connect(progress_.get(), &TDLInfoThread::progressed, this, &TfrmDLF::showProgress, Qt::QueuedConnection);
+    for (QThread* worker : {static_cast<QThread*>(sender_.get()), static_cast<QThread*>(progress_.get())})
+        connect(worker, &QThread::finished, this, &TfrmDLF::workerFinished, Qt::QueuedConnection);
+    workersRunning_ = 2;
+    updatePortControls();
+    progress_->start();
+    sender_->start();
+}
+
+void TfrmDLF::workerFinished() {
+    if (--workersRunning_ > 0)
+        return;
+    // Both said they ended: the waits below only see their threads out.
+    sender_->wait();
+    progress_->wait();
+    sender_.reset();
+    progress_.reset();
+    transfer_.reset();
+    updatePortControls();
+    if (closePending_) {
+        closePending_ = false;
+        done(closeResult_);
+        return;
+    }
+    if (startPending_) {
+        startPending_ = false;
+        startDownload();
+    }
+}
+
+void TfrmDLF::transferFailed(int failure, int openResult) {
+    switch (static_cast<SumPackTransfer::Failure>(failure)) {
+    case SumPackTransfer::Failure::BadSum:
+        ShowDownloadError(gErr_CheckSum);
+        return;
+    case SumPackTransfer::Failure::OpenFailed:
+        ShowDownloadError(gErr_OpenPort + ":" + QString::number(openResult));
+        return;
+    default:
+        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
+        return;
+    }
+}
+
+void TfrmDLF::transferDone(const QString& fontList, const QString& usedSpace, const QString& freeSpace) {
+    // An empty answer leaves the list as it was.
+    if (!fontList.isEmpty())
+        showFontList(fontList);
+    if (!usedSpace.isEmpty() && !freeSpace.isEmpty())
+        showSpace({usedSpace, freeSpace});
+    showIdle();
+    ShowDownloadNote(gDownloadSuccess);
+}
+
+void TfrmDLF::showProgress(int value, int maximum, int kbSent) {
+    proDLFont->setRange(0, maximum);
+    proDLFont->setValue(value);
+    Label1->setText(QString::number(kbSent));
+}
+
+void TfrmDLF::showIdle() {
+    downloading_ = false;
+    btnDLFont->setText(DownloadTexts.msgDL);
+}
+
+void TfrmDLF::updatePortControls() {
+    const bool free = workersRunning_ == 0;
+    for (QPushButton* button : {btnReadFont, btnDeleteCurFont, btnDeleteAllFont})
+        button->setEnabled(free);
+    btnTestFont->setEnabled(free && testFontAllowed_);
+}
+
+void TfrmDLF::done(int result) {
+    if (workersRunning_ > 0) {
+        // Closing cancels the download and waits, the event loop running,
+        // until both workers have ended; then the window closes.
+        if (transfer_)
+            transfer_->cancel();
+        startPending_ = false;
+        closePending_ = true;
+        closeResult_ = result;
+        setEnabled(false);
+        return;
+    }
+    QDialog::done(result);
+}
