@@ -35,14 +35,21 @@ void SleepMs(int ms) {
 }
 
 int WaitTicks(int ms) {
+    WaitTicksUnless(ms, {});
+    return 0;
+}
+
+bool WaitTicksUnless(int ms, const std::function<bool()>& stop) {
     if (ms < 0)
-        return 0;
+        return true;
     const std::uint32_t start = GetTickCount32();
     for (;;) {
         processPendingEvents();
+        if (stop && stop())
+            return false;
         const std::uint32_t elapsed = TickDiff(start, GetTickCount32());
         if (elapsed > static_cast<std::uint32_t>(ms))
-            return 0;
+            return true;
         // Sleep no longer than needed to pass the limit, so events keep flowing.
         const auto rest = static_cast<std::uint32_t>(ms) - elapsed + 1;
         platform::clock().sleepMs(static_cast<int>(std::min<std::uint32_t>(rest, kWaitTicksStepMs)));
@@ -50,10 +57,17 @@ int WaitTicks(int ms) {
 }
 
 void WaitWithMessages(std::uint32_t ms) {
+    WaitWithMessagesUnless(ms, {});
+}
+
+bool WaitWithMessagesUnless(std::uint32_t ms, const std::function<bool()>& stop) {
     for (std::uint64_t waited = 0; waited < ms; waited += kMessageWaitStepMs) {
         platform::clock().sleepMs(static_cast<int>(kMessageWaitStepMs));
         processPendingEvents();
+        if (stop && stop())
+            return false;
     }
+    return true;
 }
 
 std::int64_t SecondsBetweenDates(const QDateTime& a, const QDateTime& b) {

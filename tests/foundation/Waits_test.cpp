@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -72,6 +73,36 @@ TEST(WaitTicks, WindowEventsRunDuringTheWait) {
     QTimer::singleShot(0, [&] { ran = true; });
     WaitTicks(20);
     EXPECT_TRUE(ran);
+}
+
+// A wait that a closed window ends: the stop condition, set by an event
+// handled during the wait, ends it at the next check without sleeping on.
+TEST(StoppableWaits, AnEventDuringTheWaitEndsItEarly) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::function<bool()>&)> wait;
+        int fullTotal;
+    };
+    const Case cases[] = {
+        {"ticks", [](const auto& stop) { return WaitTicksUnless(3000, stop); }, 3001},
+        {"messages", [](const auto& stop) { return WaitWithMessagesUnless(1000, stop); }, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::FakeClock clock;
+        platform::ScopedClock scoped(clock);
+        EXPECT_TRUE(c.wait([] { return false; }));
+        EXPECT_EQ(totalSlept(clock), c.fullTotal);
+
+        clock.clearSleeps();
+        bool stopped = false;
+        clock.onSleep = [&](int) {
+            if (totalSlept(clock) >= 200)
+                QTimer::singleShot(0, [&] { stopped = true; });
+        };
+        EXPECT_FALSE(c.wait([&] { return stopped; }));
+        EXPECT_LE(totalSlept(clock), 300);
+    }
 }
 
 TEST(SecondsBetweenDates, AbsoluteWholeSeconds) {
