@@ -4,13 +4,13 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "NumberField.h"
+#include "TextField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QValidator>
 
 std::uint8_t ZoneByte(KeyZone zone) {
     return zone == KeyZone::Customer ? 1 : static_cast<std::uint8_t>(gParamArea);
@@ -152,33 +152,6 @@ private:
     std::int64_t maximum_;
 };
 
-// Refuses characters that fail the test, and growth beyond the limit; a text
-// already longer (shown from the printer) may still be shortened.
-class LimitedTextValidator : public QValidator {
-public:
-    LimitedTextValidator(QLineEdit* edit, int maxLength, bool (*allowed)(QChar))
-        : QValidator(edit), maxLength_(maxLength), allowed_(allowed), current_(edit->text()) {
-        // The text before a change, whoever made it: the edit already holds
-        // the new text while it is validated.
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { current_ = text; });
-    }
-
-    State validate(QString& input, int&) const override {
-        if (allowed_ != nullptr)
-            for (const QChar ch : input)
-                if (!allowed_(ch))
-                    return Invalid;
-        if (input.size() <= maxLength_)
-            return Acceptable;
-        return input.size() < current_.size() ? Intermediate : Invalid;
-    }
-
-private:
-    int maxLength_;
-    bool (*allowed_)(QChar);
-    QString current_;
-};
-
 } // namespace
 
 void InstallNumberEdit(QLineEdit* edit, std::int64_t minimum, std::int64_t maximum) {
@@ -187,7 +160,7 @@ void InstallNumberEdit(QLineEdit* edit, std::int64_t minimum, std::int64_t maxim
 }
 
 void InstallLimitedEdit(QLineEdit* edit, int maxLength, bool (*allowed)(QChar)) {
-    edit->setValidator(new LimitedTextValidator(edit, maxLength, allowed));
+    SetTextField(edit, maxLength, allowed);
 }
 
 bool IsPinChar(QChar ch) {

@@ -1,0 +1,11 @@
+#pragma once
+// Edits that take text within limits. A validator refuses a character that
+// fails the test and growth beyond the limit, for typed and pasted text
+// alike; a longer text given by code (a value read back from the printer) is
+// shown whole and may still be shortened.
+#include <QChar>
+
+class QLineEdit;
+
+// allowed null: any character.
+void SetTextField(QLineEdit* edit, int maxLength, bool (*allowed)(QChar));

@@ -1,0 +1,48 @@
+// Text edits within limits: typed and pasted text pass one check, and a longer
+// text the printer gave stays whole.
+#include "TextField.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool NoComma(QChar ch) {
+    return ch != u',';
+}
+
+TEST(TextField, TypedAndPastedTextPassTheSameCheck) {
+    QLineEdit edit;
+    SetTextField(&edit, 5, NoComma);
+    edit.show();
+    QTest::keyClicks(&edit, "ab,cdefg");
+    EXPECT_EQ(edit.text(), "abcde");
+
+    struct Case {
+        const char* pasted;
+        const char* after;
+    };
+    for (const Case c : {Case{"x,y", ""}, Case{"123456", ""}, Case{"12345", "12345"}}) {
+        edit.clear();
+        QApplication::clipboard()->setText(c.pasted);
+        edit.paste();
+        EXPECT_EQ(edit.text(), c.after) << c.pasted;
+    }
+}
+
+TEST(TextField, ALongerTextGivenByCodeIsKeptAndMayBeShortened) {
+    QLineEdit edit;
+    SetTextField(&edit, 3, nullptr);
+    edit.show();
+    edit.setText("read back");
+    EXPECT_EQ(edit.text(), "read back");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "read bac");
+    QTest::keyClicks(&edit, "k");
+    EXPECT_EQ(edit.text(), "read bac");
+}
+
+} // namespace
