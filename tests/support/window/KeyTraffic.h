@@ -1,5 +1,5 @@
 #pragma once
-// The integer-key traffic a printer received, one readable line per frame:
+// The V1 traffic a printer received, one readable line per frame:
 // "getkey <zone> <key> <length>", "setkey <zone> <key> <value in hex>", the
 // other V1 lines as they stand ("do \"save_param_zone\""), and any bytes that
 // are none of these as "raw <hex>". Nothing is dropped, so comparing the lines
