@@ -1,0 +1,124 @@
+#include "WifiTextProtocol.h"
+
+#include <chrono>
+
+namespace {
+
+const std::string kV1 = "\x1b\x1c& V1 ";
+constexpr auto kCommandWait = std::chrono::seconds(2);
+
+BArr Bytes(const std::string& text) {
+    return BArr(text.begin(), text.end());
+}
+
+std::string Unquoted(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+} // namespace
+
+void WifiTextProtocol::setValue(const std::string& name, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    values_[name] = value;
+}
+
+std::optional<std::string> WifiTextProtocol::value(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    const auto found = values_.find(name);
+    return found == values_.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+void WifiTextProtocol::setVerdict(std::string verdict, int round) {
+    std::lock_guard lock(mutex_);
+    verdict_ = std::move(verdict);
+    verdictRound_ = round;
+}
+
+std::optional<BArr> WifiTextProtocol::endOfPollRound() {
+    std::unique_lock lock(mutex_);
+    if (!polling_.wait_for(lock, kCommandWait, [this] { return awaitingVerdict_; }))
+        return std::nullopt;
+    if (++round_ != verdictRound_ || verdict_.empty())
+        return std::nullopt;
+    awaitingVerdict_ = false;
+    return Bytes(verdict_);
+}
+
+void WifiTextProtocol::setScanAnswer(BArr answer) {
+    std::lock_guard lock(mutex_);
+    scanAnswer_ = std::move(answer);
+}
+
+int WifiTextProtocol::scans() const {
+    std::lock_guard lock(mutex_);
+    return scans_;
+}
+
+std::optional<WifiTextProtocol::Line> WifiTextProtocol::ParseLine(const std::string& text) {
+    Line line;
+    const auto verbEnd = text.find(' ');
+    if (verbEnd == std::string::npos)
+        return std::nullopt;
+    line.verb = text.substr(0, verbEnd);
+    const std::string rest = text.substr(verbEnd + 1);
+    if (rest.empty() || rest.front() != '"')
+        return std::nullopt;
+    const auto nameEnd = rest.find('"', 1);
+    if (nameEnd == std::string::npos)
+        return std::nullopt;
+    line.name = rest.substr(1, nameEnd - 1);
+    if (nameEnd + 1 < rest.size())
+        line.value = Unquoted(rest.substr(nameEnd + 2));
+    return line;
+}
+
+bool WifiTextProtocol::answer(const Line& line, std::vector<BArr>& answers) {
+    std::lock_guard lock(mutex_);
+    if (line.verb == "setval") {
+        values_[line.name] = line.value;
+        return true;
+    }
+    if (line.verb == "getval") {
+        const auto found = values_.find(line.name);
+        if (found == values_.end())
+            return false;
+        if (!found->second.empty())
+            answers.push_back(Bytes(found->second));
+        return true;
+    }
+    if (line.verb != "do")
+        return false;
+    if (line.name == "wifi_read_params" || line.name == "wifi_update_params") {
+        awaitingVerdict_ = true;
+        round_ = 0;
+        polling_.notify_all();
+        return true;
+    }
+    if (line.name == "wifi_scan") {
+        ++scans_;
+        if (!scanAnswer_.empty())
+            answers.push_back(scanAnswer_);
+        return true;
+    }
+    return false;
+}
+
+EmulatedProtocol::Take WifiTextProtocol::take(const BArr& input, std::size_t& consumed,
+                                              std::vector<BArr>& answers) {
+    const std::string text(input.begin(), input.end());
+    if (text.rfind(kV1, 0) != 0)
+        return Take::NotMine;
+    const auto end = text.find("\r\n", kV1.size());
+    const std::string verb = text.substr(kV1.size(), 7);
+    if (verb != "getval " && verb != "setval " && verb.rfind("do ", 0) != 0)
+        return Take::NotMine;
+    if (end == std::string::npos)
+        return Take::NotMine; // the printer waits for the rest of the line
+    const std::optional<Line> line = ParseLine(text.substr(kV1.size(), end - kV1.size()));
+    if (!line || !answer(*line, answers))
+        return Take::NotMine;
+    consumed = end + 2;
+    return Take::Taken;
+}
