@@ -4,9 +4,13 @@
 #include "FormMobileAdvancedSettings.h"
 #include "FormSet_Bt_1.h"
 #include "FormWiFiSecret.h"
+#include "FormWifiSetting_Mobile.h"
+#include "FormWifiSetting_Mobile_ZW_K655.h"
 
 void RegisterWirelessDialogs() {
     RegisterDialogClass<TForm20>("TForm20");
     RegisterDialogClass<TfrmSet_Bt_1>("TfrmSet_Bt_1");
     RegisterDialogClass<TfrmMobileAdvancedSettings>("TfrmMobileAdvancedSettings");
+    RegisterDialogClass<T_frmWifiSetting_Mobile>("T_frmWifiSetting_Mobile");
+    RegisterDialogClass<TfrmWifiSetting_Mobile_ZW_K655>("TfrmWifiSetting_Mobile_ZW_K655");
 }
