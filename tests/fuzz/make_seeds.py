@@ -329,6 +329,26 @@ def block_field_seeds():
             write("fuzz_block_fields", f"{name}_{field:02d}", Seed().raw(data).choice(field, fields).bytes())
 
 
+def rfid_seeds():
+    """The answers a printer gives to the RFID jobs, each after the data a
+    write-and-read sent, as fuzz_rfid_replies reads them."""
+    written = b"E2801160600002000000000A"
+    replies = {
+        "tag_data": written,
+        "tag_data_other_case": written.lower() + b"\x00",
+        "ok_pair": b"ok\x00ok\x00",
+        "ok_nul": b"ok\x00",
+        "ng_pair": b"NG\x00NG\x00",
+        "ng_nul": b"ng\x00",
+        "error": b"error",
+        "error_capital": b"Error",
+        "setting_ok": b"ok",
+        "silence": b"",
+    }
+    for name, reply in replies.items():
+        write("fuzz_rfid_replies", name, Seed().text(written).raw(reply).bytes())
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -342,6 +362,7 @@ def main():
     shell_seeds()
     certificate_seeds()
     block_field_seeds()
+    rfid_seeds()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include "DialogFactory.h"
 #include "FormMobileAdvancedSettings.h"
+#include "FormRfidSet.h"
+#include "FormRfidSet_M_SK__Special_ZW_G365.h"
 #include "FormSet_Bt_1.h"
 #include "FormWiFiSecret.h"
 #include "FormWifiSetting_Mobile.h"
@@ -13,4 +15,6 @@ void RegisterWirelessDialogs() {
     RegisterDialogClass<TfrmMobileAdvancedSettings>("TfrmMobileAdvancedSettings");
     RegisterDialogClass<T_frmWifiSetting_Mobile>("T_frmWifiSetting_Mobile");
     RegisterDialogClass<TfrmWifiSetting_Mobile_ZW_K655>("TfrmWifiSetting_Mobile_ZW_K655");
+    RegisterDialogClass<TfrmRfidSet>("TfrmRfidSet");
+    RegisterDialogClass<TfrmRfidSet_M_SK__Special_ZW_G365>("TfrmRfidSet_M_SK__Special_ZW_G365");
 }

@@ -1,0 +1,209 @@
+#include "RfidExchange.h"
+
+#include "AnsiText.h"
+#include "AnswerRead.h"
+#include "CapabilityFlags.h"
+#include "CmdKey.h"
+#include "CmdKeyCall.h"
+#include "CmdText.h"
+#include "FormHelpers.h"
+#include "Global.h"
+#include "PrinterCmd.h"
+#include "RfidReplies.h"
+#include "Waits.h"
+
+namespace {
+
+constexpr int kWaitStepMs = 50;
+constexpr int kReplyCapacity = 512;
+constexpr int kWriteReplyCapacity = 6;
+constexpr std::uint32_t kReadPauseMs = 1000;
+constexpr int kReadPollMs = 5000;
+constexpr std::uint32_t kWritePauseMs = 3000;
+constexpr int kWriteReadPollMs = 6000;
+constexpr int kGetValWaitMs = 200;
+constexpr int kSettingPauseMs = 50;
+constexpr int kRestartPauseMs = 200;
+
+std::uint8_t ParamZone() {
+    return static_cast<std::uint8_t>(gParamArea & 0xFF);
+}
+
+QString GetVal(const std::string& name) {
+    QString text;
+    CmdGetValEOF(name, kGetValWaitMs, text);
+    // Zero bytes are not shown; the text is as the printer sends it.
+    return text.remove(QChar(0));
+}
+
+std::optional<std::int32_t> ReadDetectOffset() {
+    bool done = false;
+    std::uint32_t value = 0;
+    // Only a whole answer is a value: a part of its four bytes is none.
+    if (KeyCallGetDWord(kKeyCallDWord, done, 0, ParamZone(), kRfidDetectOffsetKey, value, 0) != 4)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// How a job waits for its answer.
+struct JobTiming {
+    bool closingAfterPause; // the closing lines follow the pause rather than precede it
+    std::uint32_t pauseMs;  // more than this passes before the answer is asked for
+    int capacity;
+    int pollMs; // asked for again and again this long; 0: one read
+};
+
+JobTiming TimingOf(RfidJobKind kind) {
+    switch (kind) {
+    case RfidJobKind::Read:
+        return {false, kReadPauseMs, kReplyCapacity, kReadPollMs};
+    case RfidJobKind::Write:
+        return {false, kWritePauseMs, kWriteReplyCapacity, 0};
+    case RfidJobKind::WriteAndRead:
+        // The printer takes the write before it is given the label that runs the read.
+        return {true, kWritePauseMs, kReplyCapacity, kWriteReadPollMs};
+    }
+    return {};
+}
+
+} // namespace
+
+RfidPort::RfidPort() : session_({PortSession::Route::Dispatch, true, PortSession::Report::TextColonCode}) {}
+
+bool RfidPort::open() {
+    return session_.open();
+}
+
+void RfidPort::drain() {
+    DrainPendingInput([this](std::uint8_t* buffer, int size, int waitMs, int& count) {
+        std::int32_t got = 0;
+        const int code = session_.readWithin(buffer, size, waitMs, got);
+        count = got;
+        return code;
+    });
+}
+
+bool RfidPort::send(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(line.data());
+        if (line.empty() || session_.write(bytes, static_cast<std::int32_t>(line.size())) != 0)
+            return false;
+    }
+    return true;
+}
+
+BArr RfidPort::readAnswer(int capacity, int firstWaitMs) {
+    const TimedReadFn read = [this](std::uint8_t* buffer, int size, int waitMs, int& count) {
+        std::int32_t got = 0;
+        const int code = session_.readWithin(buffer, size, waitMs, got);
+        count = got;
+        return code;
+    };
+    return ReadAnswer(read, capacity, firstWaitMs).bytes;
+}
+
+BArr RfidPort::pollAnswer(int capacity, int maxMs) {
+    const std::uint32_t start = GetTickCount32();
+    for (;;) {
+        BArr reply = readAnswer(capacity, 0);
+        if (!reply.empty() || TickDiff(start, GetTickCount32()) > static_cast<std::uint32_t>(maxMs))
+            return reply;
+        SleepMs(kWaitStepMs);
+    }
+}
+
+void RfidWaitMoreThan(std::uint32_t ms) {
+    const std::uint32_t start = GetTickCount32();
+    while (TickDiff(start, GetTickCount32()) <= ms)
+        SleepMs(kWaitStepMs);
+}
+
+RfidTagExchange RunRfidTagJob(const RfidModelGroup& group, const RfidJob& job) {
+    // A job that cannot be built is refused before the port is touched.
+    const std::optional<RfidJobLines> lines = BuildRfidJobLines(group, job);
+    if (!lines)
+        return {RfidTagExchange::Result::NotSent, {}};
+    RfidPort port;
+    if (!port.open())
+        return {};
+    port.drain();
+    const JobTiming timing = TimingOf(job.kind);
+    if (!port.send(lines->opening) || !port.send(lines->commands) ||
+        (!timing.closingAfterPause && !port.send(lines->closing)))
+        return {RfidTagExchange::Result::NotSent, {}};
+    RfidWaitMoreThan(timing.pauseMs);
+    if (timing.closingAfterPause && !port.send(lines->closing))
+        return {RfidTagExchange::Result::NotSent, {}};
+    const BArr reply = timing.pollMs > 0 ? port.pollAnswer(timing.capacity, timing.pollMs)
+                                         : port.readAnswer(timing.capacity, kPortWait);
+    port.drain();
+    return {RfidTagExchange::Result::Done, reply};
+}
+
+RfidSendResult SendRfidCalibrate() {
+    RfidPort port;
+    if (!port.open())
+        return RfidSendResult::NotOpened;
+    port.drain();
+    return port.send({BuildV1Do(kRfidCalibrateName)}) ? RfidSendResult::Sent : RfidSendResult::NotSent;
+}
+
+RfidSettingWrite WriteRfidSetting(RfidPort& port, const std::string& name, const QString& value) {
+    port.drain();
+    RfidSettingWrite write;
+    write.sent = port.send({BuildV1SetVal(name, AnsiFromText(value))});
+    if (!write.sent)
+        return write;
+    SleepMs(kSettingPauseMs);
+    write.accepted = IsRfidSettingAccepted(port.readAnswer(kReplyCapacity, kPortWait));
+    return write;
+}
+
+RfidSettingsRead ReadRfidSettings(bool withVersion, bool withDetectOffset) {
+    RfidSettingsRead settings;
+    RfidPort port;
+    settings.opened = port.open();
+    if (!settings.opened)
+        return settings;
+    port.drain();
+    settings.power = GetVal(kRfidPowerName);
+    settings.rssi = GetVal(kRfidRssiName);
+    if (withDetectOffset)
+        settings.detectOffset = ReadDetectOffset();
+    if (withVersion)
+        settings.version = GetVal(kRfidVersionName);
+    return settings;
+}
+
+RfidParametersWrite WriteRfidParameters(int power, int rssi, std::int32_t detectOffset) {
+    RfidParametersWrite write;
+    RfidPort port;
+    write.opened = port.open();
+    if (!write.opened)
+        return write;
+    bool sent = false;
+    bool restSent = !(UnlockBeforeSet && IsFactoryMode()) ||
+                    KeyCallDoCmd(kKeyCallDo, sent, false, "\"unlock_para\"") == 0;
+    write.power = WriteRfidSetting(port, kRfidPowerName, QString::number(power));
+    write.rssi = WriteRfidSetting(port, kRfidRssiName, QString::number(rssi));
+    restSent = KeyCallSetDWord(kKeyCallDWord, sent, 0, ParamZone(), kRfidDetectOffsetKey,
+                               static_cast<std::uint32_t>(detectOffset)) == 0 &&
+               restSent;
+    // The acknowledgements of the offset and of the save are taken off the
+    // line; they change no message.
+    bool done = false;
+    int status = 0;
+    if (SetKeyAckMode == 2)
+        KeyCallReadSetAck(kKeyCallDo, done, false, kRfidDetectOffsetKey, 0, status);
+    if (SaveZoneAfterSet) {
+        KeyCallClearInput(kKeyCallDo, done, false);
+        restSent = KeyCallDoCmd(kKeyCallDo, sent, false, "\"save_param_zone\"") == 0 && restSent;
+        std::uint8_t answer = 0;
+        if (SaveAckMode == 2)
+            KeyCallReadAckByte(kKeyCallDo, done, false, answer);
+    }
+    SleepMs(kRestartPauseMs);
+    restSent = KeyCallDoCmd(kKeyCallDo, sent, false, "\"reset_printer\"") == 0 && restSent;
+    write.restSent = restSent;
+    return write;
+}

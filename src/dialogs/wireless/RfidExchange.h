@@ -1,0 +1,94 @@
+#pragma once
+// The RFID exchanges with the selected printer. Each operation opens the port
+// named by gPortName through the port dispatch ("already open" counts as
+// open; a failed open is reported as the open error and its code), drains
+// what is waiting, does its traffic and closes the port on every way out; the
+// next operation opens it anew and so reaches the selected printer again.
+// Every pause goes through the program's clock.
+#include "Bytes.h"
+#include "PortSession.h"
+#include "RfidJobs.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The port of one operation; closed when it goes.
+class RfidPort {
+public:
+    RfidPort();
+    bool open();
+    // Discards what the printer sent unasked (bounded).
+    void drain();
+    // Each line in one write, in order; false at the first not written.
+    bool send(const std::vector<std::string>& lines);
+    // One answer of up to capacity bytes, waiting up to firstWaitMs for it
+    // to begin (kPortWait: the port's usual time).
+    BArr readAnswer(int capacity, int firstWaitMs);
+    // Asks every 50 ms, for more than maxMs, until an answer begins.
+    BArr pollAnswer(int capacity, int maxMs);
+
+private:
+    PortSession session_;
+};
+
+// Waits until more than ms milliseconds have passed, in steps of 50 ms; the
+// window is not served meanwhile.
+void RfidWaitMoreThan(std::uint32_t ms);
+
+struct RfidTagExchange {
+    enum class Result {
+        NotOpened, // the open failed and was reported
+        NotSent,   // a line of the job could not be sent (or built)
+        Done,      // the job went out; reply holds what came back
+    };
+    Result result = Result::NotOpened;
+    BArr reply;
+};
+
+// One tag job from open to close: the lines of the model's group, the job's
+// pause, the reply (read: polled for 5 s after more than 1 s; write: one read
+// of up to 6 bytes after more than 3 s; write-and-read: the closing lines
+// after more than 3 s, then polled for 6 s).
+RfidTagExchange RunRfidTagJob(const RfidModelGroup& group, const RfidJob& job);
+
+// do "rfid_calibrate": nothing is read back.
+enum class RfidSendResult { NotOpened, NotSent, Sent };
+RfidSendResult SendRfidCalibrate();
+
+// A module setting on an open port: setval with the value, 50 ms, then one
+// read of its answer.
+struct RfidSettingWrite {
+    bool sent = false;
+    bool accepted = false; // the printer answered "ok"
+};
+RfidSettingWrite WriteRfidSetting(RfidPort& port, const std::string& name, const QString& value);
+
+// The module settings as the printer shows them (getval, 200 ms), and the
+// detect offset (key 438) when asked for it; a value the printer did not
+// give stays empty.
+struct RfidSettingsRead {
+    bool opened = false;
+    QString power;
+    QString rssi;
+    QString version;
+    std::optional<std::int32_t> detectOffset;
+};
+RfidSettingsRead ReadRfidSettings(bool withVersion, bool withDetectOffset);
+
+inline constexpr std::uint16_t kRfidDetectOffsetKey = 438;
+
+// The module settings written as one transaction: unlock where the model
+// asks for it in the factory area, power and RSSI level (each answered),
+// the detect offset as key 438 in gParamArea, the save where the model asks
+// for it, and the restart 200 ms later.
+struct RfidParametersWrite {
+    bool opened = false;
+    RfidSettingWrite power;
+    RfidSettingWrite rssi;
+    bool restSent = false; // unlock, offset, save and restart all went out
+};
+RfidParametersWrite WriteRfidParameters(int power, int rssi, std::int32_t detectOffset);
