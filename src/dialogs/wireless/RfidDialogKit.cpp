@@ -1,6 +1,5 @@
 #include "RfidDialogKit.h"
 
-#include "DialogKit.h"
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
@@ -59,7 +58,6 @@ RfidTexts RfidTexts::Load() {
     texts.calibrationSent = gRfidText10;
     texts.powerRange = gRfidText11;
     texts.rssiRange = gRfidText12;
-    texts.readLengthCaption = gRfidText13;
     texts.tagDataRule = LangText("FormRfidSet_TagDataRule");
     return texts;
 }

@@ -26,9 +26,8 @@ struct RfidTexts {
     QString sendFailed;
     QString commandSent;
     QString calibrationSent;
-    QString powerRange; // "%s~%s"
-    QString rssiRange;  // "%s~%s"
-    QString readLengthCaption;
+    QString powerRange;  // "%s~%s"
+    QString rssiRange;   // "%s~%s"
     QString tagDataRule; // "%s": the most hexadecimal digits
 
     static RfidTexts Load();

@@ -45,6 +45,14 @@ std::optional<std::int32_t> ReadDetectOffset() {
     return static_cast<std::int32_t>(value);
 }
 
+// Waits until more than ms milliseconds have passed, in steps of 50 ms; the
+// window is not served meanwhile (its controls are held off).
+void RfidWaitMoreThan(std::uint32_t ms) {
+    const std::uint32_t start = GetTickCount32();
+    while (TickDiff(start, GetTickCount32()) <= ms)
+        SleepMs(kWaitStepMs);
+}
+
 // How a job waits for its answer.
 struct JobTiming {
     bool closingAfterPause; // the closing lines follow the pause rather than precede it
@@ -110,12 +118,6 @@ BArr RfidPort::pollAnswer(int capacity, int maxMs) {
             return reply;
         SleepMs(kWaitStepMs);
     }
-}
-
-void RfidWaitMoreThan(std::uint32_t ms) {
-    const std::uint32_t start = GetTickCount32();
-    while (TickDiff(start, GetTickCount32()) <= ms)
-        SleepMs(kWaitStepMs);
 }
 
 RfidTagExchange RunRfidTagJob(const RfidModelGroup& group, const RfidJob& job) {

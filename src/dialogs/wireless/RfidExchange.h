@@ -35,10 +35,6 @@ private:
     PortSession session_;
 };
 
-// Waits until more than ms milliseconds have passed, in steps of 50 ms; the
-// window is not served meanwhile.
-void RfidWaitMoreThan(std::uint32_t ms);
-
 struct RfidTagExchange {
     enum class Result {
         NotOpened, // the open failed and was reported
