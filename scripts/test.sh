@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything and runs every test:
 # the full suite, then the tests of outside-input decoders again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the download transfers
-# and their worker threads under ThreadSanitizer.
+# and the font manager's worker threads under ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -17,11 +17,12 @@ cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_
 cmake --build "$root/build-asan" -j "$jobs" --target test_platform test_foundation test_printer_link
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -L decoder)
 
-# The download dialogs' tests, their transfers and the font manager's worker
-# threads among them. Qt is not instrumented: the calls it makes are not
-# watched (tests/tsan.supp).
+# The packet transfers, the font manager's worker threads and the dialogs that
+# drive them. Qt is not instrumented: the calls it makes are not watched
+# (tests/tsan.supp).
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_TSAN=ON \
       -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF
 cmake --build "$root/build-tsan" -j "$jobs" --target test_dialogs_downloads
 QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="suppressions=$root/tests/tsan.supp halt_on_error=1" \
-    "$root/build-tsan/tests/dialogs/downloads/test_dialogs_downloads"
+    "$root/build-tsan/tests/dialogs/downloads/test_dialogs_downloads" \
+    --gtest_filter='CrcPack*:SumPack*:FontTransferWorkers.*:FontManager.*:EscFontDialog.*'

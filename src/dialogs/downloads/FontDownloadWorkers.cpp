@@ -47,23 +47,28 @@ TDLThread::TDLThread(std::shared_ptr<FontTransfer> transfer, QObject* parent)
     setObjectName(QStringLiteral("TDLThread"));
 }
 
+// Each worker holds the transfer for its run and lets go of it as it ends,
+// in its own thread: whoever lets go of it last, and so frees it, has seen
+// all the workers did with it.
 void TDLThread::run() {
-    struct Ended {
-        FontTransfer& transfer;
-        ~Ended() { transfer.senderEnded(); }
-    } ended{*transfer_};
-    TDownloadState& state = transfer_->state;
-    SumPackTransfer sender(transfer_->port,
+    const std::shared_ptr<FontTransfer> transfer = transfer_;
+    send(*transfer);
+    transfer->senderEnded();
+}
+
+void TDLThread::send(FontTransfer& transfer) {
+    TDownloadState& state = transfer.state;
+    SumPackTransfer sender(transfer.port,
                            {std::move(state.FileData), state.PackSize, 0x00, kPacketPauseMs, kPacketPauseMs});
     for (;;) {
         // A cancel ends the transfer between two steps.
         if (state.CancelFlag != 0) {
-            transfer_->port.closePrinter();
+            transfer.port.closePrinter();
             return;
         }
         const PackTransfer::State step = sender.step();
         if (sender.packetsSent() != state.PacksSent)
-            transfer_->setPacksSent(sender.packetsSent());
+            transfer.setPacksSent(sender.packetsSent());
         if (step == PackTransfer::State::Failed) {
             state.CancelFlag = -1;
             emit transferFailed(static_cast<int>(sender.failure()), sender.openResult());
@@ -72,15 +77,15 @@ void TDLThread::run() {
         if (step == PackTransfer::State::Succeeded)
             break;
     }
-    finish();
+    finish(transfer);
 }
 
 // The printer has the font: its list and the space it leaves are read again.
-void TDLThread::finish() {
+void TDLThread::finish(FontTransfer& transfer) {
     SleepMs(kSettleMs);
     const QString list = ReadFontListAnswer();
-    const std::optional<FontSpace> space = ReadFontSpace(transfer_->ram);
-    transfer_->port.close();
+    const std::optional<FontSpace> space = ReadFontSpace(transfer.ram);
+    transfer.port.close();
     emit transferDone(list, space ? space->used : QString(), space ? space->free : QString());
 }
 
@@ -90,7 +95,12 @@ TDLInfoThread::TDLInfoThread(std::shared_ptr<FontTransfer> transfer, QObject* pa
 }
 
 void TDLInfoThread::run() {
-    const TDownloadState& state = transfer_->state;
+    const std::shared_ptr<FontTransfer> transfer = transfer_;
+    follow(*transfer);
+}
+
+void TDLInfoThread::follow(FontTransfer& transfer) {
+    const TDownloadState& state = transfer.state;
     int shown = -1;
     for (;;) {
         // A cancel or a failure shows nothing more.
@@ -102,7 +112,7 @@ void TDLInfoThread::run() {
             shown = progress.value;
             emit progressed(progress.value, progress.maximum, progress.kbSent);
         }
-        if (sent >= state.PackCount || !transfer_->waitForNews(sent))
+        if (sent >= state.PackCount || !transfer.waitForNews(sent))
             return;
     }
 }

@@ -59,7 +59,8 @@ protected:
     void run() override;
 
 private:
-    void finish();
+    void send(FontTransfer& transfer);
+    void finish(FontTransfer& transfer);
 
     std::shared_ptr<FontTransfer> transfer_;
 };
@@ -79,5 +80,7 @@ protected:
     void run() override;
 
 private:
+    void follow(FontTransfer& transfer);
+
     std::shared_ptr<FontTransfer> transfer_;
 };
