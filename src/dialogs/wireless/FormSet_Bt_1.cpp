@@ -17,6 +17,7 @@
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "Waits.h"
+#include "WirelessKit.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>
@@ -81,26 +82,8 @@ private:
     int limit_;
 };
 
-// Closes the device object's port on every way out of a handler.
-struct DevicePortClose {
-    TDevNewPrt& device;
-    ~DevicePortClose() { device.ClosePort(); }
-};
-
 QString LangText(const char* key) {
     return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
-TDevNewPrt& Device() {
-    return *gZorvVar->Device;
-}
-
-TDevBasePrt& Printer() {
-    return *gZorvVar->Device->Prt;
-}
-
-std::uint8_t Zone() {
-    return static_cast<std::uint8_t>(gZorvVar->ParameterArea & 0xFF);
 }
 
 QString EnableValue() {

@@ -1,7 +1,23 @@
 #pragma once
-// Small pieces the Wi-Fi dialogs of this folder share.
+// Small pieces the dialogs of this folder share.
+#include "DevNewPrt.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <cstdint>
+
+// The device object of the selected printer, its current device class, and
+// the parameter area its key frames carry.
+TDevNewPrt& Device();
+TDevBasePrt& Printer();
+std::uint8_t Zone();
+
+// The device object's port, closed on every way out of a handler.
+struct DevicePortClose {
+    TDevNewPrt& device;
+    ~DevicePortClose() { device.ClosePort(); }
+};
 
 // A text of the language file's current section.
 QString WifiLangText(const char* key);
