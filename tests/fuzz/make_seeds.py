@@ -349,6 +349,21 @@ def rfid_seeds():
         write("fuzz_rfid_replies", name, Seed().text(written).raw(reply).bytes())
 
 
+def wifi_scan_seeds():
+    def line(ssid, auth, rssi):
+        return b"[SSID]:" + ssid + b" [AUTH]:" + auth + b" [RSSI]:" + rssi + b"\n"
+    write("fuzz_wifi_scan", "three_networks",
+          line(b"Office", b"3", b"-40") + line(b"Guest", b"0", b"-67") + line(b"Lab 2", b"4", b"-81"))
+    write("fuzz_wifi_scan", "unicode_names",
+          line("Café-网".encode("utf-8"), b"3", b"-52") + line("家".encode("utf-8"), b"1", b"-75"))
+    write("fuzz_wifi_scan", "crlf_lines", line(b"Office", b"3", b"-40").replace(b"\n", b"\r\n") * 2)
+    write("fuzz_wifi_scan", "malformed",
+          line(b"", b"2", b"-60") + b"no tags at all\n" + b" [AUTH]:4 [SSID]:Swapped [RSSI]:-70\n"
+          + line(b"Office", b"3", b"-40") + line(b"Office", b"5", b"-90"))
+    write("fuzz_wifi_scan", "short", b"[SS\n")
+    write("fuzz_wifi_scan", "cut_short", line(b"Office", b"3", b"-40")[:20])
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -363,6 +378,7 @@ def main():
     certificate_seeds()
     block_field_seeds()
     rfid_seeds()
+    wifi_scan_seeds()
 
 
 if __name__ == "__main__":
