@@ -1,0 +1,448 @@
+// What the dialog exchanges with the printer through the device object: the
+// read, the write, the network scan, the Wi-Fi factory restore and the module
+// version query. Each handler opens the port and closes it on every way out.
+#include "FormWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365.h"
+
+#include "AnsiText.h"
+#include "AnswerRead.h"
+#include "CapabilityFlags.h"
+#include "ConstLang.h"
+#include "DialogKit.h"
+#include "FormHelpers.h"
+#include "FtnModelLists.h"
+#include "Global.h"
+#include "GlobalVar.h"
+#include "MessageBoxes.h"
+#include "ParamCodecs.h"
+#include "Waits.h"
+#include "WirelessKit.h"
+#include "ZorvVar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <functional>
+
+namespace {
+
+constexpr int kTextField = 32;
+constexpr int kMacKeyLength = 8;
+constexpr int kMacShown = 6;
+constexpr int kByteWaitMs = 50;
+constexpr int kTextWaitMs = 100;
+constexpr int kResetPauseMs = 500;
+constexpr int kScanFirstWaitMs = 3000;
+constexpr int kScanMoreWaitMs = 6000;
+constexpr int kScanStepMs = 10;
+constexpr int kScanCapacity = 2048;
+const std::string kWifiVersion = "\"wifi_version\"";
+const std::string kWifiScan = "\"wifi_scan\"";
+const QString kRestoreFeature = QStringLiteral("FTNNo_WifiSet_0_RestoreFEsc");
+
+QString MacText(const BArr& bytes) {
+    QStringList parts;
+    for (int i = 0; i < kMacShown && i < static_cast<int>(bytes.size()); ++i)
+        parts << QStringLiteral("%1").arg(bytes[i], 2, 16, QLatin1Char('0')).toUpper();
+    return parts.join(u':');
+}
+
+// A text the printer holds in the system code page: the reply's characters
+// are its bytes.
+QString AnsiReply(const QString& reply) {
+    const QByteArray bytes = reply.toLatin1();
+    return DecodeFieldText(BArr(bytes.begin(), bytes.end()), TextBytes::Ansi);
+}
+
+// The reads of the dialog: each false when the printer's answer failed.
+struct KeyReader {
+    TDevNewPrt& device;
+    std::uint8_t zone;
+
+    bool byte(std::uint16_t key, std::uint8_t& value) const {
+        return device.GetKeyByte(zone, key, value, kByteWaitMs) != -1;
+    }
+    bool bytes(std::uint16_t key, int n, BArr& value) const {
+        int status = 0;
+        value.assign(static_cast<std::size_t>(n), 0);
+        device.GetKeyBytes(zone, key, value, n, status, kTextWaitMs);
+        return status == 1;
+    }
+    bool ansi(std::uint16_t key, QString& text) const {
+        int status = 0;
+        QString reply;
+        device.GetKeyString(zone, key, kTextField, status, kTextWaitMs, reply);
+        text = AnsiReply(reply);
+        return status == 1;
+    }
+    bool utf8(std::uint16_t key, QString& text) const {
+        int status = 0;
+        device.GetKeyStringUtf8(zone, key, kTextField, status, text);
+        return status == 1;
+    }
+};
+
+// The writes of the dialog: one setkey, then the printer's acknowledgement
+// where the model gives one. The first failure ends the write.
+class KeyWriter {
+public:
+    enum class Fault { None, NotSent, Refused };
+
+    KeyWriter(TDevNewPrt& device, std::uint8_t zone) : device_(device), zone_(zone) {}
+
+    void byte(std::uint16_t key, std::uint8_t value) {
+        send(key, [&] { return device_.SetKeyByte(zone_, key, value) == 0; });
+    }
+    void bytes(std::uint16_t key, const std::array<std::uint8_t, 4>& value) {
+        send(key, [&] { return device_.SetKeyBytes(zone_, key, BArr(value.begin(), value.end())); });
+    }
+    void ansi(std::uint16_t key, const std::string& text) {
+        send(key, [&] { return device_.SetKeyString(zone_, key, text, false, kTextField); });
+    }
+    void utf8(std::uint16_t key, const QString& text) {
+        send(key, [&] { return device_.SetKeyStringUtf8(zone_, key, text, false, kTextField); });
+    }
+    Fault fault() const { return fault_; }
+
+private:
+    void send(std::uint16_t key, const std::function<bool()>& write) {
+        if (fault_ != Fault::None)
+            return;
+        if (!write()) {
+            fault_ = Fault::NotSent;
+            return;
+        }
+        int status = 0;
+        if (SetKeyAckMode == 2 && !device_.ReadKeyAck(key, 0, status))
+            fault_ = Fault::Refused;
+    }
+
+    TDevNewPrt& device_;
+    std::uint8_t zone_;
+    Fault fault_ = Fault::None;
+};
+
+} // namespace
+
+// ---- read ----------------------------------------------------------------------
+
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnReadClick() {
+    {
+        const BusyScope busy(this, portControls());
+        ReadWifiSetting();
+    }
+    ShowWifiSetting();
+}
+
+bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
+    TDevNewPrt& device = Device();
+    if (!device.OpenPortShowError())
+        return false;
+    const DevicePortClose port{device};
+    TDevBasePrt& printer = Printer();
+    TDevData& read = printer.DevDataRead;
+    const KeyReader keys{device, Zone()};
+    const bool addrFirstOctet = IsFeatureModelListed(FtnListWifiAddrLayout);
+    const auto failed = [&device] {
+        device.ClosePort();
+        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
+        return false;
+    };
+
+    BArr bytes;
+    if (!keys.bytes(printer.Key113, kMacKeyLength, bytes))
+        return failed();
+    printer.WifiMacText = MacText(bytes);
+    if (VersionReadable)
+        device.GetVal(kWifiVersion, printer.WifiVersionText);
+
+    std::uint8_t value = 0;
+    const bool modeRead = keys.byte(printer.Key120, value);
+    read.WifiMode = value;
+    if (!modeRead)
+        return failed();
+    printer.WifiStateValue = value == 0 ? 0 : 1;
+    printer.WifiModeValue = value == 1 || value == 2 ? value : 0;
+
+    if (!keys.utf8(printer.Key124, printer.StaSsidText))
+        return failed();
+    if (DhcpReadable) {
+        if (!keys.byte(printer.Key130, value))
+            return failed();
+        printer.StaDhcpValue = read.StaDhcp = value == 1 ? 1 : 0;
+    }
+    if (StaIpReadable) {
+        if (!keys.bytes(printer.Key129, 4, bytes))
+            return failed();
+        printer.StaIpText = DecodeIpv4(bytes, !addrFirstOctet);
+        std::copy(bytes.begin(), bytes.end(), read.StaIp.begin());
+    }
+    if (WifiStaHasGateway) {
+        if (!keys.bytes(printer.Key133, 4, bytes))
+            return failed();
+        printer.StaGatewayText = DecodeIpv4(bytes, !IsFeatureModelListed(FtnListWifiIpLayout));
+        std::copy(bytes.begin(), bytes.end(), read.StaGateway.begin());
+    }
+    if (StaAuthReadable) {
+        if (!keys.byte(printer.Key121C, value))
+            return failed();
+        read.StaAuth = value;
+    }
+    if (!keys.ansi(printer.Key125, printer.StaPasswordText) || !keys.ansi(printer.Key122, printer.ApSsidText))
+        return failed();
+    read.ApSsid = printer.ApSsidText;
+    if (!keys.byte(printer.Key121A, value))
+        return failed();
+    printer.ApPwdNeededValue = read.ApPwdNeeded = value == 1 ? 1 : 0;
+    if (!keys.bytes(printer.Key128, 4, bytes))
+        return failed();
+    printer.ApIpText = DecodeIpv4(bytes, !addrFirstOctet);
+    std::copy(bytes.begin(), bytes.end(), read.ApIp.begin());
+    if (ApAuthReadable) {
+        if (!keys.byte(printer.Key121B, value))
+            return failed();
+        read.ApAuth = value == 0 ? 0 : 3;
+    }
+    if (!keys.ansi(printer.Key123, printer.ApPasswordText))
+        return failed();
+    read.ApPassword = AnsiFromText(printer.ApPasswordText);
+    return true;
+}
+
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ShowWifiSetting() {
+    const TDevBasePrt& printer = Printer();
+    const TDevData& read = printer.DevDataRead;
+    TZorvVar& state = *gZorvVar;
+    const auto select = [](QComboBox* combo, const QString& text) {
+        const QSignalBlocker quiet(combo);
+        TZorvVar::SelectComboText(combo, text);
+    };
+    const auto lookUp = [](int value, const auto& table) {
+        int found = 0;
+        QString text;
+        TZorvVar::ValueToText(QString::number(value), table.Values, table.Texts, found, text);
+        return found ? std::optional<QString>(text) : std::nullopt;
+    };
+
+    txtWifiMac->setText(printer.WifiMacText);
+    if (VersionReadable)
+        txtWifiProgramVer->setText(printer.WifiVersionText);
+    select(cmbWifiState, printer.WifiStateValue == 1 ? state.WifiStateOnText : state.WifiStateOffText);
+    cmbWifiStateChange();
+    if (const auto mode = lookUp(printer.WifiModeValue, state.WifiModeOptions)) {
+        select(cmbWifiMode, *mode);
+        cmbWifiModeChange();
+    }
+    cmbWifiSTA_WifiName->setEditText(printer.StaSsidText);
+    if (DhcpReadable) {
+        if (const auto dhcp = lookUp(printer.StaDhcpValue, state.WifiDhcpOptions))
+            select(cmbWifiSTA_DHCP, *dhcp);
+        cmbWifiSTA_DHCPChange();
+    }
+    if (StaIpReadable)
+        edtWifiSTA_Ip->setText(printer.StaIpText);
+    if (WifiStaHasGateway)
+        edtWifiSTA_DefGateway->setText(printer.StaGatewayText);
+    if (StaAuthReadable) {
+        int found = 0;
+        QString row;
+        ListNameToValue(QString::number(read.StaAuth), &StaAuthList, found, row);
+        if (found) {
+            staAuthQuiet_ = true;
+            select(cmbWifiStaWifiAuth, row);
+            staAuthQuiet_ = false;
+            ShowStaPasswordControls();
+        }
+    }
+    edtWifiSTA_Pwd->setText(printer.StaPasswordText);
+    txtWifiAP_WifiName->setText(printer.ApSsidText);
+    if (ApPwdNeededReadable) {
+        int found = 0;
+        QString text;
+        TZorvVar::ValueToText(QString::number(printer.ApPwdNeededValue), state.PasswordNeededOptions.ValuesA,
+                              state.PasswordNeededOptions.Texts, found, text);
+        if (found)
+            select(cmbWifiAP_PwdNeeded, text);
+        cmbWifiAP_PwdNeededChange();
+    }
+    if (ApAuthReadable) {
+        int found = 0;
+        QString row;
+        ListNameToValue(QString::number(read.ApAuth), &ApAuthList, found, row);
+        if (found) {
+            apAuthQuiet_ = true;
+            select(cmbWifiApWifiAuth, row);
+            apAuthQuiet_ = false;
+            UpdateApPasswordVisible();
+        }
+    }
+    edtWifiAP_Ip->setText(printer.ApIpText);
+    edtWifiAP_Pwd->setText(printer.ApPasswordText);
+    // Read-back passwords stay masked.
+    chkShowPwd->setChecked(false);
+    chkShowPwdAPAbout->setChecked(false);
+}
+
+// ---- write ---------------------------------------------------------------------
+
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWriteClick() {
+    if (!CheckInput())
+        return;
+    const BusyScope busy(this, portControls());
+    CollectWifiSetting();
+    WriteWifiSetting();
+}
+
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
+    TDevNewPrt& device = Device();
+    if (!device.OpenPortShowError())
+        return;
+    const DevicePortClose port{device};
+    if (!sendKeys(device))
+        return;
+    if (SaveZoneAfterSet) {
+        device.DrainInput();
+        device.SaveParamArea(false);
+        std::uint8_t answer = 0;
+        if (SaveAckMode == 2)
+            device.ReadAckByte(answer);
+    }
+    // The printer needs a moment to store the values before it restarts.
+    SleepMs(kResetPauseMs);
+    device.ResetPrinter(false);
+}
+
+bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::sendKeys(TDevNewPrt& device) {
+    const TDevBasePrt& printer = Printer();
+    const TDevData& data = printer.DevDataWrite;
+    KeyWriter keys(device, Zone());
+    if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0) {
+        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        return false;
+    }
+    keys.byte(printer.Key120, data.WifiMode);
+    if (cmbWifiState->currentText() == gZorvVar->WifiStateOnText) {
+        if (cmbWifiMode->currentText() == gZorvVar->WifiModeStaText) {
+            keys.utf8(printer.Key124, staSsidToWrite_);
+            if (DhcpWritable)
+                keys.byte(printer.Key130, data.StaDhcp);
+            const bool fixed = cmbWifiSTA_DHCP->currentText() == gZorvVar->WifiDhcpOffText;
+            if (fixed && (DhcpReadable || DhcpWritable)) {
+                if (StaIpWritable)
+                    keys.bytes(printer.Key129, data.StaIp);
+                if (WifiStaHasGateway)
+                    keys.bytes(printer.Key133, data.StaGateway);
+            }
+            if (StaAuthWritable && GetStaAuthValue())
+                keys.byte(printer.Key121C, data.StaAuth);
+            keys.ansi(printer.Key125, data.StaPassword);
+        } else {
+            keys.ansi(printer.Key122, AnsiFromText(data.ApSsid));
+            keys.byte(printer.Key121A, data.ApPwdNeeded);
+            keys.bytes(printer.Key128, data.ApIp);
+            if (ApAuthWritable && GetApAuthValue())
+                keys.byte(printer.Key121B, data.ApAuth);
+            // The password the check asked for is the one sent.
+            if (ApPasswordWanted())
+                keys.ansi(printer.Key123, data.ApPassword);
+        }
+    }
+    switch (keys.fault()) {
+    case KeyWriter::Fault::None:
+        return true;
+    case KeyWriter::Fault::NotSent:
+        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        return false;
+    case KeyWriter::Fault::Refused:
+        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
+        return false;
+    }
+    return false;
+}
+
+// ---- scan ----------------------------------------------------------------------
+
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiSTA_WifiName_ScanClick() {
+    // Busy before the open: a network open may itself wait.
+    const BusyScope busy(this, portControls());
+    TDevNewPrt& device = Device();
+    if (!device.OpenPortShowError())
+        return;
+    const DevicePortClose port{device};
+    scanNetworks(device);
+}
+
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::scanNetworks(TDevNewPrt& device) {
+    device.DrainInput();
+    if (device.SendDoCmdEx(false, kWifiScan) != 0) {
+        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        return;
+    }
+    const auto closed = [this] { return WindowClosed(this); };
+    // The module takes a while to look round; the window stays responsive.
+    if (!WaitTicksUnless(kScanFirstWaitMs, closed))
+        return;
+    TDevBasePrt& printer = Printer();
+    const TimedReadFn read = [&printer](std::uint8_t* buffer, int size, int waitMs, int& count) {
+        count = 0;
+        return printer.ReadDataWithin(buffer, size, waitMs, count);
+    };
+    BArr answer = ReadAnswer(read, kScanCapacity, 0).bytes;
+    const std::uint32_t start = GetTickCount32();
+    while (answer.empty() && TickDiff(start, GetTickCount32()) <= kScanMoreWaitMs) {
+        if (!WaitTicksUnless(kScanStepMs, closed))
+            return;
+        answer = ReadAnswer(read, kScanCapacity, 0).bytes;
+    }
+    if (static_cast<int>(answer.size()) > kWifiScanMinBytes && gDebugMode)
+        ShowInfoBox(QStringLiteral("Len____x:") + QString::number(answer.size()));
+    const auto networks = DecodeWifiScanReply(
+        QByteArray(reinterpret_cast<const char*>(answer.data()), static_cast<qsizetype>(answer.size())));
+    if (!networks)
+        return;
+    // The name shown stays; only the list is replaced.
+    const QString shown = cmbWifiSTA_WifiName->currentText();
+    {
+        const QSignalBlocker quiet(cmbWifiSTA_WifiName);
+        cmbWifiSTA_WifiName->clear();
+        ScanList.Items = *networks;
+        for (const TObj_Ult_WifiA& network : ScanList.Items)
+            cmbWifiSTA_WifiName->addItem(network.Ssid);
+        cmbWifiSTA_WifiName->setCurrentIndex(-1);
+        cmbWifiSTA_WifiName->setEditText(shown);
+    }
+}
+
+// ---- restore and version -------------------------------------------------------
+
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiRestoreFactorySettingClick() {
+    if (Printer().CmdProtocol == 1 && gZorvVar->IsFtnSupported(kRestoreFeature)) {
+        gGlobalVar->ShowInfo(gConstLang->Lang_RestoreFNEsc);
+        return;
+    }
+    const BusyScope busy(this, portControls());
+    TDevNewPrt& device = Device();
+    if (!device.OpenPortShowError())
+        return;
+    const DevicePortClose port{device};
+    if (!device.ResetWifi(false)) {
+        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        return;
+    }
+    SleepMs(kResetPauseMs);
+    device.ResetPrinter(false);
+}
+
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnGetWifiProgramVerClick() {
+    const BusyScope busy(this, portControls());
+    TDevNewPrt& device = Device();
+    if (!device.OpenPortShowError())
+        return;
+    const DevicePortClose port{device};
+    if (!VersionReadable)
+        return;
+    QString version;
+    device.GetVal(kWifiVersion, version);
+    txtWifiProgramVer->setText(version);
+}
