@@ -248,6 +248,17 @@ constexpr QLatin1String FtnListPrintTextEscSwitch(",XLD01," ZN_XLD15 ",XLD881,XL
 constexpr QLatin1String FtnListPrintTextPpl(",ZJ855,");
 constexpr QLatin1String FtnListPrintTextLargeFont(",ZW-R655E-D1,");
 constexpr QLatin1String FtnListIpSearch("," ZN_ZW_G655PRO ",KOBRE,,eKSAR G6Pro,");
+constexpr QLatin1String WifiModeSwapModels(",UG155,L6,UG355,UG625,SJ308,SG8,SG8L,");
+constexpr QLatin1String WifiProModels("," ZN_ZW_G655PRO ",KOBRE,ZW-G6 PRO,eKSAR G6Pro,");
+constexpr QLatin1String WifiPortModels(",WV6 PRO," ZN_ZW_G655PRO ",ZW-G6 PRO,eKSAR G6Pro,KOBRE,");
+constexpr QLatin1String WifiEapModels(",eKSAR G6Pro,," ZN_ZW_G655PRO ",KOBRE,");
+constexpr QLatin1String WifiMaskNetOrderModels(",UG155,UG355,UG625,L6,SJ308,SG8,SG8L,," ZN_ZW_G655PRO "," ZN_ZW_R955
+                                               ",W95,TWRC90," ZN_ZW_G365 "," ZN_ZW_K655
+                                               ",ZW-G6 PRO,L6,WV6 PRO,SJ308,SG8,SG8L,eKSAR G6Pro,KOBRE,");
+constexpr QLatin1String WifiSaveAgainModels(",UG155,L6,SJ308,SG8,SG8L,");
+constexpr QLatin1String WifiNeeded2Models(",SG8L,SG8,");
+// Only the ZW-R955 variant that its machine code identifies.
+constexpr QLatin1String WifiRoamModels("," ZN_ZW_R955_MachineCode2 ",");
 
 QString FtnListRfidSet;
 FtnIniReaderFn FtnIniReader = nullptr;
@@ -558,6 +569,14 @@ constexpr NamedFtnList kAllLists[] = {
     {QLatin1String("FtnListPrintTextPpl"), FtnListPrintTextPpl},
     {QLatin1String("FtnListPrintTextLargeFont"), FtnListPrintTextLargeFont},
     {QLatin1String("FtnListIpSearch"), FtnListIpSearch},
+    {QLatin1String("WifiModeSwapModels"), WifiModeSwapModels},
+    {QLatin1String("WifiProModels"), WifiProModels},
+    {QLatin1String("WifiPortModels"), WifiPortModels},
+    {QLatin1String("WifiEapModels"), WifiEapModels},
+    {QLatin1String("WifiMaskNetOrderModels"), WifiMaskNetOrderModels},
+    {QLatin1String("WifiSaveAgainModels"), WifiSaveAgainModels},
+    {QLatin1String("WifiNeeded2Models"), WifiNeeded2Models},
+    {QLatin1String("WifiRoamModels"), WifiRoamModels},
 };
 
 } // namespace

@@ -211,6 +211,17 @@ extern const QLatin1String FtnListPrintTextPpl;
 extern const QLatin1String FtnListPrintTextLargeFont;
 // The printer entry: models that can search the network for their address.
 extern const QLatin1String FtnListIpSearch;
+// The Wi-Fi dialogs' own lists, each with the test its rule names: framed
+// ("," + model + ","; IsInCommaList) or followed by a comma (model + ",";
+// IsModelFollowedByComma).
+extern const QLatin1String WifiModeSwapModels;     // framed gPrinterModel: station 2, access point 1
+extern const QLatin1String WifiProModels;          // gPrinterModel followed by a comma
+extern const QLatin1String WifiPortModels;         // gPrinterModel followed by a comma
+extern const QLatin1String WifiEapModels;          // gPrinterDefName or gPrinterModel followed by a comma
+extern const QLatin1String WifiMaskNetOrderModels; // framed gPrinterModel
+extern const QLatin1String WifiSaveAgainModels;    // gPrinterModel followed by a comma
+extern const QLatin1String WifiNeeded2Models;      // framed gPrinterModel
+extern const QLatin1String WifiRoamModels;         // framed gMachineCodeModel
 
 // Models with the RFID button: empty until AddToolTypeFtnModels runs.
 extern QString FtnListRfidSet;
