@@ -342,6 +342,10 @@ void EmulatedPrinter::answerText(const TextCommand& command, std::vector<BArr>& 
         answers.push_back(found->second);
     if (command.verb == "do" && command.name == "\"save_param_zone\"" && saveAck_)
         answers.push_back({*saveAck_});
+    if (command.verb == "do")
+        if (const auto restore = restores_.find(command.name); restore != restores_.end())
+            for (const auto& [zoneKey, value] : restore->second)
+                keys_[zoneKey] = value;
 }
 
 void EmulatedPrinter::answerKeyAck(std::uint16_t key, std::vector<BArr>& answers) {

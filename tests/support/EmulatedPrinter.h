@@ -119,6 +119,12 @@ public:
     }
     // The ESC/POS counter 1D 67 32 00 14 00: four bytes, little-endian.
     void setCounter(std::uint32_t value);
+    // A restore command: when do <name> (with its quotes) arrives, these
+    // (zone, key) values replace the stored ones, as a factory reset would.
+    void setRestoreOnDo(const std::string& name, std::map<std::pair<std::uint8_t, std::uint16_t>, BArr> values) {
+        std::lock_guard lock(mutex_);
+        restores_[name] = std::move(values);
+    }
 
     // Adds a protocol, asked before the printer's own parsers in the order
     // added. Not owned; it must outlive the traffic.
@@ -202,4 +208,5 @@ private:
     BArr unparsed_;
     std::map<BArr, BArr> rawAnswers_;
     std::vector<BArr> rawRequests_;
+    std::map<std::string, std::map<std::pair<std::uint8_t, std::uint16_t>, BArr>> restores_;
 };
