@@ -364,6 +364,16 @@ def wifi_scan_seeds():
     write("fuzz_wifi_scan", "cut_short", line(b"Office", b"3", b"-40")[:20])
 
 
+def wifi_seeds():
+    # Answers of the Wi-Fi keys as the emulated printer gives them.
+    write("fuzz_wifi_values", "address", bytes([20, 1, 168, 192]))
+    write("fuzz_wifi_values", "mac", bytes([0x00, 0x11, 0x22, 0x33, 0x44, 0xFF, 0x00, 0x00]))
+    write("fuzz_wifi_values", "name", b"Office".ljust(32, b"\x00"))
+    write("fuzz_wifi_values", "ansi_name", "Büro 2".encode("cp1252").ljust(32, b"\x00"))
+    write("fuzz_wifi_values", "port", bytes([0x40, 0x9C]))
+    write("fuzz_wifi_values", "roam", bytes([0xD3]))
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -379,6 +389,7 @@ def main():
     block_field_seeds()
     rfid_seeds()
     wifi_scan_seeds()
+    wifi_seeds()
 
 
 if __name__ == "__main__":

@@ -8,6 +8,8 @@
 #include "FormWiFiSecret.h"
 #include "FormWifiSetting_Mobile.h"
 #include "FormWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365.h"
+#include "FormWifiSetting_Mobile_2.h"
+#include "FormWifiSetting_Mobile_3.h"
 #include "FormWifiSetting_Mobile_ZW_K655.h"
 
 void RegisterWirelessDialogs() {
@@ -20,4 +22,6 @@ void RegisterWirelessDialogs() {
     RegisterDialogClass<TfrmWifiSetting_Mobile_ZW_K655>("TfrmWifiSetting_Mobile_ZW_K655");
     RegisterDialogClass<TfrmRfidSet>("TfrmRfidSet");
     RegisterDialogClass<TfrmRfidSet_M_SK__Special_ZW_G365>("TfrmRfidSet_M_SK__Special_ZW_G365");
+    RegisterDialogClass<TfrmWifiSetting_Mobile_2>("TfrmWifiSetting_Mobile_2");
+    RegisterDialogClass<TfrmWifiSetting_Mobile_3>("TfrmWifiSetting_Mobile_3");
 }

@@ -1,0 +1,521 @@
+// The exchanges of the full Wi-Fi dialog with the printer: the read of its
+// item table into the device record and the controls, the record shown, the
+// controls collected into the values to write, the station and access-point
+// writes (with the hand-over to the certificate dialog for EAP), and the
+// factory restore. Everything goes through the device object on a port held
+// for the one exchange.
+#include "FormWifiSetting_Mobile_2.h"
+
+#include "AnsiText.h"
+#include "CapabilityFlags.h"
+#include "CertificateHandOver.h"
+#include "CmdText.h"
+#include "CodedCombo.h"
+#include "ConstLang.h"
+#include "DevNewPrt.h"
+#include "DialogFactory.h"
+#include "FormHelpers.h"
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "TextHelpers.h"
+#include "WifiDialogShared.h"
+#include "ZorvVar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr std::uint16_t kKeyMode = 120, kKeyAuth = 121, kKeyApPassword = 123, kKeyStaPassword = 125;
+constexpr std::uint16_t kKeyPort = 136, kKeyMac = 113;
+constexpr std::uint8_t kAuthOpen = 0, kAuthWithPassword = 8;
+constexpr std::uint8_t kNoEapType = 255;
+
+const ParamFormat kByte{ParamCodec::Unsigned, 1};
+const ParamFormat kSignedByte{ParamCodec::Signed, 1};
+const ParamFormat kWord{ParamCodec::Unsigned, 2};
+const ParamFormat kText{ParamCodec::Text, 32};
+
+ParamFormat address(bool networkOrder) {
+    return {networkOrder ? ParamCodec::Ipv4 : ParamCodec::Ipv4Reversed, 4};
+}
+
+std::uint8_t byteOf(const WifiReply& reply) {
+    return reply.value.bytes().empty() ? 0 : reply.value.bytes()[0];
+}
+
+// The row of a key=text list whose text the combo shows.
+std::optional<int> listKeyOf(const QComboBox* combo, const KeyTextList& list) {
+    int found = 0;
+    QString key;
+    ListValueToName(combo->currentText(), &list, found, key);
+    if (combo->currentIndex() < 0 || found != 1)
+        return std::nullopt;
+    return key.toInt();
+}
+
+void selectQuietly(QComboBox* combo, const QString& text) {
+    const QSignalBlocker block(combo);
+    TZorvVar::SelectComboText(combo, text);
+}
+
+// The text an option table gives a value, "" when it has none.
+QString optionText(const OptionPair<2>& options, int value) {
+    int found = 0;
+    QString text;
+    TZorvVar::ValueToText(QString::number(value), options.Values, options.Texts, found, text);
+    return found == 1 ? text : QString();
+}
+
+} // namespace
+
+// ---- the items --------------------------------------------------------------------------
+
+std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
+    using T = TfrmWifiSetting_Mobile_2;
+    using Address = std::array<std::uint8_t, 4> TDevData::*;
+    const WifiFullSupport s = support_;
+    const auto station = [this] { return wifiOn() && stationMode(); };
+    const auto accessPoint = [this] { return wifiOn() && !stationMode(); };
+    const auto staticAddress = [this, station, s] { return station() && dhcpOff() && s.dhcp; };
+    const auto when = [](bool supported) { return [supported] { return supported; }; };
+    const auto on = [this](void (T::*handler)(const WifiReply&)) {
+        return [this, handler](const WifiReply& r) { (this->*handler)(r); };
+    };
+    const auto keepByte = [this](std::uint8_t TDevData::*field) {
+        return [this, field](const WifiReply& r) { record().DevDataRead.*field = byteOf(r); };
+    };
+    const auto keepText = [this](QString TDevBasePrt::*field) {
+        return [this, field](const WifiReply& r) {
+            if (r.read())
+                record().*field = r.value.text();
+        };
+    };
+    // An address read goes into the record as text (and as the bytes read,
+    // where the record keeps them) and into its edit.
+    const auto keepAddress = [this](QString TDevBasePrt::*text, Address bytes, QLineEdit* edit) {
+        return [this, text, bytes, edit](const WifiReply& r) {
+            if (!r.read())
+                return;
+            record().*text = r.value.text();
+            if (bytes)
+                record().DevDataRead.*bytes = WifiAddressArray(r.value.readBytes());
+            if (edit)
+                edit->setText(record().*text);
+        };
+    };
+
+    std::vector<WifiItem> items(VersionItem + 1);
+    items[ModeItem] = {.name = "state and mode", .key = kKeyMode, .format = kByte, .apply = on(&T::modeRead)};
+    items[StaNameItem] = {.name = "station name",
+                          .key = 124,
+                          .format = kText,
+                          .waitMs = 100,
+                          .netWaitMs = 500,
+                          .control = "txtWifiSTA_WifiName",
+                          .writes = station};
+    items[StatusItem] = {.name = "connection status",
+                         .query = WifiQuery::CmdGetVal,
+                         .queryName = "\"wifi_status\"",
+                         .netWaitMs = 100,
+                         .reads = when(s.proModel),
+                         .apply = on(&T::statusRead)};
+    items[EapTypeItem] = {.name = "EAP type",
+                          .key = 159,
+                          .format = kByte,
+                          .reads = when(s.eapByCaption),
+                          .writes = [s, station] { return station() && s.eapByCaption; },
+                          .apply = on(&T::eapTypeRead)};
+    items[TopMacItem] = {.name = "MAC address",
+                         .key = kKeyMac,
+                         .format = {ParamCodec::Hex, 6},
+                         .waitMs = 100,
+                         .netWaitMs = 500,
+                         .reads = when(s.proModel),
+                         .apply = on(&T::topMacRead)};
+    items[DhcpItem] = {.name = "DHCP",
+                       .key = 130,
+                       .format = kByte,
+                       .waitMs = 100,
+                       .netWaitMs = 500,
+                       .reads = when(s.dhcp),
+                       .writes = [s, station] { return station() && s.dhcp; },
+                       .apply = on(&T::dhcpRead)};
+    // Asked of a printer online with DHCP; what it answers is not shown.
+    items[StaIpQueryItem] = {
+        .name = "station address query",
+        .query = WifiQuery::CmdGetValText,
+        .queryName = "\"wifi_ip\"",
+        .waitMs = 100,
+        .reads = [this] { return record().StaDhcpValue == 1 && ShowsText(cmbSTAStatus, OnlineText); }};
+    items[DnsItem] = {.name = "DNS server",
+                      .key = 158,
+                      .format = address(false),
+                      .waitMs = 100,
+                      .control = "edtDNS",
+                      .reads = when(s.eapByModel),
+                      .writes = [this, s, staticAddress] {
+                          return staticAddress() && s.eapByModel && !edtDNS->text().trimmed().isEmpty();
+                      }};
+    items[StaIpItem] = {.name = "station address",
+                        .key = 129,
+                        .format = address(s.addrNetOrder),
+                        .waitMs = 100,
+                        .reads = when(s.staIp),
+                        .writes = [s, staticAddress] { return staticAddress() && s.staIp; },
+                        .apply = keepAddress(&TDevBasePrt::StaIpText, &TDevData::StaIp, edtWifiSTA_Ip)};
+    // A mask read in network order is shown but not kept as read.
+    items[MaskItem] = {.name = "subnet mask",
+                       .key = 134,
+                       .format = address(s.maskNetOrder),
+                       .waitMs = 300,
+                       .reads = when(s.subMask),
+                       .writes = [s, staticAddress] { return staticAddress() && s.subMask; },
+                       .apply =
+                           keepAddress(&TDevBasePrt::StaMaskText,
+                                       s.maskNetOrder ? nullptr : &TDevData::StaMask, edtWifiSTA_SubMask)};
+    items[GatewayItem] = {
+        .name = "default gateway",
+        .key = 133,
+        .format = address(s.gatewayNetOrder),
+        .waitMs = 100,
+        .reads = when(s.gateway),
+        .writes = [s, staticAddress] { return staticAddress() && s.gateway; },
+        .apply = keepAddress(&TDevBasePrt::StaGatewayText, &TDevData::StaGateway, edtWifiSTA_DefGateway)};
+    items[StaAuthItem] = {
+        .name = "station authentication",
+        .key = kKeyAuth,
+        .format = kByte,
+        .reads = when(s.staAuth),
+        .writes = [this, s,
+                   station] { return station() && s.staAuth && listKeyOf(cmbWifiStaWifiAuth, StaAuthList); },
+        .apply = keepByte(&TDevData::StaAuth)};
+    items[StaPwdItem] = {.name = "station password",
+                         .key = kKeyStaPassword,
+                         .format = kText,
+                         .waitMs = 100,
+                         .apply = keepText(&TDevBasePrt::StaPasswordText)};
+    items[RoamItem] = {
+        .name = "roam trigger",
+        .key = 151,
+        .format = kSignedByte,
+        .reads = when(s.roam),
+        .writes = [this, s,
+                   station] { return station() && s.roam && cmbWifiSTA_RoamTrigger->currentIndex() >= 0; },
+        .apply =
+            [this](const WifiReply& r) {
+                record().StaRoamTriggerValue = static_cast<std::int8_t>(byteOf(r));
+            }};
+    items[ApNameItem] = {.name = "access point name",
+                         .key = 122,
+                         .format = kText,
+                         .waitMs = 100,
+                         .writes = accessPoint,
+                         .apply = on(&T::apNameRead)};
+    items[ApNeededItem] = {.name = "password needed",
+                           .key = kKeyAuth,
+                           .format = kByte,
+                           .writes = accessPoint,
+                           .apply = on(&T::apNeededRead)};
+    items[ApIpItem] = {.name = "access point address",
+                       .key = 128,
+                       .format = address(s.addrNetOrder),
+                       .waitMs = 100,
+                       .writes = accessPoint,
+                       .onFailure = WifiReadFailure::Report,
+                       .apply = keepAddress(&TDevBasePrt::ApIpText, &TDevData::ApIp, nullptr)};
+    items[ApAuthItem] = {.name = "access point authentication",
+                         .key = kKeyAuth,
+                         .format = kByte,
+                         .reads = when(s.apAuth),
+                         .writes =
+                             [this, s, accessPoint] {
+                                 return accessPoint() && s.apAuth && listKeyOf(cmbWifiApWifiAuth, ApAuthList);
+                             },
+                         .apply = keepByte(&TDevData::ApAuth)};
+    items[ApPwdItem] = {.name = "access point password",
+                        .key = kKeyApPassword,
+                        .format = kText,
+                        .waitMs = 100,
+                        .writes = [this, accessPoint] { return accessPoint() && apPasswordRequired(); },
+                        .apply = on(&T::apPasswordRead)};
+    items[MacItem] = {.name = "module MAC address",
+                      .key = kKeyMac,
+                      .format = {ParamCodec::Hex, 8},
+                      .waitMs = 100,
+                      .reads = when(s.mac),
+                      .apply = [this](const WifiReply& r) {
+                          if (r.read())
+                              record().WifiMacText = WifiModuleMacText(r.value.readBytes());
+                      }};
+    items[PortItem] = {.name = "network port",
+                       .key = kKeyPort,
+                       .format = kWord,
+                       .control = "editPort",
+                       .reads = when(s.portModel),
+                       .writes = [s, station] { return station() && s.portModel; },
+                       .apply = [this](const WifiReply& r) { editPort->setText(r.value.text()); }};
+    items[VersionItem] = {.name = "module version",
+                          .query = WifiQuery::DeviceGetVal,
+                          .queryName = "\"wifi_version\"",
+                          .reads = when(s.version),
+                          .apply = [this](const WifiReply& r) { record().WifiVersionText = r.text; }};
+    return items;
+}
+
+// ---- what the replies change ------------------------------------------------------------
+
+void TfrmWifiSetting_Mobile_2::modeRead(const WifiReply& r) {
+    TDevBasePrt& rec = record();
+    rec.DevDataRead.WifiMode = byteOf(r);
+    if (r.state == WifiReadState::Failed)
+        return;
+    const std::uint8_t mode = byteOf(r);
+    rec.WifiStateValue = mode != 0 ? 1 : 0;
+    rec.WifiModeValue = mode == 1 || mode == 2 ? mode : 0;
+    const TZorvVar& z = *gZorvVar;
+    selectQuietly(cmbWifiState, rec.WifiStateValue == 1 ? z.WifiStateOnText : z.WifiStateOffText);
+    cmbWifiStateChange();
+    if (const QString text = optionText(z.WifiModeOptions, rec.WifiModeValue); !text.isEmpty()) {
+        selectQuietly(cmbWifiMode, text);
+        cmbWifiModeChange();
+    }
+}
+
+void TfrmWifiSetting_Mobile_2::statusRead(const WifiReply& r) {
+    const auto& options = gZorvVar->WifiStaStatusOptions;
+    int found = 0;
+    QString text;
+    TZorvVar::ValueToText(r.text, options.Values, options.Texts, found, text);
+    if (found == 1)
+        selectQuietly(cmbSTAStatus, text);
+}
+
+void TfrmWifiSetting_Mobile_2::eapTypeRead(const WifiReply& r) {
+    const QSignalBlocker block(cmdType);
+    CodedCombo::of(cmdType)->show(QString::number(r.state == WifiReadState::Failed ? 0 : byteOf(r)));
+}
+
+void TfrmWifiSetting_Mobile_2::topMacRead(const WifiReply& r) {
+    // Shown whether or not the address came.
+    lblMacValue->setText(TopLineMacText(r.value.readBytes(), record().WifiModeValue));
+}
+
+void TfrmWifiSetting_Mobile_2::dhcpRead(const WifiReply& r) {
+    TDevBasePrt& rec = record();
+    rec.StaDhcpValue = byteOf(r) == 1 ? 1 : 0;
+    rec.DevDataRead.StaDhcp = static_cast<std::uint8_t>(rec.StaDhcpValue);
+    if (const QString text = optionText(gZorvVar->WifiDhcpOptions, rec.StaDhcpValue); !text.isEmpty())
+        selectQuietly(cmbWifiSTA_DHCP, text);
+    cmbWifiSTA_DHCPChange();
+}
+
+void TfrmWifiSetting_Mobile_2::apNameRead(const WifiReply& r) {
+    if (!r.read())
+        return;
+    record().ApSsidText = r.value.text();
+    record().DevDataRead.ApSsid = record().ApSsidText;
+}
+
+void TfrmWifiSetting_Mobile_2::apNeededRead(const WifiReply& r) {
+    const std::uint8_t value = byteOf(r);
+    if (!support_.staAuth) {
+        chkShowPwd->setChecked(value == kAuthOpen);
+        chkShowPwdClick();
+    }
+    record().ApPwdNeededValue = value >= 1 && value <= 3 ? value : 0;
+    record().DevDataRead.ApPwdNeeded = static_cast<std::uint8_t>(record().ApPwdNeededValue);
+}
+
+void TfrmWifiSetting_Mobile_2::apPasswordRead(const WifiReply& r) {
+    if (!r.read())
+        return;
+    record().ApPasswordText = r.value.text();
+    record().DevDataRead.ApPassword = AnsiFromText(record().ApPasswordText);
+}
+
+// ---- read and show ------------------------------------------------------------------------
+
+void TfrmWifiSetting_Mobile_2::ReadWifiSetting() {
+    WifiDevicePort port;
+    if (!port.isOpen())
+        return;
+    CmdClearInput();
+    WifiReadEngine(port.device(), WifiZone(), WifiOnNetworkPort(), this).run(items_);
+}
+
+void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
+    const TDevBasePrt& rec = record();
+    const auto showAuth = [](QComboBox* combo, const KeyTextList& list, std::uint8_t key, bool& eventsOn) {
+        int found = 0;
+        QString text;
+        ListNameToValue(QString::number(key), &list, found, text);
+        if (found != 1)
+            return false;
+        eventsOn = false;
+        SelectComboItem(combo, text);
+        eventsOn = true;
+        return true;
+    };
+    if (support_.staAuth &&
+        showAuth(cmbWifiStaWifiAuth, StaAuthList, rec.DevDataRead.StaAuth, StaAuthEventsOn))
+        UpdateStaPasswordVisible();
+    edtWifiSTA_Pwd->setText(rec.StaPasswordText);
+    {
+        const QSignalBlocker block(cmbWifiSTA_RoamTrigger);
+        CodedCombo::of(cmbWifiSTA_RoamTrigger)->show(QString::number(rec.StaRoamTriggerValue));
+    }
+    txtWifiAP_WifiName->setText(rec.ApSsidText);
+    if (support_.apPwdNeeded) {
+        const auto& needed = gZorvVar->PasswordNeededOptions;
+        int found = 0;
+        QString text;
+        TZorvVar::ValueToText(QString::number(rec.ApPwdNeededValue),
+                              support_.needed2 ? needed.ValuesB : needed.ValuesC, needed.Texts, found, text);
+        if (found == 1)
+            selectQuietly(cmbWifiAP_PwdNeeded, text);
+        cmbWifiAP_PwdNeededChange();
+    }
+    if (support_.apAuth && showAuth(cmbWifiApWifiAuth, ApAuthList, rec.DevDataRead.ApAuth, ApAuthEventsOn))
+        UpdateApPasswordVisible();
+    edtWifiAP_Ip->setText(rec.ApIpText);
+    edtWifiAP_Pwd->setText(rec.ApPasswordText);
+    if (support_.mac)
+        txtWifiMac->setText(rec.WifiMacText);
+    if (support_.version)
+        txtWifiProgramVer->setText(rec.WifiVersionText);
+}
+
+// ---- collect and write ---------------------------------------------------------------------
+
+void TfrmWifiSetting_Mobile_2::CollectWifiSetting() {
+    const WifiFullSupport& s = support_;
+    TDevData& w = record().DevDataWrite;
+    if (!wifiOn()) {
+        w.WifiMode = 0;
+        return;
+    }
+    if (stationMode()) {
+        w.WifiMode = static_cast<std::uint8_t>(s.staModeValue());
+        w.StaSsid = AnsiFromText(txtWifiSTA_WifiName->text());
+        w.StaDhcp = cmbWifiSTA_DHCP->currentText() == gZorvVar->WifiDhcpOnText ? 1 : 0;
+        if (s.staIp)
+            CollectAddress(items_[StaIpItem], edtWifiSTA_Ip, w.StaIp);
+        if (s.subMask)
+            CollectAddress(items_[MaskItem], edtWifiSTA_SubMask, w.StaMask);
+        if (s.gateway)
+            CollectAddress(items_[GatewayItem], edtWifiSTA_DefGateway, w.StaGateway);
+        if (const auto key = listKeyOf(cmbWifiStaWifiAuth, StaAuthList); s.staAuth && key)
+            w.StaAuth = static_cast<std::uint8_t>(*key);
+        w.StaPassword = AnsiFromText(edtWifiSTA_Pwd->text().trimmed());
+        if (s.roam && cmbWifiSTA_RoamTrigger->currentIndex() >= 0)
+            w.StaRoamTrigger = static_cast<std::int8_t>(cmbWifiSTA_RoamTrigger->currentText().toInt());
+        return;
+    }
+    w.WifiMode = static_cast<std::uint8_t>(s.apModeValue());
+    w.ApSsid = txtWifiAP_WifiName->text();
+    const bool needed = cmbWifiAP_PwdNeeded->currentText() == WifiConstText(&TConstLangV::Lang_NeededY);
+    w.ApPwdNeeded = needed ? (s.needed2 ? 2 : 3) : 0;
+    CollectAddress(items_[ApIpItem], edtWifiAP_Ip, w.ApIp);
+    if (const auto key = listKeyOf(cmbWifiApWifiAuth, ApAuthList); s.apAuth && key)
+        w.ApAuth = static_cast<std::uint8_t>(*key);
+    w.ApPassword = AnsiFromText(edtWifiAP_Pwd->text().trimmed());
+}
+
+void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
+    WifiDevicePort port;
+    if (!port.isOpen())
+        return;
+    TDevNewPrt& dev = port.device();
+    WifiKeyWriter writer(dev, WifiZone(), SetKeyAckMode == 2 ? WifiAck::AfterFrame : WifiAck::None);
+    if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && dev.UnlockParams(false) != 0)
+        writer.stop();
+    writer.sendItem(items_[ModeItem], {record().DevDataWrite.WifiMode});
+    if (wifiOn() && stationMode())
+        writeStation(writer, port);
+    else if (wifiOn())
+        writeAccessPoint(writer);
+    if (writer.ok() && port.ensureOpen() && saveAndRestart(dev))
+        ShowMessage(gMSG_Title_Warn, WifiLangText("_ParaSet_OK") + "\r\n" + WifiLangText("msgSRP"),
+                    QMessageBox::Information);
+    else
+        ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Warning);
+}
+
+void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, WifiDevicePort& port) {
+    const TDevData& w = record().DevDataWrite;
+    writer.sendItem(items_[StaNameItem], WifiFieldBytes(w.StaSsid));
+    // The printer acknowledges its network port whatever its other keys do.
+    if (const std::uint16_t number = portNumber().value_or(0); items_[PortItem].writes())
+        writer.send(kKeyPort,
+                    {static_cast<std::uint8_t>(number & 0xFF), static_cast<std::uint8_t>(number >> 8)},
+                    WifiAck::Inline);
+    bool accountPasswordSent = false;
+    if (items_[EapTypeItem].writes()) {
+        const int type = eapType();
+        writer.send(items_[EapTypeItem].key, {type < 0 ? kNoEapType : static_cast<std::uint8_t>(type)},
+                    WifiAck::None);
+        if (writer.ok() && (type == 1 || type == 2)) {
+            accountPasswordSent = handOverToCertificateDialog(type);
+            // The certificate dialog works on this port; should it have
+            // lost it, the write goes on on a port opened again.
+            if (!port.ensureOpen())
+                writer.stop();
+        }
+    }
+    writer.sendItem(items_[DhcpItem], {w.StaDhcp});
+    if (items_[DnsItem].writes())
+        writer.send(items_[DnsItem].key,
+                    WifiItemBytes(items_[DnsItem], edtDNS->text().trimmed()).value_or(BArr{}), WifiAck::None);
+    writer.sendItem(items_[StaIpItem], WifiAddressBytes(w.StaIp));
+    writer.sendItem(items_[MaskItem], WifiAddressBytes(w.StaMask));
+    writer.sendItem(items_[GatewayItem], WifiAddressBytes(w.StaGateway));
+    writer.sendItem(items_[StaAuthItem], {w.StaAuth});
+    if (eapType() != 1) {
+        // Without an authentication mode to choose, the no-password box
+        // sets it; the password the certificate dialog sent is kept.
+        if (!support_.staAuth)
+            writer.send(kKeyAuth, {chkShowPwd->isChecked() ? kAuthOpen : kAuthWithPassword});
+        if (staPasswordRequired() && !accountPasswordSent)
+            writer.send(kKeyStaPassword, WifiFieldBytes(w.StaPassword));
+    }
+    writer.sendItem(items_[RoamItem], {static_cast<std::uint8_t>(w.StaRoamTrigger)});
+}
+
+void TfrmWifiSetting_Mobile_2::writeAccessPoint(WifiKeyWriter& writer) {
+    const TDevData& w = record().DevDataWrite;
+    writer.sendItem(items_[ApNameItem], WifiFieldBytes(AnsiFromText(w.ApSsid)));
+    writer.sendItem(items_[ApNeededItem], {w.ApPwdNeeded});
+    writer.sendItem(items_[ApIpItem], WifiAddressBytes(w.ApIp));
+    writer.sendItem(items_[ApAuthItem], {w.ApAuth});
+    writer.sendItem(items_[ApPwdItem], WifiFieldBytes(w.ApPassword));
+}
+
+bool TfrmWifiSetting_Mobile_2::saveAndRestart(TDevNewPrt& dev) {
+    if (SaveZoneAfterSet) {
+        dev.DrainInput();
+        if (dev.SaveParamArea(false) != 0)
+            return false;
+        std::uint8_t answer = 0;
+        if (SaveAckMode == 2 && !dev.ReadAckByte(answer))
+            return false;
+    }
+    if (support_.saveAgain) {
+        if (dev.SaveParamArea(false) != 0)
+            return false;
+        dev.DrainInput();
+    }
+    return dev.ResetPrinter(false) == 0;
+}
+
+bool TfrmWifiSetting_Mobile_2::handOverToCertificateDialog(int eapType) {
+    const std::unique_ptr<QDialog> form = DialogFactory::instance().create(QStringLiteral("TForm20"));
+    if (!form)
+        return false;
+    form->setProperty(kPropAuthMode, eapType);
+    form->setProperty(kPropSharedPort, true);
+    form->exec();
+    return form->property(kPropEnterprisePasswordSent).toBool();
+}

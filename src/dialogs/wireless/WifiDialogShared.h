@@ -1,0 +1,119 @@
+#pragma once
+// What the full and the simple Wi-Fi dialogs share: their language texts and
+// option tables, the device object's port held for one exchange, the factory
+// restore, the input rules of names, passwords and addresses, and the
+// messages of their input checks.
+#include "WirelessKit.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+class TDevNewPrt;
+struct WifiItem;
+
+class TConstLangV;
+
+// A common text of the current language ("" before the texts are loaded).
+QString WifiConstText(QString TConstLangV::*field);
+
+// The parameter area byte of every key frame.
+std::uint8_t WifiZone();
+// The printer is reached over the network ("NET," in the port setting).
+bool WifiOnNetworkPort();
+
+// Whether a printer was selected (the device object has its device class);
+// otherwise the port's open error is shown and false returned.
+bool WifiPrinterReady();
+
+// The device object's port for one read, write or restore: opened with the
+// device object's error box, closed on every way out.
+class WifiDevicePort {
+public:
+    WifiDevicePort();
+    ~WifiDevicePort();
+    WifiDevicePort(const WifiDevicePort&) = delete;
+    WifiDevicePort& operator=(const WifiDevicePort&) = delete;
+
+    bool isOpen() const { return open_; }
+    // Opens again when another window's close took the port meanwhile; false
+    // (after the error box) when it does not open.
+    bool ensureOpen();
+    TDevNewPrt& device() const;
+
+private:
+    bool open_ = false;
+};
+
+// The read and the show of a dialog, the controls that use the port disabled
+// meanwhile; the record is shown also after a read that broke off.
+void RunWifiRead(QWidget* form, const std::vector<QWidget*>& portControls, const std::function<void()>& read,
+                 const std::function<void()>& show);
+// The input check and, when it passes, the collect and the write, likewise.
+void RunWifiWrite(QWidget* form, const std::vector<QWidget*>& portControls,
+                  const std::function<bool()>& check, const std::function<void()>& collect,
+                  const std::function<void()>& write);
+// The address an edit holds, in the item's byte order; an address that does
+// not parse leaves the record as it was.
+void CollectAddress(const WifiItem& item, const QLineEdit* edit, std::array<std::uint8_t, 4>& address);
+
+// Fills the state, mode and DHCP tables of gZorvVar (and their kept texts):
+// the mode values in the given numbering. The full dialog adds the station
+// status table with the online and offline texts.
+void FillWifiOptionTables(int staModeValue, int apModeValue);
+void FillWifiStatusTable(const QString& onlineText, const QString& offlineText);
+
+// The controls that follow the state and the mode. While Wi-Fi is off the
+// mode and the pages are hidden; the pages show once a mode is chosen, with
+// only its tab (station 0, access point 1).
+void FollowWifiState(const QComboBox* state, QWidget* modeLabel, QComboBox* mode, QTabWidget* pages);
+void FollowWifiMode(const QComboBox* mode, QTabWidget* pages);
+// The combo shows an item with this text.
+bool ShowsText(const QComboBox* combo, const QString& text);
+
+// The Wi-Fi factory restore, without a question: refused with the language's
+// note for the printers that restore their functions another way; otherwise
+// the do command (quoted name), 500 ms, the printer restart.
+void RestoreWifiFactorySettings(const std::string& doName);
+
+// ---- input rules ---------------------------------------------------------------
+
+// Network names and passwords: printable ASCII (32 to 126) without ",".
+bool IsWifiNameChar(QChar ch);
+bool WifiTextFits(const QString& text, int maxChars);
+// The same for a text that goes into a 32-byte field of the printer.
+bool WifiFieldFits(const QString& text, int maxChars);
+// The edit holds a strict IPv4 address (blanks around it aside).
+bool HoldsAddress(const QLineEdit* edit);
+// Typed and pasted text keep to the rule and the limit (the shared text
+// field); a longer value shown by the program stays whole and can be shortened.
+void SetWifiTextField(QLineEdit* edit, int maxChars);
+// Addresses: digits and dots, at most 15 characters; the strict IPv4 parser
+// decides at the check.
+void SetWifiAddressField(QLineEdit* edit);
+
+// ---- messages of the input checks ------------------------------------------------
+
+// A refused input: the focus goes to the control (when the user can act
+// there) and the message is shown; false.
+bool RefuseInput(QWidget* focus, const QString& message);
+// The combo shows one of the two texts.
+bool ShowsOneOf(const QComboBox* combo, const QString& first, const QString& second);
+
+QString SelectMessage(const QString& what); // "Please select" + what
+QString InputMessage(const QString& what);  // "Please enter" + what
+QString InvalidIpMessage();
+// "Invalid input. Please check the <what>."
+QString InvalidInputMessage(const QString& what);
+// "The <what> must be <min> to <max> characters long."
+QString LengthMessage(const QString& what, int minimum, int maximum);
+// "Please select a valid <what>."
+QString ValidChoiceMessage(const QString& what);
