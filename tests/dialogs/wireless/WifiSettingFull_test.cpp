@@ -197,6 +197,28 @@ TEST_F(FullWifiEap, PeapHandsTheOpenPortOverAndKeepsTheAccountPassword) {
     EXPECT_EQ(lastBox(), text("_MSG_Title_Warn") + "|" + text("_ParaSet_OK") + "\r\n" + text("msgSRP"));
 }
 
+TEST_F(FullWifiEap, TheCertificateDialogItselfSendsTheAccountOnThePortTheWriteHolds) {
+    RegisterWirelessDialogs(); // the certificate dialog as the program has it
+    const int connections = emulator.connectionCount();
+    writeWithEap("EAP-PEAP", [&](QDialog& form) {
+        type(form, "txtUsername", "jdoe");
+        type(form, "txtPassword", "account-pass");
+        click(form, "btnSet");
+        EXPECT_EQ(lastBox(), text("_MSG_Title_Message") + "|" + text("_ParaSet_OK"));
+        form.reject();
+    });
+    EXPECT_EQ(emulator.connectionCount(), connections + 2)
+        << "the read on show, then one port for the whole write";
+    const Frames sets = Lines(traffic(), "setkey");
+    ASSERT_GE(sets.size(), 6u);
+    EXPECT_EQ(sets[3], "setkey 1 159 02");
+    EXPECT_EQ(sets[4], "setkey 1 160 " + FieldHex("jdoe"));
+    EXPECT_EQ(sets[5], "setkey 1 125 " + FieldHex("account-pass"));
+    EXPECT_EQ(sets.back(), "setkey 1 121 08");
+    EXPECT_EQ(printer.key(1, 125), Field("account-pass"));
+    EXPECT_EQ(Lines(traffic(), "do").back(), "do \"reset_printer\"");
+}
+
 TEST_F(FullWifiEap, TlsSendsNeitherTheNoPasswordModeNorAPassword) {
     int mode = -1;
     writeWithEap("EAP-TLS", [&](QDialog& form) {
