@@ -379,9 +379,14 @@ void TDevNewPrt::GetVal(const std::string& name, QString& text) {
     const auto pollStart = static_cast<std::uint32_t>(clock.nowMs());
     const std::uint32_t limit = gDebugMode ? kGetValPollLimitDebugMs : kGetValPollLimitMs;
     // A read that fails (the port closed, the printer gone) answers at once:
-    // polling on would only spin.
-    while (read.bytes.empty() && read.code == 0 &&
-           DevHelper::TickDiff(pollStart, static_cast<std::uint32_t>(clock.nowMs())) <= limit)
+    // polling on would only spin. Each poll waits its own time for a first
+    // byte, so the number of polls bounds the wait too, whatever clock is in
+    // force.
+    const std::uint32_t maxPolls = limit / kGetValPollMs + 1;
+    for (std::uint32_t polls = 0;
+         read.bytes.empty() && read.code == 0 && polls < maxPolls &&
+         DevHelper::TickDiff(pollStart, static_cast<std::uint32_t>(clock.nowMs())) <= limit;
+         ++polls)
         read = Answer(kGetValReadSize, kGetValPollMs);
     text = read.code == 0 ? ReplyText(read.bytes) : QString();
 }

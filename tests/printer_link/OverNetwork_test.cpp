@@ -203,6 +203,16 @@ TEST_F(OverNetwork, SilentPrinterGivesEmptyAnswersAndTheNextRequestItsOwn) {
     EXPECT_EQ(text, "SN123");
 }
 
+// The device object's polling for a text answer ends on a silent printer also
+// when no time passes on the program's clock: its polls are counted too.
+TEST_F(OverNetwork, DeviceObjectPollingEndsOnASilentPrinter) {
+    OpenDevice();
+    setFaults(0, 0, true);
+    QString text = "old";
+    device.GetVal("\"wifi_version\"", text);
+    EXPECT_TRUE(text.isEmpty());
+}
+
 TEST_F(OverNetwork, ValueThatWouldEndTheCommandSendsNothingAndIsABadArgument) {
     ASSERT_TRUE(CmdOpenPort());
     const std::string crafted = "Shop\"\r\n\x1b\x1c& V1 do \"factory_default\"";
