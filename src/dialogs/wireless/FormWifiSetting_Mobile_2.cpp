@@ -338,7 +338,6 @@ void TfrmWifiSetting_Mobile_2::ArrangeLayout() {
 
 void TfrmWifiSetting_Mobile_2::InitLanguage() {
     const QString colon = WifiConstText(&TConstLangV::Lang_Word_Colon);
-    const QString wideColon = QStringLiteral("\uFF1A");
     setWindowTitle(gParaSet);
     btnRead->setText(WifiConstText(&TConstLangV::Lang_Word_Read));
     btnWrite->setText(WifiConstText(&TConstLangV::Lang_Word_Set));
@@ -350,7 +349,8 @@ void TfrmWifiSetting_Mobile_2::InitLanguage() {
     lblType->setText(WifiLangText("lblType"));
     lblWifiStatus->setText(WifiLangText("Lang_WifiStatus"));
     lblDNS->setText(WifiLangText("lblDNS"));
-    lblPort->setText(WifiLangText("Lang_Port") + wideColon);
+    // The language's own colon: the Chinese one is the full-width colon.
+    lblPort->setText(WifiLangText("Lang_Port") + colon);
     PagecA->setTabText(0, WifiLangText("Lang_WifiModeCaptionSTA"));
     PagecA->setTabText(1, WifiLangText("Lang_WifiModeCaptionAP"));
     lblWifiSTA_WifiName->setText(WifiConstText(&TConstLangV::Lang_WifiName) + colon);
@@ -368,7 +368,7 @@ void TfrmWifiSetting_Mobile_2::InitLanguage() {
     txtTip1_WifiSTA_DefGateway->setText(gLang_Pos_00010081_11);
     lblWifiStaWifiAuth->setText(gLang_All_00210187_11);
     lblWifiApWifiAuth->setText(gLang_All_00210187_11);
-    lblWifiAP_PwdNeeded->setText(WifiConstText(&TConstLangV::Lang_PwdNeeded) + wideColon);
+    lblWifiAP_PwdNeeded->setText(WifiConstText(&TConstLangV::Lang_PwdNeeded) + colon);
     lblWifiMac->setText(gLang_All_00210233_12 + gLang_All_00010002_11);
     txtlbl_WifiProgramVer->setText(gLang_All_00210179_13 + gLang_All_00010002_11);
     btnWifiRestoreFactorySetting->setText(WifiConstText(&TConstLangV::Lang_Word_RestoreFactorySet));

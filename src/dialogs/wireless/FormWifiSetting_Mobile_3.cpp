@@ -26,7 +26,7 @@ namespace {
 constexpr int kNameMax = 31;
 constexpr int kPasswordMax = 20;
 constexpr int kPasswordMin = 8;
-constexpr int kLabelLeft = 8, kLabelWidth = 98, kEditorLeft = 110, kEditorWidth = 180, kRowStep = 28;
+constexpr int kLabelLeft = 8, kLabelWidth = 118, kEditorLeft = 128, kEditorWidth = 140, kRowStep = 28;
 
 enum ItemId {
     ModeItem,
@@ -119,7 +119,7 @@ void TfrmWifiSetting_Mobile_3::makeControls() {
     lblWifiSTA_Pwd = make<QLabel>(TabsSTA, "lblWifiSTA_Pwd", labelAt(3));
     edtWifiSTA_Pwd = make<QLineEdit>(TabsSTA, "edtWifiSTA_Pwd", editorAt(3));
     chkShowPwd = MakeSecretEdit(edtWifiSTA_Pwd, QStringLiteral("chkShowPwd"));
-    chkShowPwd->setGeometry(kEditorLeft + kEditorWidth + 6, 8 + 3 * kRowStep + 2, 96, 19);
+    chkShowPwd->setGeometry(kEditorLeft + kEditorWidth + 6, 8 + 3 * kRowStep + 2, 116, 19);
 
     lblWifiAP_WifiName = make<QLabel>(TabsAP, "lblWifiAP_WifiName", labelAt(0));
     txtWifiAP_WifiName = make<QLineEdit>(TabsAP, "txtWifiAP_WifiName", editorAt(0));
@@ -130,11 +130,11 @@ void TfrmWifiSetting_Mobile_3::makeControls() {
     lblWifiAP_Pwd = make<QLabel>(TabsAP, "lblWifiAP_Pwd", labelAt(3));
     edtWifiAP_Pwd = make<QLineEdit>(TabsAP, "edtWifiAP_Pwd", editorAt(3));
     chkShowPwdAPAbout = MakeSecretEdit(edtWifiAP_Pwd, QStringLiteral("chkShowPwdAPAbout"));
-    chkShowPwdAPAbout->setGeometry(kEditorLeft + kEditorWidth + 6, 8 + 3 * kRowStep + 2, 96, 19);
+    chkShowPwdAPAbout->setGeometry(kEditorLeft + kEditorWidth + 6, 8 + 3 * kRowStep + 2, 116, 19);
     SetWifiAddressField(edtWifiSTA_Ip);
     SetWifiAddressField(edtWifiAP_Ip);
 
-    btnWifiRestoreFactorySetting = make<QPushButton>(this, "btnWifiRestoreFactorySetting", {8, 222, 200, 25});
+    btnWifiRestoreFactorySetting = make<QPushButton>(this, "btnWifiRestoreFactorySetting", {8, 222, 240, 25});
     pnlB = make<QFrame>(this, "pnlB", {0, 250, 414, 34});
     btnRead = make<QPushButton>(pnlB, "btnRead", {210, 4, 90, 25});
     btnWrite = make<QPushButton>(pnlB, "btnWrite", {310, 4, 90, 25});
