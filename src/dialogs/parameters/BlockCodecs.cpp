@@ -68,6 +68,29 @@ ChoiceCodec IndexCodes(int offset, int count) {
     return ByteCodes(offset, std::move(codes));
 }
 
+ChoiceCodec ScaledWordCodes(int offset, int count, int scale) {
+    ChoiceCodec codec;
+    for (int i = 0; i < count; ++i)
+        codec.codes << QString::number(i);
+    codec.lastOffset = offset + 1;
+    const auto shown = [offset, scale](const BArr& block) {
+        const auto at = static_cast<std::size_t>(offset);
+        return (block[at] | (block[at + 1] << 8)) / scale;
+    };
+    // In the shown unit, so that picking the item shown keeps the stored value.
+    codec.stored = [shown](const BArr& block) { return QString::number(shown(block)); };
+    codec.item = [shown, count](const BArr& block) {
+        const int item = shown(block);
+        return item < count ? item : -1;
+    };
+    codec.write = [offset, scale](int item, BArr& block) {
+        const int value = item * scale;
+        block[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value & 0xFF);
+        block[static_cast<std::size_t>(offset) + 1] = static_cast<std::uint8_t>(value >> 8);
+    };
+    return codec;
+}
+
 const std::vector<CodeItem> kBaudCodes = {
     {"9600", 0}, {"19200", 1}, {"38400", 2}, {"57600", 3}, {"115200", 4}};
 const std::vector<CodeItem> kBaudCodesWith4800 = {{"4800", 5},  {"9600", 0},  {"19200", 1},

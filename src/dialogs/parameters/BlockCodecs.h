@@ -27,6 +27,12 @@ ChoiceCodec ByteCodes(int offset, std::span<const CodeItem> items,
 // One byte, the item's index.
 ChoiceCodec IndexCodes(int offset, int count);
 
+// Two bytes, low byte first, shown in a coarser unit: item i stands for the
+// stored values i x scale to (i + 1) x scale - 1 and writes i x scale. A value
+// no item stands for shows none, in the shown unit; a value between two
+// steps shows its item and is kept unless the user picks another one.
+ChoiceCodec ScaledWordCodes(int offset, int count, int scale);
+
 // The serial-line settings as the printers store them.
 extern const std::vector<CodeItem> kBaudCodes;                // 9600 ... 115200 as 0 ... 4
 extern const std::vector<CodeItem> kBaudCodesWith4800;        // 4800 first, stored as 5

@@ -89,7 +89,7 @@ protected:
     // How hiding the language group for the models of the OnlyChinese list
     // changes the form.
     enum class LanguageLayout {
-        None,       // no language group
+        None,       // nothing changes (no language group, or one that stays)
         Shrink,     // the form becomes lower by the group's height
         KeepHeight, // the groups below it move up; the form keeps its size
     };
@@ -126,6 +126,7 @@ protected:
     virtual void bindEdit(QLineEdit* edit, const BlockRow& row);
 
     BlockForm& form() { return *form_; }
+    BlockRoute route() const { return frame_.route; }
     // A named control of the dialog.
     template <typename Control> Control* named(const char* name) const {
         return findChild<Control*>(QString::fromLatin1(name));

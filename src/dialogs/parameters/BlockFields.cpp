@@ -195,7 +195,7 @@ bool EncodeField(const BlockField& field, const FieldShown& shown, BArr& block) 
         return false;
     switch (field.kind) {
     case FieldKind::Text: {
-        if (!TextFitsRule(shown.text, field.rule, field.maxChars))
+        if (!TextFitsRule(shown.text, field.rule, field.maxChars) || shown.text.size() < field.minChars)
             return false;
         const auto bytes = EncodeFieldText(shown.text, field.writeWidth, TextBytes::Ansi);
         return bytes && Put(block, field.offset, *bytes);

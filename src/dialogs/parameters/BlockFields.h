@@ -72,9 +72,11 @@ struct BlockField {
     int offset = -1;    // -1: the control stands for no byte (a row the dialog shows or hides only)
     int readWidth = 0;  // Text: bytes shown, up to the first zero; Number: 1 or 2
     int writeWidth = 0; // Text: the field written, zero-padded; Number: as read
-    // Text and Address: what the user may enter.
+    // Text and Address: what the user may enter. A text field may also ask
+    // for a least number of characters (a code of fixed length).
     TextRule rule = TextRule::Any;
     int maxChars = 0;
+    int minChars = 0;
     bool secret = false; // masked, with a show box, also when read back
     // Number: the limits the edit clamps to, and the printer's units per
     // shown unit (millimetres stored x 24: 24; a shown value is the stored

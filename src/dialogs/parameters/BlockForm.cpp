@@ -49,6 +49,13 @@ QString ParaLangText(const char* key) {
     return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
 }
 
+QStringList ParaLangTexts(std::initializer_list<const char*> keys) {
+    QStringList texts;
+    for (const char* key : keys)
+        texts << ParaLangText(key);
+    return texts;
+}
+
 BlockRow CodeRow(const char* group, const char* label, const char* labelKey, const char* control, int offset,
                  std::span<const CodeItem> items, std::vector<std::pair<int, int>> aliases) {
     return {.group = group,

@@ -18,6 +18,8 @@ class QWidget;
 
 // A language text of the current language ("" for a missing key).
 QString ParaLangText(const char* key);
+// The texts of the keys, in order.
+QStringList ParaLangTexts(std::initializer_list<const char*> keys);
 
 // A group box of the form; groups with the same column stand one under the
 // other in the order given.

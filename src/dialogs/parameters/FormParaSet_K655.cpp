@@ -21,13 +21,6 @@ const std::initializer_list<const char*> kPaperOrder = {"_PaperType_Receipt",   
                                                         "_PaperType_BlackMark_RF"};
 const std::initializer_list<const char*> kDensities = {"_Density1", "_Density2", "_Density3", "_Density4"};
 
-QStringList Texts(std::initializer_list<const char*> keys) {
-    QStringList texts;
-    for (const char* key : keys)
-        texts << ParaLangText(key);
-    return texts;
-}
-
 } // namespace
 
 KParaBlockDialog::KParaBlockDialog(const Variant& variant)
@@ -45,7 +38,7 @@ void KParaBlockDialog::prepareShow() {
 }
 
 std::vector<BlockRow> KParaBlockDialog::layoutRows() const {
-    const QStringList paperTypes = Texts(sercalPaperOrder_ ? kPaperOrderSercal : kPaperOrder);
+    const QStringList paperTypes = ParaLangTexts(sercalPaperOrder_ ? kPaperOrderSercal : kPaperOrder);
     const QStringList languages = {ParaLangText("FormParaSet_K355_cmbLanguageMode1"),
                                    ParaLangText(variant_.languageItem2Key),
                                    ParaLangText("FormParaSet_K355_cmbLanguageMode3")};
@@ -61,7 +54,7 @@ std::vector<BlockRow> KParaBlockDialog::layoutRows() const {
          .caption = ParaLangText("FormParaSet_K355_lblDensity"),
          .control = "cmbDensity",
          .field = BlockChoice(IndexCodes(42, 4)),
-         .items = Texts(kDensities)},
+         .items = ParaLangTexts(kDensities)},
         {.group = "gpbOther",
          .label = "lblPaperType",
          .caption = ParaLangText("FormParaSet_K355_lblPaperType"),

@@ -21,12 +21,8 @@ constexpr int kMaxPrintWidth = 108;
 } // namespace
 
 T_frmParaSet_WLG1::T_frmParaSet_WLG1()
-    : ParaBlockDialog({"T_frmParaSet_WLG1",
-                       BlockRoute::Esc,
-                       {{"gpbBT", ParaLangText("_BTSet")},
-                        {"gpbLanguage", ParaLangText("_LanguageSet")},
-                        {"gpbOther", ParaLangText("_Other")}},
-                       LanguageLayout::Shrink}) {
+    : ParaBlockDialog(
+          {"T_frmParaSet_WLG1", BlockRoute::Esc, BtLanguageOtherGroups(), LanguageLayout::Shrink}) {
     buildForm();
 }
 

@@ -6,13 +6,6 @@ namespace {
 
 const CodeItem kIrProtocols[] = {{"RAW IR", 0}, {"VeyeeIR", 1}, {"SW40 compatible", 2}, {"IRComm", 3}};
 
-QStringList CharSetNames() {
-    QStringList names;
-    for (const char* name : IntlCharSetTable)
-        names << QString::fromUtf8(name);
-    return names;
-}
-
 } // namespace
 
 T_frmParaSet_WLG36::T_frmParaSet_WLG36()
@@ -50,12 +43,7 @@ std::vector<BlockRow> T_frmParaSet_WLG36::layoutRows() const {
          .caption = ParaLangText("FormParaSet_WLG36_chkAlwaysVisible"),
          .control = "chkAlwaysVisible",
          .field = BlockFlag(55, 0xAA, 0x55, FlagRead::Equals)},
-        {.group = "gpbLanguage",
-         .label = "lblInternationalCharacter",
-         .caption = ParaLangText("FormParaSet_WLG36_lblInternationalCharacter"),
-         .control = "cmbInternationalCharacter",
-         .field = BlockChoice(IndexCodes(56, static_cast<int>(IntlCharSetTable.size()))),
-         .items = CharSetNames()},
+        IntlCharSetRow("FormParaSet_WLG36_lblInternationalCharacter", 56),
         CodePageComboRow("FormParaSet_WLG36_lblCodepage", 37, "ZORV_WLG"),
         SecondsRow("lblStandBy", "FormParaSet_WLG36_lblStandBy", "txtStandBy", 26, "lblStandByTip"),
         SecondsRow("lblPowerDown", "FormParaSet_WLG36_lblPowerDown", "txtPowerDown", 28, "lblPowerDownTip"),

@@ -1,5 +1,11 @@
 #include "SharedBlockRows.h"
 
+std::vector<BlockGroup> BtLanguageOtherGroups() {
+    return {{"gpbBT", ParaLangText("_BTSet")},
+            {"gpbLanguage", ParaLangText("_LanguageSet")},
+            {"gpbOther", ParaLangText("_Other")}};
+}
+
 BlockRow BtNameRow(BlockField field, const char* hintKey) {
     return {.group = "gpbBT",
             .label = "lblBTName",
@@ -31,6 +37,18 @@ BlockRow CodePageComboRow(const char* labelKey, int offset, const char* family,
             .items = names};
 }
 
+BlockRow IntlCharSetRow(const char* labelKey, int offset) {
+    QStringList names;
+    for (const char* name : IntlCharSetTable)
+        names << QString::fromUtf8(name);
+    return {.group = "gpbLanguage",
+            .label = "lblInternationalCharacter",
+            .caption = ParaLangText(labelKey),
+            .control = "cmbInternationalCharacter",
+            .field = BlockChoice(IndexCodes(offset, static_cast<int>(IntlCharSetTable.size()))),
+            .items = names};
+}
+
 std::vector<BlockRow> SerialLineRows(const SerialLineKeys& keys, const SerialLineOffsets& offsets,
                                      std::span<const CodeItem> bauds) {
     return {
@@ -44,14 +62,14 @@ std::vector<BlockRow> SerialLineRows(const SerialLineKeys& keys, const SerialLin
 }
 
 BlockRow SecondsRow(const char* label, const char* labelKey, const char* control, int offset,
-                    const char* hint) {
+                    const char* hint, const QString& hintText) {
     return {.group = "gpbOther",
             .label = label,
             .caption = ParaLangText(labelKey),
             .control = control,
             .field = BlockNumber(offset, 2, 0, 65535),
             .hint = hint,
-            .hintText = QStringLiteral("(0-65535)S")};
+            .hintText = hintText};
 }
 
 const std::vector<CodeItem> kDensityLevels = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},

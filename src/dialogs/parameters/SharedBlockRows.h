@@ -5,6 +5,10 @@
 #include "BlockForm.h"
 #include "CodePageTables.h"
 
+// The three groups most block dialogs have, one under the other: Bluetooth
+// (gpbBT), language (gpbLanguage) and other settings (gpbOther).
+std::vector<BlockGroup> BtLanguageOtherGroups();
+
 // The Bluetooth name (lblBTName, txtBTName, lblBTNameLen) and PIN (lblBTPWD,
 // txtBTPWD, lblBTPWDLen) in group gpbBT, with the key of their length hint.
 BlockRow BtNameRow(BlockField field, const char* hintKey);
@@ -14,6 +18,10 @@ BlockRow BtPinRow(BlockField field, const char* hintKey);
 // of the family, numbered by the table.
 BlockRow CodePageComboRow(const char* labelKey, int offset, const char* family,
                           std::span<const CodePageRow> table = CodePageTableA);
+
+// The national character set (lblInternationalCharacter,
+// cmbInternationalCharacter) in group gpbLanguage: one byte, the set's number.
+BlockRow IntlCharSetRow(const char* labelKey, int offset);
 
 // The language keys of the five labels, in the order of the rows.
 struct SerialLineKeys {
@@ -30,9 +38,10 @@ struct SerialLineOffsets {
 std::vector<BlockRow> SerialLineRows(const SerialLineKeys& keys, const SerialLineOffsets& offsets,
                                      std::span<const CodeItem> bauds);
 
-// A time of 0 to 65535 seconds in two bytes, in group gpbOther.
+// A time of 0 to 65535 seconds in two bytes, in group gpbOther, with the
+// range as its hint.
 BlockRow SecondsRow(const char* label, const char* labelKey, const char* control, int offset,
-                    const char* hint);
+                    const char* hint, const QString& hintText = QStringLiteral("(0-65535)S"));
 
 // Density levels "0" to "9", stored as the level.
 extern const std::vector<CodeItem> kDensityLevels;

@@ -60,6 +60,23 @@ TEST(BlockFields, TextsAreReadToTheirFirstZeroAndWrittenZeroPadded) {
     }
 }
 
+TEST(BlockFields, ACodeOfFixedLengthRefusesShorterTexts) {
+    BlockField deviceClass = BlockText(88, 4, 4, 4, TextRule::Hex);
+    deviceClass.minChars = 4;
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {{"1F0a", true}, {"0680", true},   {"1F", false},
+                 {"", false},    {"1F0A2", false}, {"12G4", false}};
+    for (const auto& c : cases) {
+        BArr block = Block({});
+        FieldShown shown;
+        shown.text = QString::fromLatin1(c.text);
+        EXPECT_EQ(EncodeField(deviceClass, shown, block), c.accepted) << c.text;
+        EXPECT_EQ(Range(block, 88, 4), c.accepted ? BArr(c.text, c.text + 4) : BArr(4, 0xEE)) << c.text;
+    }
+}
+
 TEST(BlockFields, NumbersFlagsAndTheirLimits) {
     const BArr block = Block({{34, 0x2C}, {35, 0x01}, {75, 0x00}, {88, 0x07}, {38, 0x55}});
     EXPECT_EQ(DecodeField(BlockNumber(34, 2, 10, 9999), block).text, "300");
@@ -204,6 +221,26 @@ TEST(BlockCodecs, SerialLineCodes) {
             EXPECT_EQ(block[5], 0xEE);
         }
     }
+}
+
+TEST(BlockCodecs, AWordShownInHoursKeepsTheMinutesBetweenTwoSteps) {
+    const ChoiceCodec hours = ScaledWordCodes(36, 7, 60);
+    EXPECT_EQ(hours.codes, (QStringList{"0", "1", "2", "3", "4", "5", "6"}));
+    const struct {
+        int minutes;
+        int item;
+        const char* stored; // in hours
+    } reads[] = {{0, 0, "0"},   {120, 2, "2"},  {150, 2, "2"},       {360, 6, "6"},
+                 {419, 6, "6"}, {420, -1, "7"}, {0xFFFF, -1, "1092"}};
+    for (const auto& r : reads) {
+        const BArr block = Block({{36, static_cast<std::uint8_t>(r.minutes & 0xFF)},
+                                  {37, static_cast<std::uint8_t>(r.minutes >> 8)}});
+        EXPECT_EQ(hours.item(block), r.item) << r.minutes;
+        EXPECT_EQ(hours.stored(block), r.stored) << r.minutes;
+    }
+    BArr block = Block({});
+    hours.write(6, block);
+    EXPECT_EQ(Range(block, 36, 3), (BArr{0x68, 0x01, 0xEE})) << "360 minutes, nothing after the word";
 }
 
 TEST(BlockCodecs, EnglishFontsWithAndWithoutTheHeightByte) {
