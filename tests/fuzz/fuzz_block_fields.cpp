@@ -32,6 +32,8 @@ Case Choice(ChoiceCodec codec, int first) {
 std::vector<Case> Cases() {
     BlockField deviceName = BlockText(39, 15, 15, 15, TextRule::Any);
     deviceName.readIf = ByteCondition{38, 0x55};
+    BlockField deviceClass = BlockText(88, 4, 4, 4, TextRule::Hex);
+    deviceClass.minChars = 4;
     const QStringList codePages = CodePageComboNames(QStringLiteral("ZORV"));
     return {
         Plain(BlockText(10, 16, 16, 10, TextRule::Name)),
@@ -52,6 +54,10 @@ std::vector<Case> Cases() {
         Choice(FontCodes(65, kEnglishFonts, 82), 65),
         Choice(CodePageCodes(45, codePages, CodePageTableA), 45),
         Choice(CodePageCodes(45, CodePageComboNames(QStringLiteral("ZW-G655")), CodePageTableB), 45),
+        Plain(std::move(deviceClass)),
+        Plain(BlockNumber(138, 2, 0, 10, 24)),
+        Choice(ScaledWordCodes(36, 7, 60), 36),
+        Choice(ByteCodes(42, std::vector<int>{2, 3, 4}), 42),
     };
 }
 
@@ -64,7 +70,8 @@ QList<int> Octets(const QStringList& parts) {
 }
 
 bool SameShown(const FieldShown& a, const FieldShown& b) {
-    return a.text == b.text && Octets(a.parts) == Octets(b.parts) && a.item == b.item && a.checked == b.checked;
+    return a.text == b.text && Octets(a.parts) == Octets(b.parts) && a.item == b.item &&
+           a.checked == b.checked;
 }
 
 void Check(const Case& c, const BArr& block) {

@@ -323,9 +323,12 @@ def block_field_seeds():
     wlg1 = block({4: b"\x1e", 38: b"\x10", 44: b"Shop 9\0", 66: b"4321\0\0", 75: b"\x00",
                   77: b"192168001010"})
     serial = block({4: b"\x05", 38: b"\x55", 39: b"Scanner\0", 65: b"\x0c", 82: b"\x18"})
-    fields = 18
+    label = block({10: b"Label 5\0", 28: b"1234\0\0", 34: b"\x1e", 36: (150).to_bytes(2, "little"),
+                   42: b"\x03", 45: b"\x03", 88: b"1F00", 138: (250).to_bytes(2, "little"),
+                   140: (120).to_bytes(2, "little"), 147: b"\x01", 246: b"\x02"})
+    fields = 22
     for field in range(fields):
-        for name, data in (("receipt", receipt), ("wlg1", wlg1), ("serial", serial)):
+        for name, data in (("receipt", receipt), ("wlg1", wlg1), ("serial", serial), ("label", label)):
             write("fuzz_block_fields", f"{name}_{field:02d}", Seed().raw(data).choice(field, fields).bytes())
 
 
@@ -374,6 +377,13 @@ def wifi_seeds():
     write("fuzz_wifi_values", "roam", bytes([0xD3]))
 
 
+def setting_answer_seeds():
+    """The printer's answers to getval "arabic_mode": a raw byte, a digit, an unknown mode, nothing."""
+    for name, data in (("raw_two", b"\x02"), ("raw_zero", b"\x00"), ("digit_three", b"3"),
+                       ("unknown", b"\x07"), ("two_bytes", b"\x01\x0d"), ("empty", b"")):
+        write("fuzz_setting_answers", name, data)
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -390,6 +400,7 @@ def main():
     rfid_seeds()
     wifi_scan_seeds()
     wifi_seeds()
+    setting_answer_seeds()
 
 
 if __name__ == "__main__":

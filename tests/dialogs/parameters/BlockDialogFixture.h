@@ -102,6 +102,17 @@ protected:
         set->click();
     }
 
+    // Waits (real time, at most 2 s) until the program has closed its
+    // connection to the printer; false when it keeps the port open.
+    bool portReleased() const {
+        for (int waited = 0; waited < 2000; waited += 10) {
+            if (!emulator.connected())
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
     // The last box shown, as "title|text".
     QString lastBox() const {
         const BoxRequest box = boxes.last();

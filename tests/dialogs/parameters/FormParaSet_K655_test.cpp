@@ -271,7 +271,8 @@ TEST_F(KDialogs, InDebugModeTheK355DialogStaysOpenWithoutABlock) {
         DebugMode() { gDebugMode = true; }
         ~DebugMode() { gDebugMode = false; }
     } debug;
-    startWithPrinter(kK355Model); // the printer sends no block
+    startWithPrinter(kK355Model);                                           // the printer sends no block
+    dialogs.expect(QStringLiteral("TfrmParaSetDynamicA"), [](QDialog&) {}); // shown first in debug mode
     openParameters("T_frmParaSet_K355", [&](QDialog& d) {
         QTest::qWait(150);
         EXPECT_TRUE(d.isVisible());

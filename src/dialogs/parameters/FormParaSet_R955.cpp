@@ -1,0 +1,68 @@
+#include "FormParaSet_R955.h"
+
+#include "BlockForm.h"
+#include "ConstLang.h"
+#include "DialogKit.h"
+#include "Global.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kFormSize(405, 310);
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength) {
+    auto* edit = MakeNamed<QLineEdit>(parent, name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+} // namespace
+
+T_frmParaSet_R955::T_frmParaSet_R955() {
+    setObjectName(QStringLiteral("T_frmParaSet_R955"));
+    setWindowTitle(ParaLangText("_ParaSet"));
+    txtBTPWD = MakeEdit(this, "txtBTPWD", 4);
+    txtBTPWD->setEchoMode(QLineEdit::Password);
+    chkSimplePairing = MakeNamed<QCheckBox>(this, "chkSimplePairing");
+    chkSimplePairing->setText(ParaLangText("FormParaSet_WLJ3_chkSimplePairing"));
+    cmbDensity = MakeNamed<QComboBox>(this, "cmbDensity");
+    cmbPaperType = MakeNamed<QComboBox>(this, "cmbPaperType");
+    cmbCoverPositioning = MakeNamed<QComboBox>(this, "cmbCoverPositioning");
+    cmbStandBy = MakeNamed<QComboBox>(this, "cmbStandBy");
+    cmbPowerDown = MakeNamed<QComboBox>(this, "cmbPowerDown");
+    cmbProtocolType = MakeNamed<QComboBox>(this, "cmbProtocolType");
+    cmbProtocolType->addItems({QStringLiteral("CPCL"), QStringLiteral("ESC")});
+    txtFirstPageFeed = MakeEdit(this, "txtFirstPageFeed", 2);
+    txtFeedAfterLocation = MakeEdit(this, "txtFeedAfterLocation", 2);
+    btnSet = MakeNamed<QPushButton>(this, "btnSet");
+    btnSet->setText(gSet);
+    btnClose = MakeNamed<QPushButton>(this, "btnClose");
+    btnClose->setText(gClose);
+
+    auto* rows = new QFormLayout;
+    rows->addRow(ParaLangText("_BTPWD"), txtBTPWD);
+    rows->addRow(QString(), chkSimplePairing);
+    rows->addRow(ParaLangText("FormParaSet_R655_lblDensity"), cmbDensity);
+    rows->addRow(ParaLangText("FormParaSet_R655_lblPaperType"), cmbPaperType);
+    rows->addRow(ParaLangText("FormParaSet_R955_lblCoverPositioning"), cmbCoverPositioning);
+    rows->addRow(ParaLangText("FormParaSet_R655_lblStandBy"), cmbStandBy);
+    rows->addRow(ParaLangText("FormParaSet_WLG36_lblPowerDown"), cmbPowerDown);
+    rows->addRow(gConstLang ? gConstLang->Lang_Word_ProtocolType : QString(), cmbProtocolType);
+    rows->addRow(ParaLangText("FormParaSet_R655_lblFirstPageFeed"), txtFirstPageFeed);
+    rows->addRow(ParaLangText("FormParaSet_R655_lblFeedAfterLocation"), txtFeedAfterLocation);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSet);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addLayout(buttons);
+    setFixedSize(kFormSize);
+}

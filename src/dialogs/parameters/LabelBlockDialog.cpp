@@ -1,0 +1,73 @@
+#include "LabelBlockDialog.h"
+
+#include "CapabilityFlags.h"
+#include "Global.h"
+#include "LangTextTable.h"
+#include "MessageBoxes.h"
+#include "PortSession.h"
+#include "PrinterLibCpcl.h"
+#include "PrinterLibTspl.h"
+
+#include <QCheckBox>
+
+namespace {
+
+constexpr int kPairingOffset = 88;
+
+int MakePrinterObject(BlockRoute route) {
+    return route == BlockRoute::Cpcl ? CpclPrinterCreator(gSdkPrinterModel)
+                                     : TsplPrinterCreator(gSdkPrinterModel);
+}
+
+PortSession::Route SessionRoute(BlockRoute route) {
+    return route == BlockRoute::Cpcl ? PortSession::Route::Cpcl : PortSession::Route::Tspl;
+}
+
+} // namespace
+
+QString WithNote(const QString& text, const QString& note) {
+    return note.isEmpty() ? text : text + QStringLiteral(" (") + note + QLatin1Char(')');
+}
+
+LabelParaBlockDialog::LabelParaBlockDialog(Frame frame) : ParaBlockDialog(std::move(frame)) {}
+
+void LabelParaBlockDialog::prepareShow() {
+    modeAllowsPairing_ = pairingAllowed_ = SimplePairingMode == 2;
+}
+
+void LabelParaBlockDialog::InitLanguage() {
+    ParaBlockDialog::InitLanguage();
+    named<QCheckBox>("chkSimplePairing")->setEnabled(pairingAllowed_);
+}
+
+void LabelParaBlockDialog::setPairingAllowed(bool allowed) {
+    pairingAllowed_ = allowed;
+    InitLanguage();
+}
+
+BlockRow LabelParaBlockDialog::pairingRow(const QString& note) const {
+    const QString& hint = modeAllowsPairing_ ? gLang_Pos_00010004_11 : gLang_Pos_00010003_11;
+    return {.group = "gpbBT",
+            .caption = ParaLangText("FormParaSet_WLJ3_chkSimplePairing"),
+            .control = "chkSimplePairing",
+            .field = BlockFlag(pairingAllowed_ ? kPairingOffset : -1, 1, 0, FlagRead::Equals),
+            .hint = "txtSupport_SimplePairing",
+            .hintText = WithNote(hint, note)};
+}
+
+bool LabelParaBlockDialog::readyToRead() {
+    const int created = MakePrinterObject(route());
+    gLastSdkResult = created;
+    if (created != 0) {
+        ShowMessage(gMSG_Title_Error, gErr_CreatePrinter + QLatin1Char(':') + QString::number(created),
+                    QMessageBox::Critical);
+        return false;
+    }
+    beforePortOpen();
+    // Only a port this dialog opened counts: the block reader opens it again.
+    PortSession port({SessionRoute(route()), false, PortSession::Report::TextColonCode});
+    if (!port.open())
+        return false;
+    whilePortOpen(port);
+    return true;
+}
