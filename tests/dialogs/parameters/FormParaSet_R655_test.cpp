@@ -207,6 +207,16 @@ TEST_F(LabelDialogs, InDebugModeTheManufacturerAnswerDecidesTheSimplePairing) {
         {{0x00, 0x05}, 0, false, 1}, // no clear answer: the model's mode decides
     };
     startWithPrinter(kR655);
+    // The shipped library knows no such command: nothing is sent for it.
+    printer.setParaBlock(golden);
+    SimplePairingMode = 2;
+    dialogs.expect(QStringLiteral("TfrmParaSetDynamicA"), [](QDialog&) {});
+    openParameters("T_frmParaSet_R655", [&](QDialog& d) {
+        EXPECT_TRUE(control<QCheckBox>(d, "chkSimplePairing")->isEnabled()) << "the model's mode decides";
+    });
+    EXPECT_TRUE(printer.rawRequests().empty());
+    EXPECT_TRUE(printer.unparsed().empty());
+
     LoadCommandsDllFrom(QStringLiteral(ZORV_COMMANDS_DOUBLE)); // its command for every key: 1B 40
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
