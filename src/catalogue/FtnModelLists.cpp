@@ -259,6 +259,9 @@ constexpr QLatin1String WifiSaveAgainModels(",UG155,L6,SJ308,SG8,SG8L,");
 constexpr QLatin1String WifiNeeded2Models(",SG8L,SG8,");
 // Only the ZW-R955 variant that its machine code identifies.
 constexpr QLatin1String WifiRoamModels("," ZN_ZW_R955_MachineCode2 ",");
+constexpr QLatin1String ProCaptionList(",ZW-G6 PRO," ZN_ZW_G655PRO ",eKSAR G6Pro,KOBRE,");
+constexpr QLatin1String ProModelList("," ZN_ZW_G655PRO ",KOBRE,ZW-G6 PRO,eKSAR G6Pro,");
+constexpr QLatin1String FtnListParaR955Arabic("," ZN_ZW_R955 ",W95,ZW-G6 PRO,R955,TWRC90,");
 
 QString FtnListRfidSet;
 FtnIniReaderFn FtnIniReader = nullptr;
@@ -577,6 +580,9 @@ constexpr NamedFtnList kAllLists[] = {
     {QLatin1String("WifiSaveAgainModels"), WifiSaveAgainModels},
     {QLatin1String("WifiNeeded2Models"), WifiNeeded2Models},
     {QLatin1String("WifiRoamModels"), WifiRoamModels},
+    {QLatin1String("ProCaptionList"), ProCaptionList},
+    {QLatin1String("ProModelList"), ProModelList},
+    {QLatin1String("FtnListParaR955Arabic"), FtnListParaR955Arabic},
 };
 
 } // namespace

@@ -222,6 +222,13 @@ extern const QLatin1String WifiMaskNetOrderModels; // framed gPrinterModel
 extern const QLatin1String WifiSaveAgainModels;    // gPrinterModel followed by a comma
 extern const QLatin1String WifiNeeded2Models;      // framed gPrinterModel
 extern const QLatin1String WifiRoamModels;         // framed gMachineCodeModel
+// The G655PRO parameter dialog: captions (tested on gPrinterDefName framed by
+// commas) with the buzzer and the code page in the write, and models (tested
+// on gPrinterModel followed by a comma) with five paper types.
+extern const QLatin1String ProCaptionList;
+extern const QLatin1String ProModelList;
+// The R955 parameter dialog: captions with the Arabic shaping row.
+extern const QLatin1String FtnListParaR955Arabic;
 
 // Models with the RFID button: empty until AddToolTypeFtnModels runs.
 extern QString FtnListRfidSet;

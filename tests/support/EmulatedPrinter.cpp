@@ -352,25 +352,27 @@ void EmulatedPrinter::answerKeyAck(std::uint16_t key, std::vector<BArr>& answers
     const auto lo = static_cast<std::uint8_t>(key & 0xFF);
     const auto hi = static_cast<std::uint8_t>(key >> 8);
     const auto own = keyAckModes_.find(key);
-    switch (own == keyAckModes_.end() ? ackMode_ : own->second) {
-    case AckMode::None:
-        return;
-    case AckMode::Accepted:
-        answers.push_back({lo, hi, 0});
-        return;
-    case AckMode::Status4:
-        answers.push_back({lo, hi, 4});
-        return;
-    case AckMode::Refused:
-        answers.push_back({lo, hi, 1});
-        return;
-    case AckMode::WrongEcho:
-        answers.push_back({static_cast<std::uint8_t>(lo + 1), hi, 0});
-        return;
-    case AckMode::Split:
-        answers.push_back({lo, hi});
-        answers.push_back({0});
-        return;
+    for (int i = 0; i < acksPerSetKey_; ++i) {
+        switch (own == keyAckModes_.end() ? ackMode_ : own->second) {
+        case AckMode::None:
+            return;
+        case AckMode::Accepted:
+            answers.push_back({lo, hi, 0});
+            break;
+        case AckMode::Status4:
+            answers.push_back({lo, hi, 4});
+            break;
+        case AckMode::Refused:
+            answers.push_back({lo, hi, 1});
+            break;
+        case AckMode::WrongEcho:
+            answers.push_back({static_cast<std::uint8_t>(lo + 1), hi, 0});
+            break;
+        case AckMode::Split:
+            answers.push_back({lo, hi});
+            answers.push_back({0});
+            break;
+        }
     }
 }
 

@@ -68,6 +68,12 @@ public:
         std::lock_guard lock(mutex_);
         keyAckModes_[key] = mode;
     }
+    // How many acknowledgements each setkey gets (2 for the models that
+    // follow the first with a further one).
+    void setAcksPerSetKey(int count) {
+        std::lock_guard lock(mutex_);
+        acksPerSetKey_ = count;
+    }
     void setSaveAck(std::optional<std::uint8_t> byte) {
         std::lock_guard lock(mutex_);
         saveAck_ = byte;
@@ -187,6 +193,7 @@ private:
     std::map<std::pair<std::string, std::string>, BArr> textAnswers_;
     AckMode ackMode_ = AckMode::None;
     std::map<std::uint16_t, AckMode> keyAckModes_;
+    int acksPerSetKey_ = 1;
     std::optional<std::uint8_t> saveAck_;
     BArr machineCode_;
     BArr paraBlock_;

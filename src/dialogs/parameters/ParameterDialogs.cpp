@@ -3,6 +3,7 @@
 #include "DialogFactory.h"
 #include "FormParaSet_DynamicA.h"
 #include "FormParaSet_G655.h"
+#include "FormParaSet_G655PRO.h"
 #include "FormParaSet_K355.h"
 #include "FormParaSet_K655.h"
 #include "FormParaSet_M_IK__Special_ZW_R655Q.h"
@@ -10,6 +11,7 @@
 #include "FormParaSet_R655.h"
 #include "FormParaSet_R655S.h"
 #include "FormParaSet_R955.h"
+#include "FormParaSet_R955_2.h"
 #include "FormParaSet_WG155.h"
 #include "FormParaSet_WLG1.h"
 #include "FormParaSet_WLG36.h"
@@ -39,4 +41,6 @@ void RegisterParameterDialogs() {
     RegisterDialogClass<T_frmSetArabic>("T_frmSetArabic");
     RegisterDialogClass<TfrmParaSetDynamicA>("TfrmParaSetDynamicA");
     RegisterDialogClass<T_frmParaSet_R955>("T_frmParaSet_R955");
+    RegisterDialogClass<TfrmParaSet_G655PRO>("TfrmParaSet_G655PRO");
+    RegisterDialogClass<TfrmParaSet_R955_2>("TfrmParaSet_R955_2");
 }

@@ -1,0 +1,272 @@
+#include "DeviceKeyRows.h"
+
+#include "CapabilityFlags.h"
+#include "CodedCombo.h"
+#include "DevNewPrt.h"
+#include "NumberField.h"
+#include "PrinterCmd.h"
+#include "Waits.h"
+#include "ZorvVar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <limits>
+
+namespace {
+
+std::uint32_t FromLittleEndian(const BArr& bytes) {
+    return ReadLittleEndian(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+bool IsText(const ParamFormat& format) {
+    return format.codec == ParamCodec::Text;
+}
+
+std::int64_t Scale(const ParamFormat& format) {
+    return std::max(format.scale, 1);
+}
+
+// The shown numbers a field of the format holds.
+std::int64_t FieldMinimum(const ParamFormat& format) {
+    if (format.codec != ParamCodec::Signed)
+        return 0;
+    return -(std::int64_t{1} << (8 * format.width - 1)) / Scale(format);
+}
+
+std::int64_t FieldMaximum(const ParamFormat& format) {
+    const int bits = 8 * format.width - (format.codec == ParamCodec::Signed ? 1 : 0);
+    return ((std::int64_t{1} << bits) - 1) / Scale(format);
+}
+
+// One setkey through the device object's routine of its width; true when
+// written and, acknowledged, accepted.
+bool SendOne(TDevNewPrt& device, const KeyWrite& write, bool acknowledged) {
+    const BArr& bytes = write.bytes;
+    const std::uint8_t zone = write.zone;
+    const std::uint16_t key = write.key;
+    const std::uint32_t value = FromLittleEndian(bytes);
+    if (IsText(write.format) || (bytes.size() != 1 && bytes.size() != 2 && bytes.size() != 4))
+        return acknowledged ? device.SetKeyBytesAck(zone, key, bytes) : device.SetKeyBytes(zone, key, bytes);
+    if (bytes.size() == 1)
+        return acknowledged ? device.SetKeyByteAck(zone, key, bytes[0])
+                            : device.SetKeyByte(zone, key, bytes[0]) == 0;
+    if (bytes.size() == 2) {
+        const auto word = static_cast<std::uint16_t>(value);
+        return acknowledged ? device.SetKeyWordAck(zone, key, word) : device.SetKeyWord(zone, key, word) == 0;
+    }
+    return acknowledged ? device.SetKeyDWordAck(zone, key, value) : device.SetKeyDWord(zone, key, value) == 0;
+}
+
+} // namespace
+
+bool DeviceKeyRead::whole(const ParamFormat& format) const {
+    if (IsText(format))
+        return result == 1;
+    return result >= format.width && bytes.size() >= static_cast<std::size_t>(format.width);
+}
+
+DeviceKeyRead ReadDeviceKey(TDevNewPrt& device, std::uint8_t zone, std::uint16_t key,
+                            const ParamFormat& format, int byteWaitMs, int textWaitMs) {
+    DeviceKeyRead read;
+    if (IsText(format)) {
+        QString text;
+        device.GetKeyString(zone, key, format.width, read.result, textWaitMs, text);
+        if (read.result == 1) {
+            // The reader gives each byte as the character of its code.
+            const QByteArray raw = text.toLatin1();
+            read.bytes.assign(raw.begin(), raw.end());
+            read.bytes.resize(static_cast<std::size_t>(std::max<qsizetype>(format.width, raw.size())), 0);
+        }
+        return read;
+    }
+    if (format.width == 1) {
+        std::uint8_t value = 0;
+        read.result = device.GetKeyByte(zone, key, value, byteWaitMs);
+        if (read.result >= 1)
+            read.bytes = {value};
+    } else if (format.width == 2) {
+        std::uint16_t value = 0;
+        read.result = device.GetKeyWord(zone, key, value);
+        if (read.result >= 2)
+            read.bytes = KeyValueWord(value);
+    } else {
+        std::uint32_t value = 0;
+        read.result = device.GetKeyDWord(zone, key, value, 0);
+        if (read.result >= 4)
+            read.bytes = KeyValueDWord(value);
+    }
+    return read;
+}
+
+bool SendDeviceKeyWrites(TDevNewPrt& device, const std::vector<DeviceKeyWrite>& writes, bool acknowledged) {
+    bool allAccepted = true;
+    for (const DeviceKeyWrite& each : writes) {
+        const bool accepted = SendOne(device, each.write, acknowledged);
+        if (each.extraAck == ExtraAck::Always || (each.extraAck == ExtraAck::ModeTwo && SetKeyAckMode == 2)) {
+            int status = 0;
+            device.ReadKeyAck(each.write.key, 0, status);
+        }
+        allAccepted = allAccepted && accepted;
+        if (!accepted && each.inChain)
+            return false;
+    }
+    return allAccepted;
+}
+
+bool SaveAndRestart(TDevNewPrt& device, int waitMs, bool drainBeforeReset) {
+    device.DrainInput();
+    if (device.SaveParamArea(false) != 0)
+        return false;
+    std::uint8_t answer = 0;
+    if (SaveAckMode == 2 && !device.ReadAckByte(answer))
+        return false;
+    if (waitMs > 0)
+        SleepMs(waitMs);
+    if (drainBeforeReset)
+        device.DrainInput();
+    return device.ResetPrinter(false) == 0;
+}
+
+std::optional<bool> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, bool acknowledged, int waitMs,
+                                    bool drainBeforeReset) {
+    TDevNewPrt& device = *gZorvVar->Device;
+    const DevicePortScope port(device);
+    if (!port.isOpen())
+        return std::nullopt;
+    return (!(UnlockBeforeSet && gZorvVar->IsFactoryMode()) || device.UnlockParams(false) == 0) &&
+           SendDeviceKeyWrites(device, writes, acknowledged) &&
+           SaveAndRestart(device, waitMs, drainBeforeReset);
+}
+
+DevicePortScope::DevicePortScope(TDevNewPrt& device) : device_(device), open_(device.OpenPortShowError()) {}
+
+DevicePortScope::~DevicePortScope() {
+    if (open_)
+        device_.ClosePort();
+}
+
+// ---- rows -------------------------------------------------------------------------------
+
+QString ControlText(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    return {};
+}
+
+void SetControlText(QWidget* control, const QString& text) {
+    const QSignalBlocker quiet(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int index = combo->findText(text);
+        combo->setCurrentIndex(index);
+        if (combo->isEditable())
+            combo->setEditText(text);
+    }
+}
+
+int DeviceKeyRows::add(DeviceKeyRow spec) {
+    const int index = static_cast<int>(rows_.size());
+    rows_.push_back({std::move(spec), std::nullopt, QString(), false});
+    QWidget* control = rows_.back().spec.control;
+    const auto edited = [this, index] { rows_[static_cast<std::size_t>(index)].valued = true; };
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QObject::connect(edit, &QLineEdit::textEdited, edit, edited);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        QObject::connect(combo, &QComboBox::activated, combo, edited);
+        if (combo->lineEdit())
+            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, edited);
+    }
+    return index;
+}
+
+void DeviceKeyRows::forgetReads() {
+    for (Row& row : rows_) {
+        row.read.reset();
+        row.valued = false;
+    }
+}
+
+int DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, int byteWaitMs, int textWaitMs) {
+    Row& row = rows_[static_cast<std::size_t>(index)];
+    const DeviceKeyRead answer =
+        ReadDeviceKey(device, zone, row.spec.key, row.spec.format, byteWaitMs, textWaitMs);
+    if (answer.whole(row.spec.format))
+        show(row, ParamValue(row.spec.format, answer.bytes));
+    return answer.result;
+}
+
+void DeviceKeyRows::showRead(int index, const ParamValue& value) {
+    show(rows_[static_cast<std::size_t>(index)], value);
+}
+
+void DeviceKeyRows::show(Row& row, const ParamValue& value) {
+    row.read = value;
+    row.valued = true;
+    QWidget* control = row.spec.control;
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && CodedCombo::of(combo)) {
+        CodedCombo* coded = CodedCombo::of(combo);
+        const auto raw = DecodeRawNumber(value.bytes(), value.format());
+        const QString code = raw ? QString::number(*raw) : QString();
+        coded->showAt(code, ChoiceIndex(coded->values(), code, row.spec.choice));
+    } else {
+        SetControlText(control, value.text());
+    }
+    row.shownText = ControlText(control);
+}
+
+std::optional<std::int64_t> DeviceKeyRows::readNumber(int index) const {
+    const Row& row = rows_[static_cast<std::size_t>(index)];
+    if (!row.read || IsText(row.spec.format))
+        return std::nullopt;
+    return DecodeRawNumber(row.read->bytes(), row.spec.format);
+}
+
+bool DeviceKeyRows::edited(int index) const {
+    const Row& row = rows_[static_cast<std::size_t>(index)];
+    return !row.read || ControlText(row.spec.control) != row.shownText;
+}
+
+std::optional<std::int64_t> DeviceKeyRows::shownNumber(const Row& row, const QString& text) const {
+    const ParamFormat& format = row.spec.format;
+    return ParseNumberInRange(text.trimmed(), row.spec.minimum.value_or(FieldMinimum(format)),
+                              row.spec.maximum.value_or(FieldMaximum(format)));
+}
+
+std::optional<BArr> DeviceKeyRows::bytes(int index) const {
+    const Row& row = rows_[static_cast<std::size_t>(index)];
+    if (!row.valued)
+        return std::nullopt;
+    const ParamFormat& format = row.spec.format;
+    if (const auto* combo = qobject_cast<const QComboBox*>(row.spec.control)) {
+        if (const CodedCombo* coded = CodedCombo::of(combo)) {
+            // The list's values are the printer's numbers: a stored value
+            // goes back as it came unless the user picked another.
+            bool isNumber = false;
+            const std::int64_t raw = coded->value().toLongLong(&isNumber);
+            return isNumber ? EncodeRawNumber(raw, format) : std::nullopt;
+        }
+    }
+    const QString text = ControlText(row.spec.control);
+    if (row.read && text == row.shownText)
+        return row.read->bytes();
+    if (IsText(format))
+        return EncodeFieldText(text, format.width, format.text);
+    const auto shown = shownNumber(row, text);
+    ParamValue value(format, {});
+    if (!shown || !value.setNumber(*shown))
+        return std::nullopt;
+    return value.bytes();
+}
+
+std::optional<KeyWrite> DeviceKeyRows::plan(int index, std::uint8_t zone) const {
+    auto value = bytes(index);
+    if (!value)
+        return std::nullopt;
+    const DeviceKeyRow& spec = (*this)[index];
+    return KeyWrite{zone, spec.key, spec.format, std::move(*value)};
+}

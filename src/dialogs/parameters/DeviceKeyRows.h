@@ -1,0 +1,153 @@
+#pragma once
+// The values of the parameter dialogs that speak to the printer through the
+// device object: each row is one numbered parameter (key and format: number
+// width, signedness and scale, or a text field) shown in one control, read
+// with one getkey and planned as one setkey.
+//
+// A row keeps what it read: a control left as it was goes back as the bytes
+// the printer gave (a number shown divided by its scale, a stored value no
+// list item stands for, a text with characters the code page lacks). A row
+// has a value to write only when it was read, the user set it, or the dialog
+// set it on the user's behalf; any other row is never written.
+#include "KeyItemEngine.h"
+#include "ParamCodecs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+class TDevNewPrt;
+
+// What a getkey through the device object brought: -1 a failed read, else
+// the count of bytes (a whole value when count covers the format's width,
+// for a text at least one byte).
+struct DeviceKeyRead {
+    int result = 0;
+    BArr bytes;
+    bool whole(const ParamFormat& format) const;
+};
+// One getkey of the key's format: numbers through the byte, word and double
+// word readers (the byte one waiting byteWaitMs), texts through the string
+// reader (waiting textWaitMs) up to the first zero byte, padded to the field.
+DeviceKeyRead ReadDeviceKey(TDevNewPrt& device, std::uint8_t zone, std::uint16_t key,
+                            const ParamFormat& format, int byteWaitMs = 50, int textWaitMs = 100);
+
+// When a further acknowledgement is read after a setkey (its answer unused):
+// never, when the model sends one after every setkey, or always.
+enum class ExtraAck { None, ModeTwo, Always };
+
+struct DeviceKeyWrite {
+    KeyWrite write;
+    ExtraAck extraAck = ExtraAck::None;
+    // A setkey in the chain that is refused ends the write there; one
+    // outside it lets the others go on, and the write fails all the same.
+    bool inChain = true;
+};
+
+// Sends the setkeys in order on the device object's open port, through the
+// acknowledged or the plain setkey of each width, each followed by its
+// further acknowledgement where one comes. True when every one was written
+// and, acknowledged, accepted; a failed one in the chain ends the sending.
+bool SendDeviceKeyWrites(TDevNewPrt& device, const std::vector<DeviceKeyWrite>& writes, bool acknowledged);
+
+// After the setkeys: the unread input drained, the save, its one-byte answer
+// where the model gives one (a save that stays unanswered did not save), the
+// wait, the input drained again when asked, and the restart. False at the
+// first step that fails; nothing after it is sent.
+bool SaveAndRestart(TDevNewPrt& device, int waitMs, bool drainBeforeReset);
+
+// One whole write on the device object's port, opened for it (with the
+// device object's error box) and closed after: the unlock where the model
+// asks for it in the factory area, the setkeys, the save and the restart.
+// nullopt when the port did not open; else whether every step succeeded.
+std::optional<bool> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, bool acknowledged, int waitMs,
+                                    bool drainBeforeReset);
+
+struct DeviceKeyRow {
+    QString name; // the row's caption, in messages
+    std::uint16_t key = 0;
+    ParamFormat format;
+    // A control: a QLineEdit (number or text by the format), a QComboBox that
+    // carries a CodedCombo whose values are printer numbers, or an editable
+    // QComboBox whose text is the number.
+    QWidget* control = nullptr;
+    // The shown number's limits (number rows); unset: what the field holds.
+    std::optional<std::int64_t> minimum;
+    std::optional<std::int64_t> maximum;
+    ChoiceRule choice; // how a printer number finds its list item
+};
+
+class DeviceKeyRows {
+public:
+    // Adds the row and follows its control: the user's edits give it a
+    // value. The index stays valid.
+    int add(DeviceKeyRow row);
+    const DeviceKeyRow& operator[](int row) const { return rows_[static_cast<std::size_t>(row)].spec; }
+
+    // A new read begins: no row holds a value any more.
+    void forgetReads();
+    // Reads the row's key and shows what came; the getkey's result (-1 a
+    // failed read). A row whose whole value did not come keeps its control
+    // and has no value.
+    int read(TDevNewPrt& device, std::uint8_t zone, int row, int byteWaitMs = 50, int textWaitMs = 100);
+    // Shows a value read by the dialog itself (a row that two keys make).
+    void showRead(int row, const ParamValue& value);
+    // The printer's number (before the scale) of a row read this time.
+    std::optional<std::int64_t> readNumber(int row) const;
+
+    // Whether the row has a value to write; the dialog marks a row it set
+    // for the user (a default chosen) or emptied.
+    bool hasValue(int row) const { return rows_[static_cast<std::size_t>(row)].valued; }
+    void setHasValue(int row, bool valued) { rows_[static_cast<std::size_t>(row)].valued = valued; }
+
+    // The bytes to write: nullopt when the row has no value or its value does
+    // not fit the field (a number outside its limits, a text too long or
+    // holding a character the code page lacks).
+    std::optional<BArr> bytes(int row) const;
+    // A row with a value that cannot be written.
+    bool refused(int row) const { return hasValue(row) && !bytes(row); }
+    // Whether an edit's text is no longer the one the read left (a row not
+    // read counts as edited).
+    bool edited(int row) const;
+    // One setkey of the row's value, or nullopt as bytes().
+    std::optional<KeyWrite> plan(int row, std::uint8_t zone) const;
+
+private:
+    struct Row {
+        DeviceKeyRow spec;
+        std::optional<ParamValue> read;
+        QString shownText; // the edit's text as the read left it
+        bool valued = false;
+    };
+    void show(Row& row, const ParamValue& value);
+    std::optional<std::int64_t> shownNumber(const Row& row, const QString& text) const;
+
+    std::deque<Row> rows_;
+};
+
+// The device object's port for one operation: opened with the device
+// object's own error box, closed on every way out.
+class DevicePortScope {
+public:
+    explicit DevicePortScope(TDevNewPrt& device);
+    ~DevicePortScope();
+    DevicePortScope(const DevicePortScope&) = delete;
+    DevicePortScope& operator=(const DevicePortScope&) = delete;
+    bool isOpen() const { return open_; }
+
+private:
+    TDevNewPrt& device_;
+    bool open_;
+};
+
+// The text an edit or an editable list shows, and its setter that leaves the
+// change handlers quiet.
+QString ControlText(const QWidget* control);
+void SetControlText(QWidget* control, const QString& text);

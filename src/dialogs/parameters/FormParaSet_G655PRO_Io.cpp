@@ -1,0 +1,403 @@
+// The G655PRO dialog's traffic: the read of every row, the checks before a
+// write, the acknowledged write chain with its save and restart, the code
+// page on its own and the Bluetooth reset.
+#include "FormParaSet_G655PRO.h"
+
+#include "CapabilityFlags.h"
+#include "CodedCombo.h"
+#include "ConstLang.h"
+#include "DevNewPrt.h"
+#include "DeveloperMode.h"
+#include "DialogKit.h"
+#include "FormHelpers.h"
+#include "FormParaSet_G655PRO_Rows.h"
+#include "Global.h"
+#include "KeyParamFrame.h"
+#include "LangTextTable.h"
+#include "MessageBoxes.h"
+#include "TextHelpers.h"
+#include "Waits.h"
+#include "ZorvVar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kSaveToResetMs = 1000;
+constexpr int kBtResetToRestartMs = 500;
+constexpr std::uint16_t kBuzzerSwitchKey = 403;
+constexpr std::uint16_t kPaperKindKey = 230;
+constexpr ParamFormat kByte{ParamCodec::Unsigned, 1, 1, TextBytes::Ansi};
+const char* const kCheckPlace = "ERRNO:20190918_130901";
+const char* const kCodePagePlace = "ERRNO:20210127_171600";
+
+TDevNewPrt& Device() {
+    if (!gZorvVar || !gZorvVar->Device)
+        throw std::runtime_error("no device object");
+    return *gZorvVar->Device;
+}
+
+// The rows read one after the other once the Bluetooth rows are through.
+constexpr G655ProRow kSettingRows[] = {
+    G655ProRow::Density,           G655ProRow::FeedAfterCover, G655ProRow::FeedAfterPowerOn,
+    G655ProRow::FeedAfterLocation, G655ProRow::PrintWidth,     G655ProRow::FirstPageFeed,
+    G655ProRow::PrintSpeed,        G655ProRow::StandbyTime,    G655ProRow::PowerDownTime,
+    G655ProRow::CommandSet,
+};
+
+} // namespace
+
+std::vector<QWidget*> TfrmParaSet_G655PRO::portControls() const {
+    return {btnRead, btnWrite, btnGetCodepage, btnSetCodepage, btnBTRestoreFactorySetting};
+}
+
+// ---- read ------------------------------------------------------------------------------
+
+void TfrmParaSet_G655PRO::btnReadClick() {
+    ReadParams();
+}
+
+void TfrmParaSet_G655PRO::ReadParams() {
+    QString error;
+    {
+        const BusyScope busy(this, portControls());
+        DevicePortScope port(Device());
+        if (!port.isOpen())
+            return;
+        error = readRows();
+    }
+    if (!error.isEmpty())
+        ShowMessage(gMSG_Title_Error, error, QMessageBox::Critical);
+}
+
+QString TfrmParaSet_G655PRO::readRows() {
+    TDevNewPrt& device = Device();
+    rows_.forgetReads();
+    buzzerSwitch_.reset();
+    device.DrainInput();
+
+    // Any state but 0 is on; no answer shows off, with nothing to write back.
+    const int state = index(G655ProRow::BtState);
+    rows_.read(device, zone_, state);
+    if (!rows_.hasValue(state))
+        if (CodedCombo* coded = CodedCombo::of(cmbBTState); coded && gZorvVar)
+            coded->show(gZorvVar->BtStateOptions.Values[1]);
+    btStateRule(false);
+    if (btOn()) {
+        rows_.read(device, zone_, index(G655ProRow::BtName));
+        rows_.read(device, zone_, index(G655ProRow::SvcMask));
+        if (rows_.read(device, zone_, index(G655ProRow::PinNeeded)) >= 0 &&
+            rows_.hasValue(index(G655ProRow::PinNeeded)))
+            pinRule(false);
+        if (pinNeeded())
+            rows_.read(device, zone_, index(G655ProRow::Pin));
+        rows_.read(device, zone_, index(G655ProRow::MultiLink));
+        rows_.read(device, zone_, index(G655ProRow::Applet));
+    }
+    if (proCaption_ && !readBuzzer())
+        return gErr_ReadData;
+    rows_.read(device, zone_, index(G655ProRow::BlackMark));
+    if (!readPaperType())
+        return {};
+    paperTypeRule();
+    for (const G655ProRow row : kSettingRows)
+        rows_.read(device, zone_, index(row));
+    FillCodePages();
+    if (proCaption_)
+        rows_.read(device, zone_, index(G655ProRow::CodePage));
+    return {};
+}
+
+// Key 403 says whether the buzzer sounds, key 404 at which level; false when
+// the level could not be read.
+bool TfrmParaSet_G655PRO::readBuzzer() {
+    TDevNewPrt& device = Device();
+    const DeviceKeyRead sounds = ReadDeviceKey(device, zone_, kBuzzerSwitchKey, kByte);
+    if (!sounds.whole(kByte))
+        return true;
+    buzzerSwitch_ = sounds.bytes[0];
+    if (sounds.bytes[0] == 0) {
+        rows_.showRead(index(G655ProRow::Buzzer), ParamValue(kByte, {0}));
+        return true;
+    }
+    return rows_.read(device, zone_, index(G655ProRow::Buzzer)) >= 0;
+}
+
+// Key 206; for ProModelList models black-mark paper is told apart by key 230
+// and the read ends at a paper type the model does not have. False: the read
+// ends here.
+bool TfrmParaSet_G655PRO::readPaperType() {
+    TDevNewPrt& device = Device();
+    const DeviceKeyRead type = ReadDeviceKey(device, zone_, G655ProRowOf(G655ProRow::PaperType).key, kByte);
+    if (!type.whole(kByte))
+        return true;
+    CodedCombo* coded = CodedCombo::of(cmbPaperType);
+    const int row = index(G655ProRow::PaperType);
+    QString code = QString::number(type.bytes[0]);
+    const auto known = [&] {
+        for (const G655ProOption& option : G655ProOptions(G655ProTable::PaperType))
+            if (code == QLatin1String(option.value))
+                return true;
+        return false;
+    }();
+    if (proModel_ && code == QLatin1String(G655ProOptions(G655ProTable::PaperType)[1].value)) {
+        const DeviceKeyRead kind = ReadDeviceKey(device, zone_, kPaperKindKey, kByte);
+        if (!kind.whole(kByte))
+            return true;
+        code += QLatin1Char('/') + QString::number(kind.bytes[0]);
+    }
+    coded->show(code);
+    rows_.setHasValue(row, true);
+    return known || !proModel_;
+}
+
+// ---- checks and write ------------------------------------------------------------------
+
+void TfrmParaSet_G655PRO::btnWriteClick() {
+    if (CheckInputs())
+        WriteParams();
+}
+
+// An unexpected error fails the check, after its box.
+bool TfrmParaSet_G655PRO::CheckInputs() {
+    bool passed = false;
+    RunGuarded([&] { passed = checkRows(); }, kCheckPlace);
+    return passed;
+}
+
+bool TfrmParaSet_G655PRO::checkRows() {
+    if (btOn()) {
+        if (rows_.hasValue(index(G655ProRow::BtName)) && txtBTName->text().trimmed().isEmpty()) {
+            const QString input = gConstLang ? gConstLang->Lang_PInput : QString();
+            const QString name = gConstLang ? gConstLang->Lang_Word_BtName : QString();
+            ShowInfoBox(input + QStringLiteral("[") + name + QStringLiteral("]"));
+            return false;
+        }
+        for (const G655ProRowSpec& spec : G655ProRows()) {
+            auto* list = findChild<QComboBox*>(QString::fromLatin1(spec.control));
+            CodedCombo* coded = list ? CodedCombo::of(list) : nullptr;
+            if (spec.defaultIndex >= 0 && coded && !coded->hasValue() &&
+                spec.defaultIndex < coded->values().size()) {
+                coded->show(coded->values()[spec.defaultIndex]);
+                rows_.setHasValue(index(spec.row), true);
+            }
+        }
+        if (pinNeeded() && rows_.hasValue(index(G655ProRow::Pin)) &&
+            txtBTPWD->text().size() != kG655ProPinLength) {
+            ShowInfoBox(gErr_BTPWD_Len);
+            return false;
+        }
+    }
+    for (const auto& [row, range] : {std::pair{G655ProRow::FeedAfterLocation, &feedAfterLocationRange_},
+                                     std::pair{G655ProRow::FirstPageFeed, &firstPageFeedRange_}}) {
+        if (!rows_.refused(index(row)))
+            continue;
+        const G655ProRowSpec& spec = G655ProRowOf(row);
+        ShowInfoBox(ReplaceFirst(ReplaceFirst(*range, QStringLiteral("{0}"), QString::number(spec.minimum)),
+                                 QStringLiteral("{1}"), QString::number(spec.maximum)));
+        return false;
+    }
+    // A mask the user gave goes out with four digits.
+    const int mask = index(G655ProRow::SvcMask);
+    if (writes(G655ProRow::SvcMask) && rows_.hasValue(mask) && rows_.edited(mask))
+        SetControlText(edtSvcmask,
+                       edtSvcmask->text().trimmed().rightJustified(kG655ProSvcMaskLength, QLatin1Char('0')));
+    return planWrites();
+}
+
+bool TfrmParaSet_G655PRO::writes(G655ProRow row) const {
+    const G655ProRowSpec& spec = G655ProRowOf(row);
+    if (spec.key == 0)
+        return false;
+    if (spec.factoryWrite) {
+        const bool permitted = row == G655ProRow::MultiLink ? multiLinkWritable_
+                               : row == G655ProRow::Applet  ? appletWritable_
+                                                            : svcMaskWritable_;
+        if (!permitted)
+            return false;
+    }
+    switch (spec.when) {
+    case G655ProWhen::Always:
+        return true;
+    case G655ProWhen::BtOn:
+        return btOn();
+    case G655ProWhen::BtOnPinNeeded:
+        return btOn() && pinNeeded();
+    case G655ProWhen::BlackMarkShown:
+        return blackMarkShown();
+    case G655ProWhen::ProCaption:
+        return proCaption_;
+    case G655ProWhen::Never:
+        return false;
+    }
+    return false;
+}
+
+bool TfrmParaSet_G655PRO::planWrites() {
+    plan_.clear();
+    notWritten_.clear();
+    refused_.clear();
+    for (const G655ProRowSpec& spec : G655ProRows()) {
+        if (!writes(spec.row))
+            continue;
+        if (!rows_.hasValue(index(spec.row)))
+            notWritten_ << rows_[index(spec.row)].name;
+        else
+            planRow(spec.row);
+    }
+    if (!refused_.isEmpty()) {
+        ShowMessage(gMSG_Title_Error,
+                    KeyLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + refused_.join(", "),
+                    QMessageBox::Critical);
+        return false;
+    }
+    if (plan_.empty()) {
+        ShowMessage(gMSG_Title_Warn, NotWrittenNote(notWritten_), QMessageBox::Warning);
+        return false;
+    }
+    return true;
+}
+
+// The setkeys of one row with a value; a value the printer cannot take is
+// listed as refused. Models that acknowledge every setkey twice have the
+// second acknowledgement read after each, so that none is left to be taken
+// as the answer to the next.
+void TfrmParaSet_G655PRO::planRow(G655ProRow row) {
+    const G655ProRowSpec& spec = G655ProRowOf(row);
+    const int at = index(row);
+    const auto add = [&](std::uint16_t key, std::optional<BArr> bytes) {
+        if (bytes)
+            plan_.push_back(
+                {KeyWrite{zone_, key, kByte, std::move(*bytes)}, ExtraAck::ModeTwo, spec.inChain});
+        else if (!refused_.contains(rows_[at].name))
+            refused_ << rows_[at].name;
+    };
+    if (row == G655ProRow::PaperType) {
+        // "206" or "206/230": the kind goes right after the type.
+        const CodedCombo* coded = CodedCombo::of(cmbPaperType);
+        const QStringList parts = coded ? coded->value().split(QLatin1Char('/')) : QStringList();
+        bool isNumber = !parts.isEmpty() && parts.size() <= 2;
+        for (int i = 0; isNumber && i < parts.size(); ++i)
+            parts[i].toLongLong(&isNumber);
+        if (!isNumber) {
+            add(spec.key, std::nullopt);
+            return;
+        }
+        add(spec.key, EncodeRawNumber(parts[0].toLongLong(), kByte));
+        if (parts.size() == 2)
+            add(kPaperKindKey, EncodeRawNumber(parts[1].toLongLong(), kByte));
+        return;
+    }
+    if (row == G655ProRow::Buzzer) {
+        // Level 0 silences the buzzer; any other sounds it at that level.
+        const std::optional<BArr> level = rows_.bytes(at);
+        if (!level) {
+            add(kBuzzerSwitchKey, std::nullopt);
+        } else if ((*level)[0] == 0) {
+            add(kBuzzerSwitchKey, BArr{0});
+        } else {
+            add(kBuzzerSwitchKey, BArr{buzzerSwitch_.value_or(0) != 0 ? *buzzerSwitch_ : std::uint8_t{1}});
+            add(spec.key, level);
+        }
+        return;
+    }
+    if (auto write = rows_.plan(at, zone_))
+        plan_.push_back({std::move(*write), ExtraAck::ModeTwo, spec.inChain});
+    else
+        add(spec.key, std::nullopt);
+}
+
+void TfrmParaSet_G655PRO::WriteParams() {
+    std::optional<bool> written;
+    {
+        const BusyScope busy(this, portControls());
+        written = WriteDeviceKeys(plan_, true, kSaveToResetMs, true);
+    }
+    if (written)
+        showWriteOutcome(*written);
+}
+
+void TfrmParaSet_G655PRO::showWriteOutcome(bool written) {
+    if (!written) {
+        ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Information);
+        return;
+    }
+    const QString note = NotWrittenNote(notWritten_);
+    ShowMessage(gMSG_Title_Message,
+                note.isEmpty() ? gParaSet_OK : gParaSet_OK + QStringLiteral("\r\n") + note,
+                QMessageBox::Information);
+}
+
+// ---- code page on its own --------------------------------------------------------------
+
+void TfrmParaSet_G655PRO::btnGetCodepageClick() {
+    ReadCodePage();
+}
+
+void TfrmParaSet_G655PRO::ReadCodePage() {
+    const BusyScope busy(this, portControls());
+    DevicePortScope port(Device());
+    if (!port.isOpen())
+        return;
+    if (IsDebugMode())
+        if (CodedCombo* coded = CodedCombo::of(cmbCodepage))
+            coded->show(QStringLiteral("2"));
+    rows_.read(Device(), zone_, index(G655ProRow::CodePage));
+}
+
+bool TfrmParaSet_G655PRO::CheckCodePage(QString& message) {
+    message.clear();
+    bool passed = false;
+    RunGuarded(
+        [&] {
+            passed = cmbCodepage->currentIndex() >= 0 && !CodePageRows.isEmpty();
+            if (!passed)
+                message = ReplaceFirst(gLang_All_00010014_11, QStringLiteral("{0}"), gLang_All_00210218_11);
+        },
+        kCodePagePlace);
+    return passed;
+}
+
+void TfrmParaSet_G655PRO::btnSetCodepageClick() {
+    QString message;
+    if (!CheckCodePage(message)) {
+        if (!message.isEmpty())
+            ShowInfoBox(message);
+        return;
+    }
+    WriteCodePage();
+}
+
+void TfrmParaSet_G655PRO::WriteCodePage() {
+    const int row = index(G655ProRow::CodePage);
+    rows_.setHasValue(row, true);
+    const std::optional<KeyWrite> write = rows_.plan(row, zone_);
+    if (!write)
+        return;
+    std::optional<bool> written;
+    {
+        const BusyScope busy(this, portControls());
+        // No wait between the save and the restart here.
+        written = WriteDeviceKeys({{*write, ExtraAck::ModeTwo, true}}, true, 0, true);
+    }
+    if (written)
+        ShowMessage(gMSG_Title_Message, *written ? gParaSet_OK : gParaSet_Fail, QMessageBox::Information);
+}
+
+// ---- Bluetooth factory settings --------------------------------------------------------
+
+void TfrmParaSet_G655PRO::btnBTRestoreFactorySettingClick() {
+    const BusyScope busy(this, portControls());
+    // The reset and the restart go through the port the device object holds.
+    DevicePortScope port(Device());
+    if (!port.isOpen())
+        return;
+    TDevNewPrt& device = Device();
+    device.SendDoCmd("\"bt_para_reset\"");
+    SleepMs(kBtResetToRestartMs);
+    device.ResetPrinter(false);
+}
