@@ -34,13 +34,10 @@ protected:
         return std::find(clock.sleeps().begin(), clock.sleeps().end(), ms) != clock.sleeps().end();
     }
     static std::string Hex(const BArr& bytes) {
-        std::string text;
-        char buffer[3];
-        for (std::uint8_t byte : bytes) {
-            std::snprintf(buffer, sizeof buffer, "%02X", byte);
-            text += buffer;
-        }
-        return text;
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
+            .toHex()
+            .toUpper()
+            .toStdString();
     }
     // A text in a zero-padded field, as a setkey line shows it.
     static std::string FieldHex(const std::string& text, int width) {

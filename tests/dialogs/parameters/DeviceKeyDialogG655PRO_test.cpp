@@ -124,6 +124,14 @@ TEST_F(G655PRO, ReadsEveryRowAndAnUnchangedWriteGivesEveryValueBackThroughTheCha
     EXPECT_EQ(gZorvVar->PaperTypeMap, nullptr) << "the map went with the dialog";
 }
 
+TEST_F(G655PRO, TheOtherCaptionOfTheFamilyOpensItWithTheBuzzerAndTheCodePageInTheWrite) {
+    withDialog("ZW-G6 PRO", [&](QDialog& d) {
+        EXPECT_TRUE(control<QComboBox>(d, "cmbBuzzerVolume")->isVisible());
+        EXPECT_EQ(shown(d, "cmbCodepage"), "16 : WPC1252");
+        EXPECT_EQ(shown(d, "cmbPaperType"), text("FormParaSet_R655S_cmbPaperType_Item7"));
+    });
+}
+
 TEST_F(G655PRO, InTheFactoryAreaTheWriteUnlocksFirstAndTheFactoryRowsGoToo) {
     gFactoryMode = true;
     startWithPrinter("ZW-G655PRO");
