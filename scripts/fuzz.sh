@@ -6,12 +6,13 @@
 # the input stays in build-fuzz/fuzz-findings/.
 #   FUZZ_SECONDS   time per target (default 30)
 #   FUZZ_TARGETS   blank-separated target names (default: all)
-#   FUZZ_JOBS      targets run at the same time (default: the number of cores)
+#   FUZZ_JOBS      targets run at the same time (default: the number of cores,
+#                  capped by the available memory at 2 GiB per target)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 seconds=${FUZZ_SECONDS:-30}
-jobs=${FUZZ_JOBS:-$(nproc)}
+jobs=${FUZZ_JOBS:-$(bash "$root/scripts/jobs.sh" 2048)}
 
 if ! command -v clang++ >/dev/null; then
     echo "fuzz.sh: clang++ is missing (scripts/install-deps.sh installs it)" >&2
@@ -21,7 +22,7 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZORV_FUZZ=ON \
       -DZORV_BUILD_APP=OFF -DZORV_BUILD_TESTS=OFF -DZORV_BUILD_BENCH=OFF
-cmake --build "$build" -j "$(nproc)" --target fuzz_all
+cmake --build "$build" -j "$(bash "$root/scripts/jobs.sh")" --target fuzz_all
 
 targets=${FUZZ_TARGETS:-$(cd "$build/fuzz" && ls fuzz_* | sort)}
 findings="$build/fuzz-findings"

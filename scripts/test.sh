@@ -5,8 +5,9 @@
 # and the font manager's worker threads under ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
 bash "$root/scripts/install-deps.sh"
+# As many compile jobs as the available memory holds.
+jobs=$(bash "$root/scripts/jobs.sh")
 
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j "$jobs"
