@@ -38,6 +38,7 @@ function(zorv_test name)
         return()
     endif()
     add_executable(${name} ${sources})
+    set_property(GLOBAL APPEND PROPERTY ZORV_TEST_PROGRAMS ${name})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main GTest::gtest GTest::gmock Qt6::Test)
     target_compile_definitions(${name} PRIVATE
         ZORV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test:
-# the full suite, then the tests of outside-input decoders again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the download transfers
-# and the font manager's worker threads under ThreadSanitizer.
+# Installs what is missing, builds everything and runs every test: the full
+# suite (each test in a process of its own), then each test program once more
+# as one process with its tests in a shuffled order (every test must pass
+# whatever ran before it), then the tests of outside-input decoders again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the download
+# transfers and the font manager's worker threads under ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -12,6 +14,13 @@ jobs=$(bash "$root/scripts/jobs.sh")
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j "$jobs"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
+
+# A failing order is run again with the same program and seed.
+while read -r program; do
+    seed=$((RANDOM % 99999 + 1))
+    echo "== $(basename "$program") --gtest_shuffle --gtest_random_seed=$seed"
+    QT_QPA_PLATFORM=offscreen "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+done < "$root/build/test_programs.txt"
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON \
       -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF

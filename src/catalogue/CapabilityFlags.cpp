@@ -5,6 +5,7 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
+#include "ProgramState.h"
 
 namespace {
 
@@ -197,3 +198,21 @@ void InstallDeviceFeatureHooks() {
     gDeviceFeatureHooks.WifiResetByDo = [] { return WifiResetByDo; };
     gDeviceFeatureHooks.Perm_0102090001 = [] { return Perm_0102090001; };
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Catalogue, [] {
+    static const platform::StateSnapshot snapshot = platform::StateSnapshot().addAll(
+        UnlockBeforeSet, SaveZoneAfterSet, SaveAckMode, SetKeyAckMode, WifiStaDhcpReadOnly, WifiStaHasSubMask,
+        WifiStaHasGateway, WifiStaNameLenCustom, WifiStaNameLenValue, WifiStaName26, WifiStaName31,
+        WifiApNameLenCustom, WifiApNameLenValue, WifiApName26, WifiApName31, WifiApPwdMin8, WifiStaPwdMin8,
+        WifiResetByDo, ProtocolTypeTwoRows, ParaSetWlg3LvFlag, PrintTextPaperQuery, PrintTextPaperQueryOn,
+        PrintTextPaperReplyKind, PrintTextPaperQueried, PrintTextPaperMode, PrintTextFlagD, PrintTextStateA,
+        PrintTextStateB, PrintTextStateC, SimplePairingMode, PaperTypeListKind, Perm_0102010001,
+        Perm_0102020001, Perm_0121000002, Perm_0121000050, Perm_0121000052, Perm_0122000050, Perm_0127000051,
+        Perm_0127000053, Perm_0128000050, Perm_0128000051, Perm_0142020002, Perm_0142031002, Perm_0142031006,
+        Perm_0102090001, Perm_0103130002, Perm_0103160002, Perm_0103230002, Perm_0103250002, Perm_0103510001,
+        Perm_0103510004);
+    snapshot.restore();
+    SetPermissionProvider({});
+});
+} // namespace

@@ -4,6 +4,7 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "ModelNames.h"
+#include "ProgramState.h"
 #include "StartUp.h"
 
 std::unique_ptr<TFtnABase> gCurFtnA;
@@ -315,3 +316,10 @@ void InstallModelIdentityHooks() {
                                FreeASetFtnA();
                            }});
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Catalogue, [] {
+    FreeCurFtnA();
+    FreeASetFtnA();
+});
+} // namespace

@@ -4,6 +4,7 @@
 #include "FtnModelLists.h"
 
 #include "ModelNames.h"
+#include "ProgramState.h"
 
 // The three model groups that recur in the lists, as literal pieces.
 #define ZG_ZW_R955 "," ZN_ZW_R955 ",ZW-R955,R955,TWRC90,W95,"
@@ -201,8 +202,7 @@ constexpr QLatin1String FtnListMachineCodeCheck("," ZN_ZW_R955 ",W95,TWRC90,R955
 constexpr QLatin1String FtnListButtonPrinterInformation(
     ",TWRC90," ZN_ZW_G655PRO ",KOBRE,ZW-G6 PRO,KOBRE,eKSAR G6Pro,ZW-R655U,ZW-R355U,Q8,WV6 PRO," ZN_ZW_R955
     ",TWRC90,");
-constexpr QLatin1String FtnListButtonDownloadImages(",ZW-G6 PRO," ZN_ZW_G655PRO
-                                                    ",eKSAR "
+constexpr QLatin1String FtnListButtonDownloadImages(",ZW-G6 PRO," ZN_ZW_G655PRO ",eKSAR "
                                                     "G6Pro,KOBRE,,K6PLUS,ZW-R655E,,ZW-R615E,,TWRK6,TWRK,NLF-"
                                                     "25M,GAVRO,,ZW-R622E,ZW-R611E,UL-L15-A2," ZN_ZW_R955
                                                     ",TWRC90,");
@@ -605,3 +605,11 @@ void AddToolTypeFtnModels(const QString& toolType) {
     else if (toolType == QLatin1String("Mobile"))
         FtnListRfidSet = QLatin1String("," ZN_Q68R ",");
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Catalogue, [] {
+    static const platform::StateSnapshot snapshot =
+        platform::StateSnapshot().addAll(FtnListRfidSet, FtnIniReader, FtnIniPath);
+    snapshot.restore();
+});
+} // namespace

@@ -1,4 +1,5 @@
 #include "ModelNames.h"
+#include "ProgramState.h"
 
 #ifndef ZORV_USB_ID_1
 #define ZORV_USB_ID_1 ""
@@ -86,3 +87,10 @@ bool MapToF93Alias(const QString& name, QString& result) {
     }
     return false;
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Catalogue, [] {
+    static const platform::StateSnapshot snapshot = platform::StateSnapshot().addAll(config());
+    snapshot.restore();
+});
+} // namespace

@@ -6,6 +6,7 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "OptionTablesData.h"
+#include "ProgramState.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 
@@ -492,3 +493,10 @@ void FillFileLoadMethodList(KeyTextList* list) {
     for (const FileLoadMethodRow& row : kFileLoadMethodRows)
         Append(*list, QString::fromLatin1(row.key), FileLoadMethodText(n++) + row.suffix);
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Catalogue, [] {
+    static const platform::StateSnapshot snapshot = platform::StateSnapshot().addAll(CodePageProtocol);
+    snapshot.restore();
+});
+} // namespace

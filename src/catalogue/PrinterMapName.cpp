@@ -5,6 +5,7 @@
 #include "Global.h"
 #include "ModelNames.h"
 #include "OemClass.h"
+#include "ProgramState.h"
 #include "SettingsFiles.h"
 #include "StartUp.h"
 
@@ -49,3 +50,8 @@ QString GetPrinterMapName(const TOemClass& oem, const QString& name, const QStri
         result = defaultName;
     return result;
 }
+
+namespace {
+const bool kStateResettable =
+    platform::RegisterStateReset(platform::StateLayer::Catalogue, [] { SetMapModelTransform({}); });
+} // namespace

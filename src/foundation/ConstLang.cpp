@@ -4,6 +4,7 @@
 
 #include "IniFile.h"
 #include "ProgramContext.h"
+#include "ProgramState.h"
 #include "SettingsFiles.h"
 #include "StartUp.h"
 #include "SystemLocale.h"
@@ -224,3 +225,7 @@ void CreateConstLang() {
 void FreeConstLang() {
     gConstLang.reset();
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Foundation, &FreeConstLang);
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "DeveloperMode.h"
+#include "ProgramState.h"
 #include "SystemLocale.h"
 
 #include <QDateTime>
@@ -29,3 +30,8 @@ void DebugLog(const QString& text) {
     const QString line = LogLine(QDateTime::currentDateTime(), text);
     AppendLogLine(gDebugLogLock, GetDebugLogFile(), line);
 }
+
+namespace {
+const bool kStateResettable =
+    platform::RegisterStateReset(platform::StateLayer::Foundation, [] { gDebugLogLockReady = false; });
+} // namespace

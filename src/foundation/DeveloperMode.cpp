@@ -1,6 +1,7 @@
 #include "DeveloperMode.h"
 
 #include "Global.h"
+#include "ProgramState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,3 +110,8 @@ QString GetDebugLogFile() {
     return GetDebugLogDir() + QStringLiteral("logfile") +
            QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
 }
+
+namespace {
+const bool kStateResettable =
+    platform::RegisterStateReset(platform::StateLayer::Foundation, &ResetDeveloperMarkerPaths);
+} // namespace

@@ -7,6 +7,7 @@
 #include "DeveloperMode.h"
 #include "IniFile.h"
 #include "MessageBoxes.h"
+#include "ProgramState.h"
 #include "SystemLocale.h"
 #include "TextHelpers.h"
 
@@ -186,3 +187,7 @@ void InitGlobalVar() {
 void FreeGlobalVar() {
     gGlobalVar.reset();
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Foundation, &FreeGlobalVar);
+} // namespace

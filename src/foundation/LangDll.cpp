@@ -2,6 +2,7 @@
 
 #include "DynamicLibrary.h"
 #include "ProgramContext.h"
+#include "ProgramState.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -95,3 +96,10 @@ bool LangDllReadIni(const QString& file, const QString& section, const QString& 
     *text = QString::fromUtf16(result.data(), end - result.begin());
     return true;
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Foundation, [] {
+    FreeLangDll();
+    gLangDllFile.clear();
+});
+} // namespace

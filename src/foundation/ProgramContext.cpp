@@ -1,4 +1,5 @@
 #include "ProgramContext.h"
+#include "ProgramState.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,3 +37,10 @@ void SetProgramFolder(const QString& folder) {
 void SetProgramArguments(const QStringList& arguments) {
     gArgumentsOverride = arguments;
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Foundation, [] {
+    SetProgramFolder({});
+    SetProgramArguments({});
+});
+} // namespace

@@ -5,6 +5,7 @@
 #include "Global.h"
 #include "IniFile.h"
 #include "LangDll.h"
+#include "ProgramState.h"
 #include "SystemLocale.h"
 
 #include <QStringList>
@@ -120,3 +121,8 @@ QString AddUntranslatedMarker(const QString& langId, const QString& key) {
 QString GetLocalAppData() {
     return platform::LocalAppDataDir();
 }
+
+namespace {
+const bool kStateResettable =
+    platform::RegisterStateReset(platform::StateLayer::Foundation, [] { SetPostProcessIniValueHook({}); });
+} // namespace

@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "MessageBoxes.h"
 #include "ProgramContext.h"
+#include "ProgramState.h"
 #include "SettingsFiles.h"
 
 #include <QDir>
@@ -200,3 +201,8 @@ bool WriteIniString(const QString& path, const QString& section, const QString& 
                     QString* error) {
     return platform::IniWriteString(path, section, key, value, error);
 }
+
+namespace {
+const bool kStateResettable =
+    platform::RegisterStateReset(platform::StateLayer::Foundation, [] { SetModelIdentityHooks({}); });
+} // namespace

@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "ProgramState.h"
 
 #include <atomic>
 #include <chrono>
@@ -21,6 +22,8 @@ public:
 };
 
 std::atomic<Clock*> gInstalled{nullptr};
+
+const bool kStateResettable = RegisterStateReset(StateLayer::Platform, [] { setClock(nullptr); });
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "EscPosImages.h"
+#include "ProgramState.h"
 
 #include "CodePage.h"
 #include "SystemLocale.h"
@@ -53,6 +54,8 @@ bool appendColumnImage(BArr& out, const MonoImage& image) {
 bool keyCode(int value) {
     return value >= 32 && value <= 126;
 }
+
+const bool kStateResettable = RegisterStateReset(StateLayer::Platform, [] { SetMonoImageLoader({}); });
 
 } // namespace
 

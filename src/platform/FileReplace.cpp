@@ -1,4 +1,5 @@
 #include "FileReplace.h"
+#include "ProgramState.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,11 @@ void SetFileReplaceWriterFactory(FileReplaceWriterFactory newFactory) {
     std::lock_guard<std::mutex> lock(factoryMutex());
     factory() = std::move(newFactory);
 }
+
+namespace {
+const bool kStateResettable =
+    RegisterStateReset(StateLayer::Platform, [] { SetFileReplaceWriterFactory({}); });
+} // namespace
 
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* error) {
     const std::unique_ptr<FileReplaceWriter> writer = makeWriter();

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "FileReplace.h"
+#include "ProgramState.h"
 #include "SystemLocale.h"
 
 #include <QFile>
@@ -260,6 +261,10 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         entries_.remove(path);
     }
+    void forgetAll() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        entries_.clear();
+    }
 
 private:
     static constexpr qsizetype kMaxEntries = 64;
@@ -271,6 +276,8 @@ DocumentCache& cache() {
     static DocumentCache instance;
     return instance;
 }
+
+const bool kStateResettable = RegisterStateReset(StateLayer::Platform, [] { cache().forgetAll(); });
 
 std::mutex& writeMutex() {
     static std::mutex instance;

@@ -3,6 +3,7 @@
 #include "EscPosImages.h"
 #include "PortResult.h"
 #include "PrinterPort.h"
+#include "ProgramState.h"
 
 #include <atomic>
 
@@ -23,6 +24,16 @@ std::uintptr_t tokenOf(PrinterHandle handle) {
 PortLibrary::PortLibrary() = default;
 
 PortLibrary::~PortLibrary() = default;
+
+void PortLibrary::DestroyAll() {
+    std::map<std::uintptr_t, std::shared_ptr<PrinterPort>> ports;
+    {
+        std::lock_guard lock(mutex_);
+        ports.swap(ports_);
+    }
+    for (auto& [token, port] : ports)
+        port->close();
+}
 
 std::shared_ptr<PrinterPort> PortLibrary::find(PrinterHandle handle) const {
     std::lock_guard lock(mutex_);
@@ -166,5 +177,12 @@ PortLibrary& TsplPortLibrary() {
     static PortLibrary library;
     return library;
 }
+
+namespace {
+const bool kStateResettable = RegisterStateReset(StateLayer::Platform, [] {
+    for (PortLibrary* library : {&EscPortLibrary(), &CpclPortLibrary(), &TsplPortLibrary()})
+        library->DestroyAll();
+});
+} // namespace
 
 } // namespace platform

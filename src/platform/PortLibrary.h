@@ -100,6 +100,9 @@ public:
     // back to the transport's default (50 ms, 150 ms on the network).
     int SetReadTimeout(PrinterHandle handle, int ms);
 
+    // Closes and frees every printer object (handles given out answer -6).
+    void DestroyAll();
+
 private:
     std::shared_ptr<PrinterPort> find(PrinterHandle handle) const;
     int read(PrinterHandle handle, std::uint8_t* buffer, std::int32_t size, std::uint8_t endByte,

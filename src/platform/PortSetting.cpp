@@ -1,6 +1,7 @@
 #include "PortSetting.h"
 
 #include "PortResult.h"
+#include "ProgramState.h"
 
 #include <QStringList>
 #include <arpa/inet.h>
@@ -151,6 +152,10 @@ void ClearComDevicePaths() {
     std::lock_guard lock(gComMutex);
     gComPaths.clear();
 }
+
+namespace {
+const bool kStateResettable = RegisterStateReset(StateLayer::Platform, &ClearComDevicePaths);
+} // namespace
 
 int ResolveCharDevice(const std::string& path, std::string& resolved) {
     char* real = ::realpath(path.c_str(), nullptr);

@@ -1,4 +1,5 @@
 #include "UsbBus.h"
+#include "ProgramState.h"
 
 #include <libusb.h>
 
@@ -125,5 +126,9 @@ void setUsbBusFactory(UsbBusFactory factory) {
     std::lock_guard lock(gFactoryMutex);
     gFactory = std::move(factory);
 }
+
+namespace {
+const bool kStateResettable = RegisterStateReset(StateLayer::Platform, [] { setUsbBusFactory(nullptr); });
+} // namespace
 
 } // namespace platform

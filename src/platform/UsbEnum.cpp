@@ -1,4 +1,5 @@
 #include "UsbEnum.h"
+#include "ProgramState.h"
 
 #include <libusb.h>
 
@@ -41,6 +42,8 @@ UsbDeviceSource& source() {
     return gSource ? *gSource : libusbDeviceSource();
 }
 
+const bool kStateResettable = RegisterStateReset(StateLayer::Platform, [] { setUsbDeviceSource(nullptr); });
+
 } // namespace
 
 UsbDeviceSource& libusbDeviceSource() {
@@ -50,6 +53,7 @@ UsbDeviceSource& libusbDeviceSource() {
 
 void setUsbDeviceSource(UsbDeviceSource* replacement) {
     gSource = replacement;
+    gLastCount.clear();
 }
 
 std::string UsbDevicePath(const UsbDeviceInfo& device) {

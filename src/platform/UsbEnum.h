@@ -27,6 +27,7 @@ public:
 UsbDeviceSource& libusbDeviceSource();
 
 // Installs a source for the whole program (tests); nullptr restores libusb.
+// The devices of the last count are forgotten.
 void setUsbDeviceSource(UsbDeviceSource* source);
 
 class ScopedUsbDeviceSource {

@@ -2,6 +2,7 @@
 
 #include "DynamicLibrary.h"
 #include "Global.h"
+#include "ProgramState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -395,3 +396,8 @@ void CmdsRegIoReadData(IoReadDataFn callback) {
 void CmdsRegLangReadIni(LangReadIniFn callback) {
     registerCallback<RegLangReadIniFn>(Entry::RegLangReadIni, callback);
 }
+
+namespace {
+const bool kStateResettable =
+    platform::RegisterStateReset(platform::StateLayer::PrinterLink, &FreeCommandsDll);
+} // namespace

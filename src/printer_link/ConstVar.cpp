@@ -1,4 +1,5 @@
 #include "ConstVar.h"
+#include "ProgramState.h"
 
 TConstVar* gConstVar = nullptr;
 
@@ -11,3 +12,7 @@ void FreeConstVar() {
     delete gConstVar;
     gConstVar = nullptr;
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::PrinterLink, &FreeConstVar);
+} // namespace

@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "PortResult.h"
 #include "PrinterCmd.h"
+#include "ProgramState.h"
 
 #include <cstring>
 
@@ -497,3 +498,11 @@ void TDevNewPrt::BuildKeyHeader(const std::string& header, std::uint8_t* buffer,
     buffer[kKeyFrameKeyOffset + 1] = static_cast<std::uint8_t>(key >> 8);
     buffer[kKeyFrameLengthOffset] = static_cast<std::uint8_t>(n);
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::PrinterLink, [] {
+    static const platform::StateSnapshot snapshot = platform::StateSnapshot().addAll(
+        KeyPacketTraceOn, KeyPacketTraceFrame, KeyPacketTraceKey, KeyPacketTraceValue, gDeviceFeatureHooks);
+    snapshot.restore();
+});
+} // namespace

@@ -1,4 +1,5 @@
 #include "PrinterLibCpcl.h"
+#include "ProgramState.h"
 
 PortLibraryUnit& CpclUnit() {
     static PortLibraryUnit unit([]() -> platform::PortLibraryApi& { return platform::CpclPortLibrary(); });
@@ -34,3 +35,8 @@ int CpclReadDataRetry(std::uint8_t* destination, std::int32_t size, std::int32_t
                       int delayMs) {
     return CpclUnit().readRetry(destination, size, count, tries, delayMs);
 }
+
+namespace {
+const bool kStateResettable =
+    platform::RegisterStateReset(platform::StateLayer::PrinterLink, [] { CpclUnit().setLibrary(nullptr); });
+} // namespace

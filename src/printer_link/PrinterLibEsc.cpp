@@ -1,4 +1,5 @@
 #include "PrinterLibEsc.h"
+#include "ProgramState.h"
 
 PortLibraryUnit& EscUnit() {
     static PortLibraryUnit unit([]() -> platform::PortLibraryApi& { return platform::EscPortLibrary(); });
@@ -57,3 +58,8 @@ int EscPrintNVImageCompatible(std::int32_t number, std::int32_t mode) {
     return EscUnit().call(
         [&](auto& lib, auto handle) { return lib.PrintNVImageCompatible(handle, number, mode); });
 }
+
+namespace {
+const bool kStateResettable =
+    platform::RegisterStateReset(platform::StateLayer::PrinterLink, [] { EscUnit().setLibrary(nullptr); });
+} // namespace

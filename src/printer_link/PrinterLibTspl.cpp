@@ -1,6 +1,7 @@
 #include "PrinterLibTspl.h"
 
 #include "PortResult.h"
+#include "ProgramState.h"
 
 #include <mutex>
 
@@ -89,3 +90,10 @@ int TsplReadDataRetry(std::uint8_t* destination, std::int32_t size, std::int32_t
                       int delayMs) {
     return TsplUnit().readRetry(destination, size, count, tries, delayMs);
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::PrinterLink, [] {
+    forgetCom();
+    TsplUnit().setLibrary(nullptr);
+});
+} // namespace

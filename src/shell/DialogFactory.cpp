@@ -2,6 +2,7 @@
 
 #include "DebugLog.h"
 #include "GlobalVar.h"
+#include "ProgramState.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ void DialogFactory::releaseStartUpInstances() {
     startUp_.clear();
 }
 
+void DialogFactory::clear() {
+    startUp_.clear();
+    creators_.clear();
+}
+
 QDialog* DialogFactory::startUpInstance(const QString& className) const {
     for (const auto& [name, dialog] : startUp_)
         if (name == className)
@@ -140,3 +146,8 @@ void BringFormToTop(QWidget* form) {
     if (form)
         form->raise();
 }
+
+namespace {
+const bool kStateResettable =
+    platform::RegisterStateReset(platform::StateLayer::Shell, [] { DialogFactory::instance().clear(); });
+} // namespace

@@ -72,6 +72,9 @@ public:
     // The start-up instance of a class, or null.
     QDialog* startUpInstance(const QString& className) const;
 
+    // Forgets every registration and start-up instance.
+    void clear();
+
 private:
     DialogFactory() = default;
     std::map<QString, Creator> creators_;

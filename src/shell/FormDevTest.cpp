@@ -8,6 +8,7 @@
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
 #include "PortResult.h"
+#include "ProgramState.h"
 #include "SettingsFiles.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -289,3 +290,7 @@ void ShowDevModeInfo() {
         return;
     ShowInfoBox(QString::fromUtf8("Test:\r\nIntKey:ZW-G655PRO\r\nZW-G655PRO支持两种指令集:ZPL 和 CPCL."));
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Shell, &FreeFrmTestMain);
+} // namespace

@@ -12,6 +12,7 @@
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
 #include "OemClass.h"
+#include "ProgramState.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "UsbIdentify.h"
@@ -345,3 +346,16 @@ void T_frmMain_Mobile::FillModelList() {
     if (gZorvVar && gZorvVar->Oem)
         FillPrinterModelList(*gZorvVar->Oem, gPrinterNameList);
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Shell, [] {
+    static const platform::StateSnapshot snapshot = platform::StateSnapshot().addAll(
+        Ini_IsbtnTempletManage, Ini_IsbtnHeadFeed, Ini_NIsbtnSetCodepage, Ini_NIsbtnPrintConfigInfo,
+        Ini_NIsbtnDownloadFont, Ini_IsbtnDownloadImages, Ini_K355_ParameterSetting, Ini_K655_ParameterSetting,
+        Ini_WXL3_ParameterSetting, Ini_WLJ3_ParameterSetting, Ini_WLG36_ParameterSetting,
+        Ini_WLG3BT4_ParameterSetting, Ini_WLG3LV_ParameterSetting, Ini_WLG1_ParameterSetting,
+        Ini_G655_ParameterSetting, Ini_R655_ParameterSetting, Ini_R655S_ParameterSetting,
+        Ini_G655PRO_ParameterSetting);
+    snapshot.restore();
+});
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "ProgramState.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 
@@ -368,3 +369,11 @@ void TForm21::FormClose() {
     IdUDPClient1->abort();
     IdUDPServer1->abort();
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Shell, [] {
+    static const platform::StateSnapshot snapshot =
+        platform::StateSnapshot().addAll(gDiscoveryEchoSeen, gDiscoveryRetryCount, gEndpoints, gTimings);
+    snapshot.restore();
+});
+} // namespace

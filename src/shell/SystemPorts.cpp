@@ -2,6 +2,7 @@
 // offers them: from the kernel's device classes in sysfs, so only ports with
 // hardware behind them are listed.
 #include "FormPrinterManage.h"
+#include "ProgramState.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,3 +73,10 @@ QStringList EnumSystemPorts(const QString& kind) {
 void SetSystemPortClassRoot(const QString& root) {
     gPortClassRoot = root;
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Shell, [] {
+    static const platform::StateSnapshot snapshot = platform::StateSnapshot().addAll(gPortClassRoot);
+    snapshot.restore();
+});
+} // namespace

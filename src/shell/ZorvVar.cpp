@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "OemEditions.h"
 #include "ProgramContext.h"
+#include "ProgramState.h"
 #include "SettingsFiles.h"
 #include "StartUp.h"
 
@@ -556,3 +557,7 @@ void FreeZorvVar() {
     std::unique_ptr<TZorvVar> former = std::move(gZorvVar);
     former.reset();
 }
+
+namespace {
+const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Shell, &FreeZorvVar);
+} // namespace

@@ -77,9 +77,10 @@ TEST_F(DevTestWindowTest, ClosingTheLastOtherWindowEndsTheProgramWhileItIsOpen) 
     QWidget mainWindow;
     mainWindow.show();
     // The event loop ends by itself once the last window that counts closes;
-    // the second timer only stops a loop that would otherwise run on.
+    // the second timer only stops a loop that would otherwise run on (it goes
+    // with the window, so it cannot end a later test's loop).
     QTimer::singleShot(0, &mainWindow, &QWidget::close);
-    QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(2000, &mainWindow, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
