@@ -15,6 +15,7 @@ QString gPrinterMapFile;
 QString gProtocolTypeFile;
 QString gCompanyPrinterListFile;
 QString gConvertedBmpPath;
+QString gConvertedPcxPath;
 QString gPathSep;
 QString gResultDir;
 
@@ -182,31 +183,32 @@ namespace {
 const bool kStateResettable = platform::RegisterStateReset(platform::StateLayer::Foundation, [] {
     static const platform::StateSnapshot snapshot = platform::StateSnapshot().addAll(
         gExeDir, gFilesDir, gOptionFile, gLangFile, gPrinterTypeListFile, gPrinterMapFile, gProtocolTypeFile,
-        gCompanyPrinterListFile, gConvertedBmpPath, gPathSep, gResultDir, gLangId, gFontName, gFontSize,
-        gFontCharset, gLineBreak, gColorEditable, gColorReadOnly, gColorText, gColorGrayText, gCaptionHeight,
-        gTabHeight, gBuildKind, gToolType, gOemCo, gCompanyType, gPrinterDefName, gPrinterModel,
-        gFeatureModel, gSdkPrinterModel, gMachineCodeModel, gUsbCheckModel, gPrinterProtocol, gParamBlockSize,
-        gPrinterNameList, gSelectedIp, gProtocolTsplModels, gProtocolEscModels, gProtocolCpclModels,
-        gProtocolZplModels, gListPara512Length, gListFontPacket1024B, gListOnlyChinese, gPortName,
-        gLastSdkResult, gPortOpened, gFileTransferMode, gParamArea, gFactoryMode, gDebugMode, gRoleProgrammer,
-        gRoleVazevo, gRoleTechnician, gRoleCustomerService, gMachineCodeRead, gMachineCodeAccepted,
-        gUsbCheckResIni, gUsbCheckResSection, gUsbCheckResKeyStr, gUsbCheckResKeyNo, gUsbCheckResKeyTime,
-        gUsbCheckResKeyPrtName, gUsbCheckResKeyVpid1, gUsbCheckResKeyVpid2, gMachineCodeResIni,
-        gMachineCodeResSection, gMachineCodeResKeyStr, gMachineCodeResKeyNo, gMachineCodeResKeyTime,
-        gMachineCodeResKeyPrtName, gMachineCodeResKeyMachineCode1, gMachineCodeResKeyMachineCode2,
-        gMSG_Title_Message, gMSG_Title_Error, gMSG_Title_Warn, gRead, gSet, gPrint, gClose, gConnectOK,
-        gAlignLeft, gCenter, gAlignRight, gDownloadSuccess, gParaSet, gParaSet_OK, gParaSet_Fail, gSupport,
-        gUnSupport, gEnable, gDisable, gOn, gOff, gPaperType_Auto, gPaperType_Receipt, gPaperType_Label,
-        gPaperType_BlackMark, gPaperType_BlackMark_B, gPaperType_BlackMark_F, gPaperType_BlackMark_LB,
-        gPaperType_BlackMark_LF, gPaperType_BlackMark_RB, gPaperType_BlackMark_RF, gPaperType_BlackMark_Mid,
-        gPrintType1, gPrintType2, gDensity1, gDensity2, gDensity3, gDensity4, gDensityA, gDensityB, gDensityC,
-        gDensityD, gBTSet, gBTName, gBTPWD, gOther, gLanguageSet, gErr_CreatePrinter, gErr_OpenPort,
-        gErr_WriteData, gErr_ReadData, gErr_FileNotExist, gErr_Receive, gErr_ImageToBitmap, gErr_ImportNull,
-        gErr_CheckSum, gErr_ParaSet, gErr_ProtocolFunction, gErr_FileToBig, gErr_BTPWD_Len, gE_IC, gE_ITW,
-        DownloadTexts, DownloadState.CancelFlag, DownloadState.FreeCapacity, DownloadState.PrinterFileName,
-        DownloadState.PackSize, DownloadState.PackKB, DownloadState.PacksSent, DownloadState.BytesSent,
-        DownloadState.TotalBytes, DownloadState.PackCount, DownloadState.FileData, gScratchText,
-        gReadByteCount, gListIPS4, gListPackageSize4096, gPhotoelectricItem8);
+        gCompanyPrinterListFile, gConvertedBmpPath, gConvertedPcxPath, gPathSep, gResultDir, gLangId,
+        gFontName, gFontSize, gFontCharset, gLineBreak, gColorEditable, gColorReadOnly, gColorText,
+        gColorGrayText, gCaptionHeight, gTabHeight, gBuildKind, gToolType, gOemCo, gCompanyType,
+        gPrinterDefName, gPrinterModel, gFeatureModel, gSdkPrinterModel, gMachineCodeModel, gUsbCheckModel,
+        gPrinterProtocol, gParamBlockSize, gPrinterNameList, gSelectedIp, gProtocolTsplModels,
+        gProtocolEscModels, gProtocolCpclModels, gProtocolZplModels, gListPara512Length, gListFontPacket1024B,
+        gListOnlyChinese, gPortName, gLastSdkResult, gPortOpened, gFileTransferMode, gParamArea, gFactoryMode,
+        gDebugMode, gRoleProgrammer, gRoleVazevo, gRoleTechnician, gRoleCustomerService, gMachineCodeRead,
+        gMachineCodeAccepted, gUsbCheckResIni, gUsbCheckResSection, gUsbCheckResKeyStr, gUsbCheckResKeyNo,
+        gUsbCheckResKeyTime, gUsbCheckResKeyPrtName, gUsbCheckResKeyVpid1, gUsbCheckResKeyVpid2,
+        gMachineCodeResIni, gMachineCodeResSection, gMachineCodeResKeyStr, gMachineCodeResKeyNo,
+        gMachineCodeResKeyTime, gMachineCodeResKeyPrtName, gMachineCodeResKeyMachineCode1,
+        gMachineCodeResKeyMachineCode2, gMSG_Title_Message, gMSG_Title_Error, gMSG_Title_Warn, gRead, gSet,
+        gPrint, gClose, gConnectOK, gAlignLeft, gCenter, gAlignRight, gDownloadSuccess, gParaSet, gParaSet_OK,
+        gParaSet_Fail, gSupport, gUnSupport, gEnable, gDisable, gOn, gOff, gPaperType_Auto,
+        gPaperType_Receipt, gPaperType_Label, gPaperType_BlackMark, gPaperType_BlackMark_B,
+        gPaperType_BlackMark_F, gPaperType_BlackMark_LB, gPaperType_BlackMark_LF, gPaperType_BlackMark_RB,
+        gPaperType_BlackMark_RF, gPaperType_BlackMark_Mid, gPrintType1, gPrintType2, gDensity1, gDensity2,
+        gDensity3, gDensity4, gDensityA, gDensityB, gDensityC, gDensityD, gBTSet, gBTName, gBTPWD, gOther,
+        gLanguageSet, gErr_CreatePrinter, gErr_OpenPort, gErr_WriteData, gErr_ReadData, gErr_FileNotExist,
+        gErr_Receive, gErr_ImageToBitmap, gErr_ImportNull, gErr_CheckSum, gErr_ParaSet, gErr_ProtocolFunction,
+        gErr_FileToBig, gErr_BTPWD_Len, gE_IC, gE_ITW, DownloadTexts, DownloadState.CancelFlag,
+        DownloadState.FreeCapacity, DownloadState.PrinterFileName, DownloadState.PackSize,
+        DownloadState.PackKB, DownloadState.PacksSent, DownloadState.BytesSent, DownloadState.TotalBytes,
+        DownloadState.PackCount, DownloadState.FileData, gScratchText, gReadByteCount, gListIPS4,
+        gListPackageSize4096, gPhotoelectricItem8);
     snapshot.restore();
 });
 

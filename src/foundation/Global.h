@@ -26,7 +26,10 @@ extern QString gPrinterTypeListFile;
 extern QString gPrinterMapFile;
 extern QString gProtocolTypeFile;
 extern QString gCompanyPrinterListFile;
+// The converted picture and its PCX form: files of the program's private
+// scratch folder (ProgramScratchFolder), never of the program folder.
 extern QString gConvertedBmpPath;
+extern QString gConvertedPcxPath;
 extern QString gPathSep;
 extern QString gResultDir;
 

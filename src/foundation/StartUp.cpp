@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <utility>
 
 namespace {
@@ -122,7 +123,14 @@ void InitAppPaths() {
     DebugLog(QStringLiteral("ToolType:") + gToolType);
     DebugLog(QStringLiteral("OemCo:") + gOemCo);
     gPrinterNameList.clear();
-    gConvertedBmpPath = gExeDir + QStringLiteral("CBT.bmp");
+    const QString scratch = ProgramScratchFolder();
+    gConvertedBmpPath = scratch.isEmpty() ? QString() : scratch + QStringLiteral("CBT.bmp");
+    gConvertedPcxPath = scratch.isEmpty() ? QString() : scratch + QStringLiteral("TEST.PCX");
+}
+
+QString ProgramScratchFolder() {
+    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/ZorvUtility-XXXXXX"));
+    return folder.isValid() ? folder.path() + QLatin1Char('/') : QString();
 }
 
 QString GetToolType() {

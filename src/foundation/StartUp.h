@@ -20,6 +20,12 @@ void InitProgram();
 void DoneProgram();
 void InitAppPaths();
 
+// The program's private folder for scratch files (a converted picture, a PCX
+// made from it), with a trailing "/": made on first use, readable by this user
+// only, and removed with everything in it when the program ends. Empty when
+// no such folder can be made (a conversion into it then fails and says so).
+QString ProgramScratchFolder();
+
 // [Option] ToolType read afresh; when empty the build's line ("Mobile" for
 // gBuildKind 1, "Label" for 2, else empty). gToolType falls back to "Label"
 // instead: both are in force where their callers use them.

@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "ProgramFolderFixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -59,13 +60,33 @@ TEST_F(StartUpTest, ToolTypeDefaultsDifferOnPurpose) {
     }
     EXPECT_EQ(gExeDir, programDir());
     EXPECT_EQ(gFilesDir, filesDir());
-    EXPECT_EQ(gConvertedBmpPath, programDir() + "CBT.bmp");
+    EXPECT_EQ(gConvertedBmpPath, ProgramScratchFolder() + "CBT.bmp");
+    EXPECT_EQ(gConvertedPcxPath, ProgramScratchFolder() + "TEST.PCX");
     gBuildKind = 2;
     EXPECT_EQ(GetToolType(), "Other");
     QFile::remove(filesDir() + "Option.ini");
     EXPECT_EQ(GetToolType(), "Label");
     gBuildKind = 0;
     EXPECT_EQ(GetToolType(), "");
+}
+
+// Converted pictures go to a folder of the program's own, never beside the
+// program or into the folder the program was started from.
+TEST_F(StartUpTest, ConvertedPicturesGoToAPrivateScratchFolder) {
+    InitAppPaths();
+    const QString folder = ProgramScratchFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(ProgramScratchFolder(), folder) << "one folder for the program's life";
+    const QFileInfo info(folder);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    for (const QString& file : {gConvertedBmpPath, gConvertedPcxPath}) {
+        EXPECT_TRUE(file.startsWith(folder)) << file.toStdString();
+        EXPECT_FALSE(file.startsWith(programDir())) << file.toStdString();
+        EXPECT_FALSE(file.startsWith(QDir::currentPath() + "/")) << file.toStdString();
+    }
 }
 
 TEST_F(StartUpTest, RoleSwitchesAnywhereButExact) {
