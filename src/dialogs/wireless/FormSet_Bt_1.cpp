@@ -324,10 +324,10 @@ void TfrmSet_Bt_1::ReadAndShow() {
 }
 
 bool TfrmSet_Bt_1::ReadBtSetting() {
-    TDevNewPrt& device = Device();
-    if (!device.OpenPortShowError())
+    const DevicePort port;
+    if (!port.isOpen())
         return false;
-    const DevicePortClose closer{device};
+    TDevNewPrt& device = port.device();
     TDevBasePrt& printer = Printer();
     const auto failed = [] {
         if (gGlobalVar && gConstLang)
@@ -480,10 +480,10 @@ void TfrmSet_Bt_1::CollectBtSetting() {
 }
 
 bool TfrmSet_Bt_1::WriteBtSetting() {
-    TDevNewPrt& device = Device();
-    if (!device.OpenPortShowError())
+    const DevicePort port;
+    if (!port.isOpen())
         return false;
-    const DevicePortClose closer{device};
+    TDevNewPrt& device = port.device();
     const TDevData& data = Printer().DevDataWrite;
     const std::uint8_t zone = Zone();
     // Each frame, then the acknowledgement some models send; the first frame
@@ -544,10 +544,10 @@ void TfrmSet_Bt_1::btnSetClick() {
 }
 
 void TfrmSet_Bt_1::btnBtRestoreFactorySettingClick() {
-    TDevNewPrt& device = Device();
-    if (!device.OpenPortShowError())
+    const DevicePort port;
+    if (!port.isOpen())
         return;
-    const DevicePortClose closer{device};
+    TDevNewPrt& device = port.device();
     if (!device.ResetBluetooth(false)) {
         ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
         return;

@@ -94,14 +94,6 @@ TfrmWifiSetting_Mobile_2::TfrmWifiSetting_Mobile_2() : support_(WifiFullSupport:
 
 TfrmWifiSetting_Mobile_2::~TfrmWifiSetting_Mobile_2() = default;
 
-TDevNewPrt& TfrmWifiSetting_Mobile_2::device() const {
-    return *gZorvVar->Device;
-}
-
-TDevBasePrt& TfrmWifiSetting_Mobile_2::record() const {
-    return *gZorvVar->Device->Prt;
-}
-
 // ---- controls ------------------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_2::makeControls() {

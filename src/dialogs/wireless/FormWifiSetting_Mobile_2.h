@@ -28,9 +28,8 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class TDevBasePrt;
 class TDevNewPrt;
-class WifiDevicePort;
+class DevicePort;
 class WifiKeyWriter;
 
 class TfrmWifiSetting_Mobile_2 : public QDialog {
@@ -172,14 +171,11 @@ private:
     bool checkStation();
     bool checkAccessPoint();
 
-    void writeStation(WifiKeyWriter& writer, WifiDevicePort& port);
+    void writeStation(WifiKeyWriter& writer, DevicePort& port);
     void writeAccessPoint(WifiKeyWriter& writer);
     bool saveAndRestart(TDevNewPrt& device);
     // The certificate dialog on the open port; whether it sent the account password.
     bool handOverToCertificateDialog(int eapType);
-
-    TDevNewPrt& device() const;
-    TDevBasePrt& record() const;
 
     WifiFullSupport support_;
     bool FormReady = true;

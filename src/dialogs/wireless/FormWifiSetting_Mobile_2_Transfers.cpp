@@ -85,12 +85,12 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
         return [this, handler](const WifiReply& r) { (this->*handler)(r); };
     };
     const auto keepByte = [this](std::uint8_t TDevData::*field) {
-        return [this, field](const WifiReply& r) { record().DevDataRead.*field = byteOf(r); };
+        return [this, field](const WifiReply& r) { Printer().DevDataRead.*field = byteOf(r); };
     };
     const auto keepText = [this](QString TDevBasePrt::*field) {
         return [this, field](const WifiReply& r) {
             if (r.read())
-                record().*field = r.value.text();
+                Printer().*field = r.value.text();
         };
     };
     // An address read goes into the record as text (and as the bytes read,
@@ -99,11 +99,11 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
         return [this, text, bytes, edit](const WifiReply& r) {
             if (!r.read())
                 return;
-            record().*text = r.value.text();
+            Printer().*text = r.value.text();
             if (bytes)
-                record().DevDataRead.*bytes = WifiAddressArray(r.value.readBytes());
+                Printer().DevDataRead.*bytes = WifiAddressArray(r.value.readBytes());
             if (edit)
-                edit->setText(record().*text);
+                edit->setText(Printer().*text);
         };
     };
 
@@ -149,7 +149,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
         .query = WifiQuery::CmdGetValText,
         .queryName = "\"wifi_ip\"",
         .waitMs = 100,
-        .reads = [this] { return record().StaDhcpValue == 1 && ShowsText(cmbSTAStatus, OnlineText); }};
+        .reads = [this] { return Printer().StaDhcpValue == 1 && ShowsText(cmbSTAStatus, OnlineText); }};
     items[DnsItem] = {.name = "DNS server",
                       .key = 158,
                       .format = address(false),
@@ -206,7 +206,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                    station] { return station() && s.roam && cmbWifiSTA_RoamTrigger->currentIndex() >= 0; },
         .apply =
             [this](const WifiReply& r) {
-                record().StaRoamTriggerValue = static_cast<std::int8_t>(byteOf(r));
+                Printer().StaRoamTriggerValue = static_cast<std::int8_t>(byteOf(r));
             }};
     items[ApNameItem] = {.name = "access point name",
                          .key = 122,
@@ -248,7 +248,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                       .reads = when(s.mac),
                       .apply = [this](const WifiReply& r) {
                           if (r.read())
-                              record().WifiMacText = WifiModuleMacText(r.value.readBytes());
+                              Printer().WifiMacText = WifiModuleMacText(r.value.readBytes());
                       }};
     items[PortItem] = {.name = "network port",
                        .key = kKeyPort,
@@ -261,14 +261,14 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                           .query = WifiQuery::DeviceGetVal,
                           .queryName = "\"wifi_version\"",
                           .reads = when(s.version),
-                          .apply = [this](const WifiReply& r) { record().WifiVersionText = r.text; }};
+                          .apply = [this](const WifiReply& r) { Printer().WifiVersionText = r.text; }};
     return items;
 }
 
 // ---- what the replies change ------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_2::modeRead(const WifiReply& r) {
-    TDevBasePrt& rec = record();
+    TDevBasePrt& rec = Printer();
     rec.DevDataRead.WifiMode = byteOf(r);
     if (r.state == WifiReadState::Failed)
         return;
@@ -300,11 +300,11 @@ void TfrmWifiSetting_Mobile_2::eapTypeRead(const WifiReply& r) {
 
 void TfrmWifiSetting_Mobile_2::topMacRead(const WifiReply& r) {
     // Shown whether or not the address came.
-    lblMacValue->setText(TopLineMacText(r.value.readBytes(), record().WifiModeValue));
+    lblMacValue->setText(TopLineMacText(r.value.readBytes(), Printer().WifiModeValue));
 }
 
 void TfrmWifiSetting_Mobile_2::dhcpRead(const WifiReply& r) {
-    TDevBasePrt& rec = record();
+    TDevBasePrt& rec = Printer();
     rec.StaDhcpValue = byteOf(r) == 1 ? 1 : 0;
     rec.DevDataRead.StaDhcp = static_cast<std::uint8_t>(rec.StaDhcpValue);
     if (const QString text = optionText(gZorvVar->WifiDhcpOptions, rec.StaDhcpValue); !text.isEmpty())
@@ -315,8 +315,8 @@ void TfrmWifiSetting_Mobile_2::dhcpRead(const WifiReply& r) {
 void TfrmWifiSetting_Mobile_2::apNameRead(const WifiReply& r) {
     if (!r.read())
         return;
-    record().ApSsidText = r.value.text();
-    record().DevDataRead.ApSsid = record().ApSsidText;
+    Printer().ApSsidText = r.value.text();
+    Printer().DevDataRead.ApSsid = Printer().ApSsidText;
 }
 
 void TfrmWifiSetting_Mobile_2::apNeededRead(const WifiReply& r) {
@@ -325,29 +325,29 @@ void TfrmWifiSetting_Mobile_2::apNeededRead(const WifiReply& r) {
         chkShowPwd->setChecked(value == kAuthOpen);
         chkShowPwdClick();
     }
-    record().ApPwdNeededValue = value >= 1 && value <= 3 ? value : 0;
-    record().DevDataRead.ApPwdNeeded = static_cast<std::uint8_t>(record().ApPwdNeededValue);
+    Printer().ApPwdNeededValue = value >= 1 && value <= 3 ? value : 0;
+    Printer().DevDataRead.ApPwdNeeded = static_cast<std::uint8_t>(Printer().ApPwdNeededValue);
 }
 
 void TfrmWifiSetting_Mobile_2::apPasswordRead(const WifiReply& r) {
     if (!r.read())
         return;
-    record().ApPasswordText = r.value.text();
-    record().DevDataRead.ApPassword = AnsiFromText(record().ApPasswordText);
+    Printer().ApPasswordText = r.value.text();
+    Printer().DevDataRead.ApPassword = AnsiFromText(Printer().ApPasswordText);
 }
 
 // ---- read and show ------------------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_2::ReadWifiSetting() {
-    WifiDevicePort port;
+    DevicePort port;
     if (!port.isOpen())
         return;
     CmdClearInput();
-    WifiReadEngine(port.device(), WifiZone(), WifiOnNetworkPort(), this).run(items_);
+    WifiReadEngine(port.device(), Zone(), WifiOnNetworkPort(), this).run(items_);
 }
 
 void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
-    const TDevBasePrt& rec = record();
+    const TDevBasePrt& rec = Printer();
     const auto showAuth = [](QComboBox* combo, const KeyTextList& list, std::uint8_t key, bool& eventsOn) {
         int found = 0;
         QString text;
@@ -392,7 +392,7 @@ void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
 
 void TfrmWifiSetting_Mobile_2::CollectWifiSetting() {
     const WifiFullSupport& s = support_;
-    TDevData& w = record().DevDataWrite;
+    TDevData& w = Printer().DevDataWrite;
     if (!wifiOn()) {
         w.WifiMode = 0;
         return;
@@ -425,14 +425,14 @@ void TfrmWifiSetting_Mobile_2::CollectWifiSetting() {
 }
 
 void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
-    WifiDevicePort port;
+    DevicePort port;
     if (!port.isOpen())
         return;
     TDevNewPrt& dev = port.device();
-    WifiKeyWriter writer(dev, WifiZone(), SetKeyAckMode == 2 ? WifiAck::AfterFrame : WifiAck::None);
+    WifiKeyWriter writer(dev, Zone(), SetKeyAckMode == 2 ? WifiAck::AfterFrame : WifiAck::None);
     if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && dev.UnlockParams(false) != 0)
         writer.stop();
-    writer.sendItem(items_[ModeItem], {record().DevDataWrite.WifiMode});
+    writer.sendItem(items_[ModeItem], {Printer().DevDataWrite.WifiMode});
     if (wifiOn() && stationMode())
         writeStation(writer, port);
     else if (wifiOn())
@@ -444,8 +444,8 @@ void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
         ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Warning);
 }
 
-void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, WifiDevicePort& port) {
-    const TDevData& w = record().DevDataWrite;
+void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, DevicePort& port) {
+    const TDevData& w = Printer().DevDataWrite;
     writer.sendItem(items_[StaNameItem], WifiFieldBytes(w.StaSsid));
     // The printer acknowledges its network port whatever its other keys do.
     if (const std::uint16_t number = portNumber().value_or(0); items_[PortItem].writes())
@@ -485,7 +485,7 @@ void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, WifiDevicePor
 }
 
 void TfrmWifiSetting_Mobile_2::writeAccessPoint(WifiKeyWriter& writer) {
-    const TDevData& w = record().DevDataWrite;
+    const TDevData& w = Printer().DevDataWrite;
     writer.sendItem(items_[ApNameItem], WifiFieldBytes(AnsiFromText(w.ApSsid)));
     writer.sendItem(items_[ApNeededItem], {w.ApPwdNeeded});
     writer.sendItem(items_[ApIpItem], WifiAddressBytes(w.ApIp));

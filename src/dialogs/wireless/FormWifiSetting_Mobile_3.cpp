@@ -90,10 +90,6 @@ TfrmWifiSetting_Mobile_3::TfrmWifiSetting_Mobile_3() {
 
 TfrmWifiSetting_Mobile_3::~TfrmWifiSetting_Mobile_3() = default;
 
-TDevBasePrt& TfrmWifiSetting_Mobile_3::record() const {
-    return *gZorvVar->Device->Prt;
-}
-
 void TfrmWifiSetting_Mobile_3::makeControls() {
     setFixedSize(414, 284);
     lblWifiState = make<QLabel>(this, "lblWifiState", labelAt(0));
@@ -243,9 +239,9 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                            if (r.state == WifiReadState::Failed)
                                return;
                            const std::uint8_t mode = byteOf(r);
-                           record().DevDataRead.WifiMode = mode;
-                           record().WifiStateValue = mode != 0 ? 1 : 0;
-                           record().WifiModeValue = mode == 1 || mode == 2 ? mode : 0;
+                           Printer().DevDataRead.WifiMode = mode;
+                           Printer().WifiStateValue = mode != 0 ? 1 : 0;
+                           Printer().WifiModeValue = mode == 1 || mode == 2 ? mode : 0;
                        }};
     items[StaNameItem] = {.name = "station name",
                           .key = 124,
@@ -255,7 +251,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                           .onFailure = stop,
                           .apply = [this](const WifiReply& r) {
                               if (r.read())
-                                  record().StaSsidText = r.value.text();
+                                  Printer().StaSsidText = r.value.text();
                           }};
     items[DhcpItem] = {.name = "DHCP",
                        .key = 130,
@@ -265,8 +261,8 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                        .apply = [this](const WifiReply& r) {
                            if (r.state == WifiReadState::Failed)
                                return;
-                           record().StaDhcpValue = byteOf(r) == 1 ? 1 : 0;
-                           record().DevDataRead.StaDhcp = static_cast<std::uint8_t>(record().StaDhcpValue);
+                           Printer().StaDhcpValue = byteOf(r) == 1 ? 1 : 0;
+                           Printer().DevDataRead.StaDhcp = static_cast<std::uint8_t>(Printer().StaDhcpValue);
                        }};
     items[StaIpItem] = {.name = "station address",
                         .key = 129,
@@ -278,8 +274,8 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                             [this](const WifiReply& r) {
                                 if (!r.read())
                                     return;
-                                record().StaIpText = r.value.text();
-                                record().DevDataRead.StaIp = WifiAddressArray(r.value.readBytes());
+                                Printer().StaIpText = r.value.text();
+                                Printer().DevDataRead.StaIp = WifiAddressArray(r.value.readBytes());
                             }};
     items[StaPwdItem] = {.name = "station password",
                          .key = 125,
@@ -289,7 +285,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                          .onFailure = stop,
                          .apply = [this](const WifiReply& r) {
                              if (r.read())
-                                 record().StaPasswordText = r.value.text();
+                                 Printer().StaPasswordText = r.value.text();
                          }};
     items[ApNameItem] = {.name = "access point name",
                          .key = 122,
@@ -300,8 +296,8 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                          .apply = [this](const WifiReply& r) {
                              if (!r.read())
                                  return;
-                             record().ApSsidText = r.value.text();
-                             record().DevDataRead.ApSsid = record().ApSsidText;
+                             Printer().ApSsidText = r.value.text();
+                             Printer().DevDataRead.ApSsid = Printer().ApSsidText;
                          }};
     items[ApNeededItem] = {.name = "password needed",
                            .key = 121,
@@ -311,9 +307,9 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                            .apply = [this](const WifiReply& r) {
                                if (r.state == WifiReadState::Failed)
                                    return;
-                               record().ApPwdNeededValue = byteOf(r) == 1 ? 1 : 0;
-                               record().DevDataRead.ApPwdNeeded =
-                                   static_cast<std::uint8_t>(record().ApPwdNeededValue);
+                               Printer().ApPwdNeededValue = byteOf(r) == 1 ? 1 : 0;
+                               Printer().DevDataRead.ApPwdNeeded =
+                                   static_cast<std::uint8_t>(Printer().ApPwdNeededValue);
                            }};
     items[ApIpItem] = {.name = "access point address",
                        .key = 128,
@@ -324,8 +320,8 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                        .apply = [this](const WifiReply& r) {
                            if (!r.read())
                                return;
-                           record().ApIpText = r.value.text();
-                           record().DevDataRead.ApIp = WifiAddressArray(r.value.readBytes());
+                           Printer().ApIpText = r.value.text();
+                           Printer().DevDataRead.ApIp = WifiAddressArray(r.value.readBytes());
                        }};
     items[ApPwdItem] = {.name = "access point password",
                         .key = 123,
@@ -337,20 +333,20 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                             [this](const WifiReply& r) {
                                 if (!r.read())
                                     return;
-                                record().ApPasswordText = r.value.text();
-                                record().DevDataRead.ApPassword = AnsiFromText(record().ApPasswordText);
+                                Printer().ApPasswordText = r.value.text();
+                                Printer().DevDataRead.ApPassword = AnsiFromText(Printer().ApPasswordText);
                             }};
     return items;
 }
 
 void TfrmWifiSetting_Mobile_3::ReadWifiSetting() {
-    WifiDevicePort port;
+    DevicePort port;
     if (port.isOpen())
-        WifiReadEngine(port.device(), WifiZone(), WifiOnNetworkPort(), this).run(items_);
+        WifiReadEngine(port.device(), Zone(), WifiOnNetworkPort(), this).run(items_);
 }
 
 void TfrmWifiSetting_Mobile_3::ShowWifiSetting() {
-    const TDevBasePrt& rec = record();
+    const TDevBasePrt& rec = Printer();
     const TZorvVar& z = *gZorvVar;
     const auto textOf = [](const auto& values, const auto& texts, int value) {
         int found = 0;
@@ -442,7 +438,7 @@ bool TfrmWifiSetting_Mobile_3::checkAccessPoint() {
 }
 
 void TfrmWifiSetting_Mobile_3::CollectWifiSetting() {
-    TDevData& w = record().DevDataWrite;
+    TDevData& w = Printer().DevDataWrite;
     if (!wifiOn()) {
         w.WifiMode = 0;
         return;
@@ -463,12 +459,12 @@ void TfrmWifiSetting_Mobile_3::CollectWifiSetting() {
 }
 
 void TfrmWifiSetting_Mobile_3::WriteWifiSetting() {
-    WifiDevicePort port;
+    DevicePort port;
     if (!port.isOpen())
         return;
     TDevNewPrt& dev = port.device();
-    const TDevData& w = record().DevDataWrite;
-    WifiKeyWriter writer(dev, WifiZone(), WifiAck::Inline);
+    const TDevData& w = Printer().DevDataWrite;
+    WifiKeyWriter writer(dev, Zone(), WifiAck::Inline);
     writer.sendItem(items_[ModeItem], {w.WifiMode});
     writer.sendItem(items_[StaNameItem], WifiFieldBytes(w.StaSsid));
     writer.sendItem(items_[DhcpItem], {w.StaDhcp});

@@ -17,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class TDevBasePrt;
 
 class TfrmWifiSetting_Mobile_3 : public QDialog {
 public:
@@ -73,7 +72,6 @@ private:
     bool stationMode() const;
     bool dhcpOff() const;
     bool passwordNeeded() const;
-    TDevBasePrt& record() const;
 
     bool FormReady = true;
     std::vector<WifiItem> items_;

@@ -136,10 +136,10 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnReadClick() {
 }
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
-    TDevNewPrt& device = Device();
-    if (!device.OpenPortShowError())
+    const DevicePort port;
+    if (!port.isOpen())
         return false;
-    const DevicePortClose port{device};
+    TDevNewPrt& device = port.device();
     TDevBasePrt& printer = Printer();
     TDevData& read = printer.DevDataRead;
     const KeyReader keys{device, Zone()};
@@ -295,10 +295,10 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWriteClick() {
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
-    TDevNewPrt& device = Device();
-    if (!device.OpenPortShowError())
+    const DevicePort port;
+    if (!port.isOpen())
         return;
-    const DevicePortClose port{device};
+    TDevNewPrt& device = port.device();
     if (!sendKeys(device))
         return;
     if (SaveZoneAfterSet) {
@@ -366,10 +366,10 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::sendKeys(TDevNewPrt& devic
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiSTA_WifiName_ScanClick() {
     // Busy before the open: a network open may itself wait.
     const BusyScope busy(this, portControls());
-    TDevNewPrt& device = Device();
-    if (!device.OpenPortShowError())
+    const DevicePort port;
+    if (!port.isOpen())
         return;
-    const DevicePortClose port{device};
+    TDevNewPrt& device = port.device();
     scanNetworks(device);
 }
 
@@ -422,10 +422,10 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiRestoreFactorySetti
         return;
     }
     const BusyScope busy(this, portControls());
-    TDevNewPrt& device = Device();
-    if (!device.OpenPortShowError())
+    const DevicePort port;
+    if (!port.isOpen())
         return;
-    const DevicePortClose port{device};
+    TDevNewPrt& device = port.device();
     if (!device.ResetWifi(false)) {
         ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
         return;
@@ -436,10 +436,10 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiRestoreFactorySetti
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnGetWifiProgramVerClick() {
     const BusyScope busy(this, portControls());
-    TDevNewPrt& device = Device();
-    if (!device.OpenPortShowError())
+    const DevicePort port;
+    if (!port.isOpen())
         return;
-    const DevicePortClose port{device};
+    TDevNewPrt& device = port.device();
     if (!VersionReadable)
         return;
     QString version;

@@ -30,10 +30,6 @@ QString WifiConstText(QString TConstLangV::*field) {
     return gConstLang ? (*gConstLang).*field : QString();
 }
 
-std::uint8_t WifiZone() {
-    return static_cast<std::uint8_t>(gZorvVar ? gZorvVar->ParameterArea & 0xFF : 1);
-}
-
 bool WifiOnNetworkPort() {
     return gPortName.contains(QLatin1String("NET,"));
 }
@@ -45,28 +41,6 @@ bool WifiPrinterReady() {
     if (device)
         device->OpenPortShowError();
     return false;
-}
-
-WifiDevicePort::WifiDevicePort() {
-    open_ = device().OpenPortShowError();
-}
-
-WifiDevicePort::~WifiDevicePort() {
-    if (open_)
-        device().ClosePort();
-}
-
-bool WifiDevicePort::ensureOpen() {
-    if (device().IsOpen() != 0)
-        return true;
-    // Our flag may still be set on a port another window closed.
-    device().ClosePort();
-    open_ = device().OpenPortShowError();
-    return open_;
-}
-
-TDevNewPrt& WifiDevicePort::device() const {
-    return *gZorvVar->Device;
 }
 
 void RunWifiRead(QWidget* form, const std::vector<QWidget*>& portControls, const std::function<void()>& read,
@@ -152,7 +126,7 @@ void RestoreWifiFactorySettings(const std::string& doName) {
         gGlobalVar->ShowInfo(WifiConstText(&TConstLangV::Lang_RestoreFNEsc));
         return;
     }
-    WifiDevicePort port;
+    DevicePort port;
     if (!port.isOpen())
         return;
     device.SendDoCmdEx(false, doName);

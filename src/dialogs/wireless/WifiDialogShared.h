@@ -25,33 +25,12 @@ class TConstLangV;
 // A common text of the current language ("" before the texts are loaded).
 QString WifiConstText(QString TConstLangV::*field);
 
-// The parameter area byte of every key frame.
-std::uint8_t WifiZone();
 // The printer is reached over the network ("NET," in the port setting).
 bool WifiOnNetworkPort();
 
 // Whether a printer was selected (the device object has its device class);
 // otherwise the port's open error is shown and false returned.
 bool WifiPrinterReady();
-
-// The device object's port for one read, write or restore: opened with the
-// device object's error box, closed on every way out.
-class WifiDevicePort {
-public:
-    WifiDevicePort();
-    ~WifiDevicePort();
-    WifiDevicePort(const WifiDevicePort&) = delete;
-    WifiDevicePort& operator=(const WifiDevicePort&) = delete;
-
-    bool isOpen() const { return open_; }
-    // Opens again when another window's close took the port meanwhile; false
-    // (after the error box) when it does not open.
-    bool ensureOpen();
-    TDevNewPrt& device() const;
-
-private:
-    bool open_ = false;
-};
 
 // The read and the show of a dialog, the controls that use the port disabled
 // meanwhile; the record is shown also after a read that broke off.

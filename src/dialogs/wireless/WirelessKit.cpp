@@ -17,6 +17,24 @@ std::uint8_t Zone() {
     return static_cast<std::uint8_t>(gZorvVar->ParameterArea & 0xFF);
 }
 
+DevicePort::DevicePort() {
+    open_ = device().OpenPortShowError();
+}
+
+DevicePort::~DevicePort() {
+    if (open_)
+        device().ClosePort();
+}
+
+bool DevicePort::ensureOpen() {
+    if (device().IsOpen() != 0)
+        return true;
+    // Our flag may still be set on a port another window closed.
+    device().ClosePort();
+    open_ = device().OpenPortShowError();
+    return open_;
+}
+
 QString WifiLangText(const char* key) {
     return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
 }

@@ -13,10 +13,23 @@ TDevNewPrt& Device();
 TDevBasePrt& Printer();
 std::uint8_t Zone();
 
-// The device object's port, closed on every way out of a handler.
-struct DevicePortClose {
-    TDevNewPrt& device;
-    ~DevicePortClose() { device.ClosePort(); }
+// The device object's port for one read, write or reset: opened with the
+// device object's error box, closed on every way out.
+class DevicePort {
+public:
+    DevicePort();
+    ~DevicePort();
+    DevicePort(const DevicePort&) = delete;
+    DevicePort& operator=(const DevicePort&) = delete;
+
+    bool isOpen() const { return open_; }
+    // Opens again when another window's close took the port meanwhile; false
+    // (after the error box) when it does not open.
+    bool ensureOpen();
+    TDevNewPrt& device() const { return Device(); }
+
+private:
+    bool open_ = false;
 };
 
 // A text of the language file's current section.
