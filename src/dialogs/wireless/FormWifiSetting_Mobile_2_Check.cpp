@@ -17,17 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-bool isListText(const QComboBox* combo, const KeyTextList& list) {
-    int found = 0;
-    QString key;
-    ListValueToName(combo->currentText(), &list, found, key);
-    return combo->currentIndex() >= 0 && found == 1;
-}
-
-} // namespace
-
 bool TfrmWifiSetting_Mobile_2::CheckInput() {
     const TZorvVar& z = *gZorvVar;
     if (!ShowsOneOf(cmbWifiState, z.WifiStateOnText, z.WifiStateOffText))
@@ -63,20 +52,14 @@ bool TfrmWifiSetting_Mobile_2::checkStation() {
         if (s.eapByModel && !edtDNS->text().trimmed().isEmpty() && !HoldsAddress(edtDNS))
             return RefuseInput(edtDNS, InvalidInputMessage(WifiLangText("lblDNS")));
     }
-    if (s.staAuth && !isListText(cmbWifiStaWifiAuth, StaAuthList)) {
+    if (s.staAuth && !ListKeyShown(cmbWifiStaWifiAuth, StaAuthList)) {
         ShowInfoBox(ValidChoiceMessage(gLang_All_00210187_11));
         return false;
     }
     if (staPasswordRequired()) {
-        const QString password = edtWifiSTA_Pwd->text().trimmed();
-        if (password.isEmpty())
-            return RefuseInput(edtWifiSTA_Pwd, InputMessage(WifiConstText(&TConstLangV::Lang_Word_Pwd)));
-        const int minimum = GetWifiStaPwdMinLen(1);
-        if (password.size() < minimum || password.size() > StaPwdMaxLen) {
-            ShowInfoBox(LengthMessage(gLang_All_00010018_11, minimum, StaPwdMaxLen));
+        if (!CheckPasswordLength(edtWifiSTA_Pwd, GetWifiStaPwdMinLen(1), StaPwdMaxLen))
             return false;
-        }
-        if (!WifiFieldFits(password, StaPwdMaxLen))
+        if (!WifiFieldFits(edtWifiSTA_Pwd->text().trimmed(), StaPwdMaxLen))
             return RefuseInput(edtWifiSTA_Pwd, InvalidInputMessage(gLang_All_00010018_11));
     }
     if (s.roam && cmbWifiSTA_RoamTrigger->currentIndex() < 0) {
@@ -99,20 +82,14 @@ bool TfrmWifiSetting_Mobile_2::checkAccessPoint() {
         return RefuseInput(cmbWifiAP_PwdNeeded, SelectMessage(WifiConstText(&TConstLangV::Lang_PwdNeeded)));
     if (!HoldsAddress(edtWifiAP_Ip))
         return RefuseInput(edtWifiAP_Ip, InvalidIpMessage());
-    if (s.apAuth && !isListText(cmbWifiApWifiAuth, ApAuthList)) {
+    if (s.apAuth && !ListKeyShown(cmbWifiApWifiAuth, ApAuthList)) {
         ShowInfoBox(ValidChoiceMessage(gLang_All_00210187_11));
         return false;
     }
     if (apPasswordRequired()) {
-        const QString password = edtWifiAP_Pwd->text().trimmed();
-        if (password.isEmpty())
-            return RefuseInput(edtWifiAP_Pwd, InputMessage(WifiConstText(&TConstLangV::Lang_Word_Pwd)));
-        const int minimum = GetWifiApPwdMinLen(1);
-        if (password.size() < minimum || password.size() > ApPwdMaxLen) {
-            ShowInfoBox(LengthMessage(gLang_All_00010018_11, minimum, ApPwdMaxLen));
+        if (!CheckPasswordLength(edtWifiAP_Pwd, GetWifiApPwdMinLen(1), ApPwdMaxLen))
             return false;
-        }
-        if (!WifiFieldFits(password, ApPwdMaxLen))
+        if (!WifiFieldFits(edtWifiAP_Pwd->text().trimmed(), ApPwdMaxLen))
             return RefuseInput(edtWifiAP_Pwd, InvalidInputMessage(gLang_All_00010018_11));
     }
     return true;

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -44,29 +45,6 @@ ParamFormat address(bool networkOrder) {
 
 std::uint8_t byteOf(const WifiReply& reply) {
     return reply.value.bytes().empty() ? 0 : reply.value.bytes()[0];
-}
-
-// The row of a key=text list whose text the combo shows.
-std::optional<int> listKeyOf(const QComboBox* combo, const KeyTextList& list) {
-    int found = 0;
-    QString key;
-    ListValueToName(combo->currentText(), &list, found, key);
-    if (combo->currentIndex() < 0 || found != 1)
-        return std::nullopt;
-    return key.toInt();
-}
-
-void selectQuietly(QComboBox* combo, const QString& text) {
-    const QSignalBlocker block(combo);
-    TZorvVar::SelectComboText(combo, text);
-}
-
-// The text an option table gives a value, "" when it has none.
-QString optionText(const OptionPair<2>& options, int value) {
-    int found = 0;
-    QString text;
-    TZorvVar::ValueToText(QString::number(value), options.Values, options.Texts, found, text);
-    return found == 1 ? text : QString();
 }
 
 } // namespace
@@ -184,14 +162,16 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
         .reads = when(s.gateway),
         .writes = [s, staticAddress] { return staticAddress() && s.gateway; },
         .apply = keepAddress(&TDevBasePrt::StaGatewayText, &TDevData::StaGateway, edtWifiSTA_DefGateway)};
-    items[StaAuthItem] = {
-        .name = "station authentication",
-        .key = kKeyAuth,
-        .format = kByte,
-        .reads = when(s.staAuth),
-        .writes = [this, s,
-                   station] { return station() && s.staAuth && listKeyOf(cmbWifiStaWifiAuth, StaAuthList); },
-        .apply = keepByte(&TDevData::StaAuth)};
+    items[StaAuthItem] = {.name = "station authentication",
+                          .key = kKeyAuth,
+                          .format = kByte,
+                          .reads = when(s.staAuth),
+                          .writes =
+                              [this, s, station] {
+                                  return station() && s.staAuth &&
+                                         ListKeyShown(cmbWifiStaWifiAuth, StaAuthList);
+                              },
+                          .apply = keepByte(&TDevData::StaAuth)};
     items[StaPwdItem] = {.name = "station password",
                          .key = kKeyStaPassword,
                          .format = kText,
@@ -232,7 +212,8 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                          .reads = when(s.apAuth),
                          .writes =
                              [this, s, accessPoint] {
-                                 return accessPoint() && s.apAuth && listKeyOf(cmbWifiApWifiAuth, ApAuthList);
+                                 return accessPoint() && s.apAuth &&
+                                        ListKeyShown(cmbWifiApWifiAuth, ApAuthList);
                              },
                          .apply = keepByte(&TDevData::ApAuth)};
     items[ApPwdItem] = {.name = "access point password",
@@ -268,20 +249,11 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
 // ---- what the replies change ------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_2::modeRead(const WifiReply& r) {
-    TDevBasePrt& rec = Printer();
-    rec.DevDataRead.WifiMode = byteOf(r);
+    Printer().DevDataRead.WifiMode = byteOf(r);
     if (r.state == WifiReadState::Failed)
         return;
-    const std::uint8_t mode = byteOf(r);
-    rec.WifiStateValue = mode != 0 ? 1 : 0;
-    rec.WifiModeValue = mode == 1 || mode == 2 ? mode : 0;
-    const TZorvVar& z = *gZorvVar;
-    selectQuietly(cmbWifiState, rec.WifiStateValue == 1 ? z.WifiStateOnText : z.WifiStateOffText);
-    cmbWifiStateChange();
-    if (const QString text = optionText(z.WifiModeOptions, rec.WifiModeValue); !text.isEmpty()) {
-        selectQuietly(cmbWifiMode, text);
-        cmbWifiModeChange();
-    }
+    KeepWifiMode(Printer(), byteOf(r));
+    ShowWifiStateAndMode(Printer(), cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
 }
 
 void TfrmWifiSetting_Mobile_2::statusRead(const WifiReply& r) {
@@ -290,7 +262,7 @@ void TfrmWifiSetting_Mobile_2::statusRead(const WifiReply& r) {
     QString text;
     TZorvVar::ValueToText(r.text, options.Values, options.Texts, found, text);
     if (found == 1)
-        selectQuietly(cmbSTAStatus, text);
+        SelectQuietly(cmbSTAStatus, text);
 }
 
 void TfrmWifiSetting_Mobile_2::eapTypeRead(const WifiReply& r) {
@@ -307,8 +279,9 @@ void TfrmWifiSetting_Mobile_2::dhcpRead(const WifiReply& r) {
     TDevBasePrt& rec = Printer();
     rec.StaDhcpValue = byteOf(r) == 1 ? 1 : 0;
     rec.DevDataRead.StaDhcp = static_cast<std::uint8_t>(rec.StaDhcpValue);
-    if (const QString text = optionText(gZorvVar->WifiDhcpOptions, rec.StaDhcpValue); !text.isEmpty())
-        selectQuietly(cmbWifiSTA_DHCP, text);
+    const auto& dhcp = gZorvVar->WifiDhcpOptions;
+    if (const QString text = OptionText(dhcp.Values, dhcp.Texts, rec.StaDhcpValue); !text.isEmpty())
+        SelectQuietly(cmbWifiSTA_DHCP, text);
     cmbWifiSTA_DHCPChange();
 }
 
@@ -370,12 +343,10 @@ void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
     txtWifiAP_WifiName->setText(rec.ApSsidText);
     if (support_.apPwdNeeded) {
         const auto& needed = gZorvVar->PasswordNeededOptions;
-        int found = 0;
-        QString text;
-        TZorvVar::ValueToText(QString::number(rec.ApPwdNeededValue),
-                              support_.needed2 ? needed.ValuesB : needed.ValuesC, needed.Texts, found, text);
-        if (found == 1)
-            selectQuietly(cmbWifiAP_PwdNeeded, text);
+        if (const QString text = OptionText(support_.needed2 ? needed.ValuesB : needed.ValuesC, needed.Texts,
+                                            rec.ApPwdNeededValue);
+            !text.isEmpty())
+            SelectQuietly(cmbWifiAP_PwdNeeded, text);
         cmbWifiAP_PwdNeededChange();
     }
     if (support_.apAuth && showAuth(cmbWifiApWifiAuth, ApAuthList, rec.DevDataRead.ApAuth, ApAuthEventsOn))
@@ -407,7 +378,7 @@ void TfrmWifiSetting_Mobile_2::CollectWifiSetting() {
             CollectAddress(items_[MaskItem], edtWifiSTA_SubMask, w.StaMask);
         if (s.gateway)
             CollectAddress(items_[GatewayItem], edtWifiSTA_DefGateway, w.StaGateway);
-        if (const auto key = listKeyOf(cmbWifiStaWifiAuth, StaAuthList); s.staAuth && key)
+        if (const auto key = ListKeyShown(cmbWifiStaWifiAuth, StaAuthList); s.staAuth && key)
             w.StaAuth = static_cast<std::uint8_t>(*key);
         w.StaPassword = AnsiFromText(edtWifiSTA_Pwd->text().trimmed());
         if (s.roam && cmbWifiSTA_RoamTrigger->currentIndex() >= 0)
@@ -419,7 +390,7 @@ void TfrmWifiSetting_Mobile_2::CollectWifiSetting() {
     const bool needed = cmbWifiAP_PwdNeeded->currentText() == WifiConstText(&TConstLangV::Lang_NeededY);
     w.ApPwdNeeded = needed ? (s.needed2 ? 2 : 3) : 0;
     CollectAddress(items_[ApIpItem], edtWifiAP_Ip, w.ApIp);
-    if (const auto key = listKeyOf(cmbWifiApWifiAuth, ApAuthList); s.apAuth && key)
+    if (const auto key = ListKeyShown(cmbWifiApWifiAuth, ApAuthList); s.apAuth && key)
         w.ApAuth = static_cast<std::uint8_t>(*key);
     w.ApPassword = AnsiFromText(edtWifiAP_Pwd->text().trimmed());
 }

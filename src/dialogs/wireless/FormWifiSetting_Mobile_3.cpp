@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -60,11 +59,6 @@ QRect editorAt(int row, int top = 8) {
 
 std::uint8_t byteOf(const WifiReply& reply) {
     return reply.value.bytes().empty() ? 0 : reply.value.bytes()[0];
-}
-
-void selectQuietly(QComboBox* combo, const QString& text) {
-    const QSignalBlocker block(combo);
-    TZorvVar::SelectComboText(combo, text);
 }
 
 } // namespace
@@ -235,13 +229,9 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                        .key = 120,
                        .format = kByte,
                        .onFailure = stop,
-                       .apply = [this](const WifiReply& r) {
-                           if (r.state == WifiReadState::Failed)
-                               return;
-                           const std::uint8_t mode = byteOf(r);
-                           Printer().DevDataRead.WifiMode = mode;
-                           Printer().WifiStateValue = mode != 0 ? 1 : 0;
-                           Printer().WifiModeValue = mode == 1 || mode == 2 ? mode : 0;
+                       .apply = [](const WifiReply& r) {
+                           if (r.state != WifiReadState::Failed)
+                               KeepWifiMode(Printer(), byteOf(r));
                        }};
     items[StaNameItem] = {.name = "station name",
                           .key = 124,
@@ -348,30 +338,18 @@ void TfrmWifiSetting_Mobile_3::ReadWifiSetting() {
 void TfrmWifiSetting_Mobile_3::ShowWifiSetting() {
     const TDevBasePrt& rec = Printer();
     const TZorvVar& z = *gZorvVar;
-    const auto textOf = [](const auto& values, const auto& texts, int value) {
-        int found = 0;
-        QString text;
-        TZorvVar::ValueToText(QString::number(value), values, texts, found, text);
-        return found == 1 ? text : QString();
-    };
-    selectQuietly(cmbWifiState, rec.WifiStateValue == 1 ? z.WifiStateOnText : z.WifiStateOffText);
-    cmbWifiStateChange();
-    if (const QString mode = textOf(z.WifiModeOptions.Values, z.WifiModeOptions.Texts, rec.WifiModeValue);
-        !mode.isEmpty()) {
-        selectQuietly(cmbWifiMode, mode);
-        cmbWifiModeChange();
-    }
+    ShowWifiStateAndMode(rec, cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
     txtWifiSTA_WifiName->setText(rec.StaSsidText);
-    if (const QString dhcp = textOf(z.WifiDhcpOptions.Values, z.WifiDhcpOptions.Texts, rec.StaDhcpValue);
+    if (const QString dhcp = OptionText(z.WifiDhcpOptions.Values, z.WifiDhcpOptions.Texts, rec.StaDhcpValue);
         !dhcp.isEmpty())
-        selectQuietly(cmbWifiSTA_DHCP, dhcp);
+        SelectQuietly(cmbWifiSTA_DHCP, dhcp);
     cmbWifiSTA_DHCPChange();
     edtWifiSTA_Ip->setText(rec.StaIpText);
     edtWifiSTA_Pwd->setText(rec.StaPasswordText);
     txtWifiAP_WifiName->setText(rec.ApSsidText);
     const auto& needed = z.PasswordNeededOptions;
-    if (const QString text = textOf(needed.ValuesA, needed.Texts, rec.ApPwdNeededValue); !text.isEmpty())
-        selectQuietly(cmbWifiAP_PwdNeeded, text);
+    if (const QString text = OptionText(needed.ValuesA, needed.Texts, rec.ApPwdNeededValue); !text.isEmpty())
+        SelectQuietly(cmbWifiAP_PwdNeeded, text);
     cmbWifiAP_PwdNeededChange();
     edtWifiAP_Ip->setText(rec.ApIpText);
     edtWifiAP_Pwd->setText(rec.ApPasswordText);

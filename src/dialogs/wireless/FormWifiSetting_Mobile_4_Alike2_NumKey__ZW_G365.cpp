@@ -1,6 +1,7 @@
 #include "FormWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365.h"
 
 #include "CapabilityFlags.h"
+#include "CodedCombo.h"
 #include "ConstLang.h"
 #include "DialogKit.h"
 #include "FormHelpers.h"
@@ -11,7 +12,7 @@
 #include "SecretEdit.h"
 #include "TextField.h"
 #include "TextHelpers.h"
-#include "WirelessKit.h"
+#include "WifiDialogShared.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>
@@ -31,21 +32,7 @@ namespace {
 
 constexpr int kCloseDelayMs = 100;
 constexpr int kNameDefaultMax = 31;
-constexpr int kAddressMax = 15;
 constexpr int kReadOnlyTextMax = 16;
-
-// Access-point names: the printable ASCII codes without the comma.
-bool IsApNameChar(QChar ch) {
-    return ch.unicode() >= 32 && ch.unicode() <= 126 && ch != u',';
-}
-
-bool IsPasswordChar(QChar ch) {
-    return TZorvVar::IsKeyNoComma2(ch) && ch.unicode() >= 32;
-}
-
-bool IsAddressChar(QChar ch) {
-    return TZorvVar::IsKeyDecimal(ch) && ch.unicode() >= 32;
-}
 
 // A read-only hint in italic beside an editor.
 QLineEdit* MakeHint(QWidget* parent, const char* name) {
@@ -73,20 +60,6 @@ QComboBox* MakeList(QWidget* parent, const char* name) {
     auto* combo = MakeNamed<QComboBox>(parent, name);
     combo->setEditable(false);
     return combo;
-}
-
-void FillQuietly(QComboBox* combo, const QStringList& items) {
-    const QSignalBlocker quiet(combo);
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-}
-
-QStringList ValuesOf(const KeyTextList& list) {
-    QStringList values;
-    for (const QString& row : list)
-        values << row.section(u'=', 1);
-    return values;
 }
 
 // A page's rows: label, editor and what follows them, one row each; a
@@ -317,11 +290,11 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::InitLanguage() {
     WifiStaNameLenCustom = 1;
     WifiApNameLenCustom = 1;
     SetTextField(cmbWifiSTA_WifiName->lineEdit(), GetWifiStaNameMaxLen(kNameDefaultMax), nullptr);
-    SetTextField(txtWifiAP_WifiName, GetWifiApNameMaxLen(kNameDefaultMax), IsApNameChar);
-    SetTextField(edtWifiSTA_Pwd, StaPwdMaxLen, IsPasswordChar);
-    SetTextField(edtWifiAP_Pwd, ApPwdMaxLen, IsPasswordChar);
+    SetWifiTextField(txtWifiAP_WifiName, GetWifiApNameMaxLen(kNameDefaultMax));
+    SetWifiTextField(edtWifiSTA_Pwd, StaPwdMaxLen);
+    SetWifiTextField(edtWifiAP_Pwd, ApPwdMaxLen);
     for (QLineEdit* address : {edtWifiSTA_Ip, edtWifiAP_Ip, edtWifiSTA_DefGateway})
-        SetTextField(address, kAddressMax, IsAddressChar);
+        SetWifiAddressField(address);
     btnOpenWifi->hide();
     btnCloseWifi->hide();
 
@@ -371,28 +344,23 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::InitLanguage() {
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::fillOptionTables() {
     if (!gZorvVar)
         return;
-    TZorvVar& state = *gZorvVar;
-    const bool layoutA = IsFeatureModelListed(FtnListWifiLayoutA);
-    state.WifiStateOptions = {{"1", "0"}, {gEnable, gDisable}};
-    state.WifiStateOnText = gEnable;
-    state.WifiStateOffText = gDisable;
-    state.GetLangText(QStringLiteral("Lang_WifiModeCaptionSTA"), state.WifiModeStaText);
-    state.GetLangText(QStringLiteral("Lang_WifiModeCaptionAP"), state.WifiModeApText);
-    state.WifiModeOptions = {{layoutA ? "2" : "1", layoutA ? "1" : "2"},
-                             {state.WifiModeStaText, state.WifiModeApText}};
-    state.WifiDhcpOptions = {{"1", "0"}, {gEnable, gDisable}};
-    state.WifiDhcpOnText = gEnable;
-    state.WifiDhcpOffText = gDisable;
-
+    FillWifiOptionTables(ModeValue(true), ModeValue(false));
+    const TZorvVar& state = *gZorvVar;
     FillWifiStaAuthList(&StaAuthList);
     FillWifiApAuthList(&ApAuthList);
-    FillQuietly(cmbWifiState, {state.WifiStateOnText, state.WifiStateOffText});
-    FillQuietly(cmbWifiMode, {state.WifiModeStaText, state.WifiModeApText});
-    FillQuietly(cmbWifiSTA_DHCP, {state.WifiDhcpOnText, state.WifiDhcpOffText});
-    FillQuietly(cmbWifiStaWifiAuth, ValuesOf(StaAuthList));
-    FillQuietly(cmbWifiApWifiAuth, ValuesOf(ApAuthList));
-    FillQuietly(cmbWifiAP_PwdNeeded,
-                {state.PasswordNeededOptions.Texts[0], state.PasswordNeededOptions.Texts[1]});
+    FillComboQuietly(cmbWifiState, {state.WifiStateOnText, state.WifiStateOffText});
+    FillComboQuietly(cmbWifiMode, {state.WifiModeStaText, state.WifiModeApText});
+    FillComboQuietly(cmbWifiSTA_DHCP, {state.WifiDhcpOnText, state.WifiDhcpOffText});
+    FillComboFromValues(cmbWifiStaWifiAuth, &StaAuthList);
+    FillComboFromValues(cmbWifiApWifiAuth, &ApAuthList);
+    FillComboQuietly(cmbWifiAP_PwdNeeded,
+                     {state.PasswordNeededOptions.Texts[0], state.PasswordNeededOptions.Texts[1]});
+}
+
+std::uint8_t TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ModeValue(bool station) {
+    // The printers of the feature list number the station 2 and the access point 1.
+    const bool swapped = IsFeatureModelListed(FtnListWifiLayoutA);
+    return station == swapped ? 2 : 1;
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::setSupport() {
@@ -504,23 +472,11 @@ std::vector<QWidget*> TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::portContr
 // ---- rules ------------------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::cmbWifiStateChange() {
-    const bool on = gZorvVar && cmbWifiState->currentText() == gZorvVar->WifiStateOnText;
-    lblWifiMode->setVisible(on);
-    cmbWifiMode->setVisible(on);
-    PagecA->setVisible(on && !cmbWifiMode->currentText().isEmpty());
+    FollowWifiState(cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::cmbWifiModeChange() {
-    if (!gZorvVar)
-        return;
-    const QString mode = cmbWifiMode->currentText();
-    const bool station = mode == gZorvVar->WifiModeStaText;
-    if (!station && mode != gZorvVar->WifiModeApText)
-        return;
-    PagecA->setVisible(true);
-    PagecA->setTabVisible(PagecA->indexOf(TabsSTA), station);
-    PagecA->setTabVisible(PagecA->indexOf(TabsAP), !station);
-    PagecA->setCurrentWidget(station ? TabsSTA : TabsAP);
+    FollowWifiMode(cmbWifiMode, PagecA);
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::cmbWifiSTA_DHCPChange() {

@@ -160,12 +160,12 @@ private:
     void connectHandlers();
     void FormShow();
     void fillOptionTables();
+    // The mode byte of the station or the access point for the selected printer.
+    static std::uint8_t ModeValue(bool station);
     void setSupport();
     std::vector<QWidget*> portControls() const;
     // Whether an access-point password is asked for and sent.
     bool ApPasswordWanted() const;
-    // The check's message box, the control at fault given the focus first.
-    bool refuse(const QString& message, QWidget* control = nullptr);
     bool checkAccessPoint();
     bool checkStation();
     bool checkPassword(QLineEdit* edit, int minLength, int maxLength);

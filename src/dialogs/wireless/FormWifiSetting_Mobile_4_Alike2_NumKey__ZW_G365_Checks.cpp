@@ -11,12 +11,11 @@
 #include "LangTextTable.h"
 #include "ParamCodecs.h"
 #include "TextHelpers.h"
-#include "WirelessKit.h"
+#include "WifiDialogShared.h"
 #include "ZorvVar.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -24,11 +23,6 @@ namespace {
 
 // Every text value travels in a zero-padded field of this many bytes.
 constexpr int kTextField = 32;
-
-// "Please select" or "Please input" and the item.
-QString Ask(const QString& verb, const QString& item) {
-    return verb + gConstLang->Lang_Word_Space + item;
-}
 
 std::optional<QString> RowName(const KeyTextList& list, const QString& value) {
     int found = 0;
@@ -46,34 +40,19 @@ std::array<std::uint8_t, 4> AddressBytes(const QString& text, bool firstOctetFir
 
 } // namespace
 
-bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::refuse(const QString& message, QWidget* control) {
-    if (control)
-        control->setFocus();
-    ShowInfoBox(message);
-    return false;
-}
-
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkField(const QString& text, bool utf8,
                                                                  const QString& what, QWidget* control) {
     if (EncodeFieldText(text, kTextField, utf8 ? TextBytes::Utf8 : TextBytes::Ansi))
         return true;
-    return refuse(
-        ReplaceFirst(ReplaceFirst(WifiLangText("FormWifiNumKey_FieldTooLong"), QStringLiteral("{0}"), what),
-                     QStringLiteral("{1}"), QString::number(kTextField)),
-        control);
+    return RefuseInput(control, ReplaceFirst(ReplaceFirst(WifiLangText("FormWifiNumKey_FieldTooLong"),
+                                                          QStringLiteral("{0}"), what),
+                                             QStringLiteral("{1}"), QString::number(kTextField)));
 }
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkPassword(QLineEdit* edit, int minLength,
                                                                     int maxLength) {
-    const QString password = edit->text().trimmed();
-    if (password.isEmpty())
-        return refuse(Ask(gConstLang->Lang_PInput, gConstLang->Lang_Word_Pwd), edit);
-    if (password.size() < minLength || password.size() > maxLength) {
-        QString text = ReplaceFirst(gLang_All_00010021_11, QStringLiteral("{0}"), gLang_All_00010018_11);
-        text = ReplaceFirst(text, QStringLiteral("{1}"), QString::number(minLength));
-        return refuse(ReplaceFirst(text, QStringLiteral("{2}"), QString::number(maxLength)));
-    }
-    return checkField(password, false, gConstLang->Lang_Word_Pwd, edit);
+    return CheckPasswordLength(edit, minLength, maxLength) &&
+           checkField(edit->text().trimmed(), false, gConstLang->Lang_Word_Pwd, edit);
 }
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ApPasswordWanted() const {
@@ -89,20 +68,20 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::CheckInput() {
     TZorvVar::TextToValue(cmbWifiState->currentText(), gZorvVar->WifiStateOptions.Values,
                           gZorvVar->WifiStateOptions.Texts, found, value);
     if (!found)
-        return refuse(Ask(gConstLang->Lang_PSelect, gConstLang->Lang_WifiState), cmbWifiState);
+        return RefuseInput(cmbWifiState, SelectMessage(gConstLang->Lang_WifiState));
     if (cmbWifiState->currentText() == gZorvVar->WifiStateOffText)
         return true;
     TZorvVar::TextToValue(cmbWifiMode->currentText(), gZorvVar->WifiModeOptions.Values,
                           gZorvVar->WifiModeOptions.Texts, found, value);
     if (!found)
-        return refuse(Ask(gConstLang->Lang_PSelect, gConstLang->Lang_WifiMode), cmbWifiMode);
+        return RefuseInput(cmbWifiMode, SelectMessage(gConstLang->Lang_WifiMode));
     return cmbWifiMode->currentText() == gZorvVar->WifiModeApText ? checkAccessPoint() : checkStation();
 }
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkAccessPoint() {
     const QString name = txtWifiAP_WifiName->text().trimmed();
     if (name.isEmpty())
-        return refuse(Ask(gConstLang->Lang_PInput, gConstLang->Lang_WifiName), txtWifiAP_WifiName);
+        return RefuseInput(txtWifiAP_WifiName, InputMessage(gConstLang->Lang_WifiName));
     if (!checkField(name, false, gConstLang->Lang_WifiName, txtWifiAP_WifiName))
         return false;
     int found = 0;
@@ -110,18 +89,18 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkAccessPoint() {
     TZorvVar::TextToValue(cmbWifiAP_PwdNeeded->currentText(), gZorvVar->PasswordNeededOptions.ValuesA,
                           gZorvVar->PasswordNeededOptions.Texts, found, value);
     if (ApPwdNeededWritable && !found)
-        return refuse(Ask(gConstLang->Lang_PSelect, gConstLang->Lang_PwdNeeded), cmbWifiAP_PwdNeeded);
-    if (!ParseIpv4(edtWifiAP_Ip->text().trimmed()))
-        return refuse(gConstLang->Lang_Word_InvalidIP + gConstLang->Lang_Word_Exclamation, edtWifiAP_Ip);
+        return RefuseInput(cmbWifiAP_PwdNeeded, SelectMessage(gConstLang->Lang_PwdNeeded));
+    if (!HoldsAddress(edtWifiAP_Ip))
+        return RefuseInput(edtWifiAP_Ip, InvalidIpMessage());
     if (ApAuthWritable && !RowName(ApAuthList, cmbWifiApWifiAuth->currentText()))
-        return refuse(ReplaceFirst(gLang_All_00010014_11, QStringLiteral("{0}"), gLang_All_00210187_11));
+        return RefuseInput(nullptr, ValidChoiceMessage(gLang_All_00210187_11));
     return !ApPasswordWanted() || checkPassword(edtWifiAP_Pwd, GetWifiApPwdMinLen(1), ApPwdMaxLen);
 }
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkStation() {
     const QString name = cmbWifiSTA_WifiName->currentText().trimmed();
     if (name.isEmpty())
-        return refuse(Ask(gConstLang->Lang_PInput, gConstLang->Lang_WifiName), cmbWifiSTA_WifiName);
+        return RefuseInput(cmbWifiSTA_WifiName, InputMessage(gConstLang->Lang_WifiName));
     if (!checkField(name, true, gConstLang->Lang_WifiName, cmbWifiSTA_WifiName))
         return false;
     int found = 0;
@@ -129,18 +108,16 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkStation() {
     TZorvVar::TextToValue(cmbWifiSTA_DHCP->currentText(), gZorvVar->WifiDhcpOptions.Values,
                           gZorvVar->WifiDhcpOptions.Texts, found, value);
     if (DhcpWritable && !found)
-        return refuse(Ask(gConstLang->Lang_PSelect, gConstLang->Lang_WifiDHCP), cmbWifiSTA_DHCP);
+        return RefuseInput(cmbWifiSTA_DHCP, SelectMessage(gConstLang->Lang_WifiDHCP));
     // The addresses and the authentication matter for a fixed address only;
     // the password is checked whatever the DHCP choice.
     if (cmbWifiSTA_DHCP->currentText() == gZorvVar->WifiDhcpOffText) {
-        if (StaIpWritable && !ParseIpv4(edtWifiSTA_Ip->text().trimmed()))
-            return refuse(gConstLang->Lang_Word_InvalidIP + gConstLang->Lang_Word_Exclamation, edtWifiSTA_Ip);
-        if (WifiStaHasGateway && !ParseIpv4(edtWifiSTA_DefGateway->text().trimmed()))
-            return refuse(gLang_All_00010001_11 + ReplaceFirst(gLang_All_00010003_11, QStringLiteral("{0}"),
-                                                               gLang_Pos_00010081_12),
-                          edtWifiSTA_DefGateway);
+        if (StaIpWritable && !HoldsAddress(edtWifiSTA_Ip))
+            return RefuseInput(edtWifiSTA_Ip, InvalidIpMessage());
+        if (WifiStaHasGateway && !HoldsAddress(edtWifiSTA_DefGateway))
+            return RefuseInput(edtWifiSTA_DefGateway, InvalidInputMessage(gLang_Pos_00010081_12));
         if (StaAuthWritable && !RowName(StaAuthList, cmbWifiStaWifiAuth->currentText()))
-            return refuse(ReplaceFirst(gLang_All_00010014_11, QStringLiteral("{0}"), gLang_All_00210187_11));
+            return RefuseInput(nullptr, ValidChoiceMessage(gLang_All_00210187_11));
     }
     const bool open = StaAuthWritable && cmbWifiStaWifiAuth->currentText() == GetWifiAuthText0();
     return open || checkPassword(edtWifiSTA_Pwd, GetWifiStaPwdMinLen(1), StaPwdMaxLen);
@@ -148,14 +125,13 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkStation() {
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::CollectWifiSetting() {
     TDevData& data = gZorvVar->Device->Prt->DevDataWrite;
-    const bool layoutA = IsFeatureModelListed(FtnListWifiLayoutA);
     const bool addrFirstOctet = IsFeatureModelListed(FtnListWifiAddrLayout);
     if (cmbWifiState->currentText() != gZorvVar->WifiStateOnText) {
         data.WifiMode = 0;
         return;
     }
     if (cmbWifiMode->currentText() != gZorvVar->WifiModeStaText) {
-        data.WifiMode = layoutA ? 1 : 2;
+        data.WifiMode = ModeValue(false);
         data.ApSsid = txtWifiAP_WifiName->text().trimmed();
         data.ApPwdNeeded = cmbWifiAP_PwdNeeded->currentText() == gConstLang->Lang_NeededY ? 1 : 0;
         data.ApIp = AddressBytes(edtWifiAP_Ip->text(), addrFirstOctet);
@@ -164,7 +140,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::CollectWifiSetting() {
         data.ApPassword = AnsiFromText(edtWifiAP_Pwd->text().trimmed());
         return;
     }
-    data.WifiMode = layoutA ? 2 : 1;
+    data.WifiMode = ModeValue(true);
     staSsidToWrite_ = cmbWifiSTA_WifiName->currentText().trimmed();
     data.StaDhcp = cmbWifiSTA_DHCP->currentText() == gZorvVar->WifiDhcpOnText ? 1 : 0;
     if (StaIpWritable)

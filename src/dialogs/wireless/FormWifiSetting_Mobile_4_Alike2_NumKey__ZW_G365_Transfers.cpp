@@ -11,15 +11,16 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
-#include "GlobalVar.h"
 #include "MessageBoxes.h"
 #include "ParamCodecs.h"
 #include "Waits.h"
-#include "WirelessKit.h"
+#include "WifiDialogShared.h"
+#include "WifiSupport.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -29,24 +30,15 @@ namespace {
 
 constexpr int kTextField = 32;
 constexpr int kMacKeyLength = 8;
-constexpr int kMacShown = 6;
 constexpr int kByteWaitMs = 50;
 constexpr int kTextWaitMs = 100;
-constexpr int kResetPauseMs = 500;
+constexpr int kSavePauseMs = 500;
 constexpr int kScanFirstWaitMs = 3000;
 constexpr int kScanMoreWaitMs = 6000;
 constexpr int kScanStepMs = 10;
 constexpr int kScanCapacity = 2048;
 const std::string kWifiVersion = "\"wifi_version\"";
 const std::string kWifiScan = "\"wifi_scan\"";
-const QString kRestoreFeature = QStringLiteral("FTNNo_WifiSet_0_RestoreFEsc");
-
-QString MacText(const BArr& bytes) {
-    QStringList parts;
-    for (int i = 0; i < kMacShown && i < static_cast<int>(bytes.size()); ++i)
-        parts << QStringLiteral("%1").arg(bytes[i], 2, 16, QLatin1Char('0')).toUpper();
-    return parts.join(u':');
-}
 
 // A text the printer holds in the system code page: the reply's characters
 // are its bytes.
@@ -128,11 +120,8 @@ private:
 // ---- read ----------------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnReadClick() {
-    {
-        const BusyScope busy(this, portControls());
-        ReadWifiSetting();
-    }
-    ShowWifiSetting();
+    RunWifiRead(
+        this, portControls(), [this] { ReadWifiSetting(); }, [this] { ShowWifiSetting(); });
 }
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
@@ -153,7 +142,7 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
     BArr bytes;
     if (!keys.bytes(printer.Key113, kMacKeyLength, bytes))
         return failed();
-    printer.WifiMacText = MacText(bytes);
+    printer.WifiMacText = WifiModuleMacText(bytes);
     if (VersionReadable)
         device.GetVal(kWifiVersion, printer.WifiVersionText);
 
@@ -162,8 +151,7 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
     read.WifiMode = value;
     if (!modeRead)
         return failed();
-    printer.WifiStateValue = value == 0 ? 0 : 1;
-    printer.WifiModeValue = value == 1 || value == 2 ? value : 0;
+    KeepWifiMode(printer, value);
 
     if (!keys.utf8(printer.Key124, printer.StaSsidText))
         return failed();
@@ -213,31 +201,16 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ShowWifiSetting() {
     const TDevBasePrt& printer = Printer();
     const TDevData& read = printer.DevDataRead;
-    TZorvVar& state = *gZorvVar;
-    const auto select = [](QComboBox* combo, const QString& text) {
-        const QSignalBlocker quiet(combo);
-        TZorvVar::SelectComboText(combo, text);
-    };
-    const auto lookUp = [](int value, const auto& table) {
-        int found = 0;
-        QString text;
-        TZorvVar::ValueToText(QString::number(value), table.Values, table.Texts, found, text);
-        return found ? std::optional<QString>(text) : std::nullopt;
-    };
-
+    const TZorvVar& state = *gZorvVar;
     txtWifiMac->setText(printer.WifiMacText);
     if (VersionReadable)
         txtWifiProgramVer->setText(printer.WifiVersionText);
-    select(cmbWifiState, printer.WifiStateValue == 1 ? state.WifiStateOnText : state.WifiStateOffText);
-    cmbWifiStateChange();
-    if (const auto mode = lookUp(printer.WifiModeValue, state.WifiModeOptions)) {
-        select(cmbWifiMode, *mode);
-        cmbWifiModeChange();
-    }
+    ShowWifiStateAndMode(printer, cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
     cmbWifiSTA_WifiName->setEditText(printer.StaSsidText);
     if (DhcpReadable) {
-        if (const auto dhcp = lookUp(printer.StaDhcpValue, state.WifiDhcpOptions))
-            select(cmbWifiSTA_DHCP, *dhcp);
+        const auto& dhcp = state.WifiDhcpOptions;
+        if (const QString text = OptionText(dhcp.Values, dhcp.Texts, printer.StaDhcpValue); !text.isEmpty())
+            SelectQuietly(cmbWifiSTA_DHCP, text);
         cmbWifiSTA_DHCPChange();
     }
     if (StaIpReadable)
@@ -250,7 +223,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ShowWifiSetting() {
         ListNameToValue(QString::number(read.StaAuth), &StaAuthList, found, row);
         if (found) {
             staAuthQuiet_ = true;
-            select(cmbWifiStaWifiAuth, row);
+            SelectQuietly(cmbWifiStaWifiAuth, row);
             staAuthQuiet_ = false;
             ShowStaPasswordControls();
         }
@@ -258,12 +231,10 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ShowWifiSetting() {
     edtWifiSTA_Pwd->setText(printer.StaPasswordText);
     txtWifiAP_WifiName->setText(printer.ApSsidText);
     if (ApPwdNeededReadable) {
-        int found = 0;
-        QString text;
-        TZorvVar::ValueToText(QString::number(printer.ApPwdNeededValue), state.PasswordNeededOptions.ValuesA,
-                              state.PasswordNeededOptions.Texts, found, text);
-        if (found)
-            select(cmbWifiAP_PwdNeeded, text);
+        const auto& needed = state.PasswordNeededOptions;
+        if (const QString text = OptionText(needed.ValuesA, needed.Texts, printer.ApPwdNeededValue);
+            !text.isEmpty())
+            SelectQuietly(cmbWifiAP_PwdNeeded, text);
         cmbWifiAP_PwdNeededChange();
     }
     if (ApAuthReadable) {
@@ -272,7 +243,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ShowWifiSetting() {
         ListNameToValue(QString::number(read.ApAuth), &ApAuthList, found, row);
         if (found) {
             apAuthQuiet_ = true;
-            select(cmbWifiApWifiAuth, row);
+            SelectQuietly(cmbWifiApWifiAuth, row);
             apAuthQuiet_ = false;
             UpdateApPasswordVisible();
         }
@@ -287,11 +258,9 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ShowWifiSetting() {
 // ---- write ---------------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWriteClick() {
-    if (!CheckInput())
-        return;
-    const BusyScope busy(this, portControls());
-    CollectWifiSetting();
-    WriteWifiSetting();
+    RunWifiWrite(
+        this, portControls(), [this] { return CheckInput(); }, [this] { CollectWifiSetting(); },
+        [this] { WriteWifiSetting(); });
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
@@ -309,7 +278,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
             device.ReadAckByte(answer);
     }
     // The printer needs a moment to store the values before it restarts.
-    SleepMs(kResetPauseMs);
+    SleepMs(kSavePauseMs);
     device.ResetPrinter(false);
 }
 
@@ -417,21 +386,9 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::scanNetworks(TDevNewPrt& d
 // ---- restore and version -------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiRestoreFactorySettingClick() {
-    if (Printer().CmdProtocol == 1 && gZorvVar->IsFtnSupported(kRestoreFeature)) {
-        gGlobalVar->ShowInfo(gConstLang->Lang_RestoreFNEsc);
-        return;
-    }
     const BusyScope busy(this, portControls());
-    const DevicePort port;
-    if (!port.isOpen())
-        return;
-    TDevNewPrt& device = port.device();
-    if (!device.ResetWifi(false)) {
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
-        return;
-    }
-    SleepMs(kResetPauseMs);
-    device.ResetPrinter(false);
+    // The printer's command set chooses the reset's form.
+    RestoreWifiFactorySettings([](TDevNewPrt& device) { return device.ResetWifi(false); });
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnGetWifiProgramVerClick() {

@@ -4,8 +4,11 @@
 #include "ConstVar.h"
 #include "DevNewPrt.h"
 #include "DialogKit.h"
+#include "FormHelpers.h"
 #include "Global.h"
 #include "GlobalVar.h"
+#include "LangTextTable.h"
+#include "MessageBoxes.h"
 #include "ParamCodecs.h"
 #include "SettingsFiles.h"
 #include "TextField.h"
@@ -17,6 +20,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -99,6 +103,46 @@ bool ShowsText(const QComboBox* combo, const QString& text) {
     return combo->currentIndex() >= 0 && !text.isEmpty() && combo->currentText() == text;
 }
 
+void SelectQuietly(QComboBox* combo, const QString& text) {
+    const QSignalBlocker quiet(combo);
+    TZorvVar::SelectComboText(combo, text);
+}
+
+QString OptionText(std::span<const QString> values, std::span<const QString> texts, int value) {
+    int found = 0;
+    QString text;
+    TZorvVar::ValueToText(QString::number(value), values, texts, found, text);
+    return found == 1 ? text : QString();
+}
+
+std::optional<int> ListKeyShown(const QComboBox* combo, const KeyTextList& list) {
+    int found = 0;
+    QString key;
+    ListValueToName(combo->currentText(), &list, found, key);
+    if (combo->currentIndex() < 0 || found != 1)
+        return std::nullopt;
+    return key.toInt();
+}
+
+void KeepWifiMode(TDevBasePrt& record, std::uint8_t mode) {
+    record.DevDataRead.WifiMode = mode;
+    record.WifiStateValue = mode != 0 ? 1 : 0;
+    record.WifiModeValue = mode == 1 || mode == 2 ? mode : 0;
+}
+
+void ShowWifiStateAndMode(const TDevBasePrt& record, QComboBox* state, QWidget* modeLabel, QComboBox* mode,
+                          QTabWidget* pages) {
+    const TZorvVar& z = *gZorvVar;
+    SelectQuietly(state, record.WifiStateValue == 1 ? z.WifiStateOnText : z.WifiStateOffText);
+    FollowWifiState(state, modeLabel, mode, pages);
+    if (const QString text =
+            OptionText(z.WifiModeOptions.Values, z.WifiModeOptions.Texts, record.WifiModeValue);
+        !text.isEmpty()) {
+        SelectQuietly(mode, text);
+        FollowWifiMode(mode, pages);
+    }
+}
+
 void FollowWifiState(const QComboBox* state, QWidget* modeLabel, QComboBox* mode, QTabWidget* pages) {
     const bool on = ShowsText(state, gZorvVar->WifiStateOnText);
     modeLabel->setVisible(on);
@@ -117,7 +161,7 @@ void FollowWifiMode(const QComboBox* mode, QTabWidget* pages) {
     pages->setVisible(true);
 }
 
-void RestoreWifiFactorySettings(const std::string& doName) {
+void RestoreWifiFactorySettings(const std::function<bool(TDevNewPrt&)>& resetModule) {
     if (!WifiPrinterReady())
         return;
     TDevNewPrt& device = *gZorvVar->Device;
@@ -129,10 +173,18 @@ void RestoreWifiFactorySettings(const std::string& doName) {
     DevicePort port;
     if (!port.isOpen())
         return;
-    device.SendDoCmdEx(false, doName);
+    if (!resetModule(device)) {
+        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        return;
+    }
     // The module takes its defaults before the printer restarts.
     SleepMs(kRestoreSettleMs);
     device.ResetPrinter(false);
+}
+
+void RestoreWifiFactorySettings(const std::string& doName) {
+    RestoreWifiFactorySettings(
+        [&doName](TDevNewPrt& device) { return device.SendDoCmdEx(false, doName) == 0; });
 }
 
 bool IsWifiNameChar(QChar ch) {
@@ -170,6 +222,15 @@ bool RefuseInput(QWidget* focus, const QString& message) {
         focus->setFocus();
     gGlobalVar->ShowInfo(message);
     return false;
+}
+
+bool CheckPasswordLength(QLineEdit* edit, int minimum, int maximum) {
+    const QString password = edit->text().trimmed();
+    if (password.isEmpty())
+        return RefuseInput(edit, InputMessage(WifiConstText(&TConstLangV::Lang_Word_Pwd)));
+    if (password.size() < minimum || password.size() > maximum)
+        return RefuseInput(nullptr, LengthMessage(gLang_All_00010018_11, minimum, maximum));
+    return true;
 }
 
 bool ShowsOneOf(const QComboBox* combo, const QString& first, const QString& second) {

@@ -3,6 +3,7 @@
 // option tables, the device object's port held for one exchange, the factory
 // restore, the input rules of names, passwords and addresses, and the
 // messages of their input checks.
+#include "OptionTables.h"
 #include "WirelessKit.h"
 
 #include <QString>
@@ -10,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,10 +60,26 @@ void FollowWifiState(const QComboBox* state, QWidget* modeLabel, QComboBox* mode
 void FollowWifiMode(const QComboBox* mode, QTabWidget* pages);
 // The combo shows an item with this text.
 bool ShowsText(const QComboBox* combo, const QString& text);
+// Selects the item with this text without firing change signals.
+void SelectQuietly(QComboBox* combo, const QString& text);
+// The text an option table gives a value, "" when it has none.
+QString OptionText(std::span<const QString> values, std::span<const QString> texts, int value);
+// The key of the key=text row whose text the combo shows.
+std::optional<int> ListKeyShown(const QComboBox* combo, const KeyTextList& list);
+
+// The printer's mode byte in the device record: 0 is Wi-Fi off, 1 and 2 the
+// two modes in the dialog's numbering (another value: on, no mode).
+void KeepWifiMode(TDevBasePrt& record, std::uint8_t mode);
+// The record's state and mode shown in their combos, the controls following.
+void ShowWifiStateAndMode(const TDevBasePrt& record, QComboBox* state, QWidget* modeLabel, QComboBox* mode,
+                          QTabWidget* pages);
 
 // The Wi-Fi factory restore, without a question: refused with the language's
 // note for the printers that restore their functions another way; otherwise
-// the do command (quoted name), 500 ms, the printer restart.
+// the module's reset (the write error box when it cannot be sent), 500 ms,
+// the printer restart.
+void RestoreWifiFactorySettings(const std::function<bool(TDevNewPrt&)>& resetModule);
+// The same with the module reset by a do command (quoted name).
 void RestoreWifiFactorySettings(const std::string& doName);
 
 // ---- input rules ---------------------------------------------------------------
@@ -84,6 +103,9 @@ void SetWifiAddressField(QLineEdit* edit);
 // A refused input: the focus goes to the control (when the user can act
 // there) and the message is shown; false.
 bool RefuseInput(QWidget* focus, const QString& message);
+// A password is there (blanks around it aside) and has minimum to maximum
+// characters; otherwise the message says what is missing, and false.
+bool CheckPasswordLength(QLineEdit* edit, int minimum, int maximum);
 // The combo shows one of the two texts.
 bool ShowsOneOf(const QComboBox* combo, const QString& first, const QString& second);
 
