@@ -15,6 +15,7 @@
 #include "OptionTables.h"
 #include "SecretEdit.h"
 #include "SettingsFiles.h"
+#include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
 #include "WirelessKit.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QValidator>
 
 #include <functional>
 
@@ -60,27 +60,6 @@ constexpr int kPanelWidth = 360;
 const char* const kReadPlace = "ERRNO:20191015_085901";
 const char* const kWritePlace = "ERRNO:20191015_164701";
 const char* const kResetPlace = "ERRNO:20190929_090401";
-
-// Characters of the key test only, and no more than the limit, for typed and
-// pasted text alike.
-class LimitedTextValidator : public QValidator {
-public:
-    LimitedTextValidator(TZorvVar::KeyTest test, int limit, QObject* parent)
-        : QValidator(parent), test_(test), limit_(limit) {}
-    void setLimit(int limit) { limit_ = limit; }
-    State validate(QString& input, int&) const override {
-        if (input.size() > limit_)
-            return Invalid;
-        for (const QChar ch : input)
-            if (test_ && !test_(ch))
-                return Invalid;
-        return Acceptable;
-    }
-
-private:
-    TZorvVar::KeyTest test_;
-    int limit_;
-};
 
 QString LangText(const char* key) {
     return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
@@ -201,9 +180,10 @@ void TfrmSet_Bt_1::CreateControls() {
     btnSet = named(new QPushButton(pnlA), "btnSet");
     btnSet->setGeometry(212, 44, 100, 32);
 
-    edtBtName->setValidator(new LimitedTextValidator(nullptr, kNameLimit, edtBtName));
-    edtBtPwd->setValidator(new LimitedTextValidator(&TZorvVar::IsKeyDigit, kPinLength, edtBtPwd));
-    edtBtMac->setValidator(new LimitedTextValidator(&TZorvVar::IsKeyAlnum, kMacLimit, edtBtMac));
+    // A longer value read back is shown whole; it can be shortened, not lengthened.
+    SetTextField(edtBtName, kNameLimit, nullptr);
+    SetTextField(edtBtPwd, kPinLength, &TZorvVar::IsKeyDigit);
+    SetTextField(edtBtMac, kMacLimit, &TZorvVar::IsKeyAlnum);
     for (QComboBox* combo : {cmbBtState, cmbBtSimplePairing, cmbBtApplet, cmbBtMultiLink})
         combo->setEditable(false);
 }
@@ -376,12 +356,6 @@ bool TfrmSet_Bt_1::ReadBtSetting() {
     return true;
 }
 
-void TfrmSet_Bt_1::ShowWhole(QLineEdit* edit, const QString& text, int baseLimit) {
-    if (auto* validator = dynamic_cast<LimitedTextValidator*>(const_cast<QValidator*>(edit->validator())))
-        validator->setLimit(std::max<int>(baseLimit, static_cast<int>(text.size())));
-    edit->setText(text);
-}
-
 void TfrmSet_Bt_1::ShowBtSetting() {
     const TDevBasePrt& printer = Printer();
     const auto& stateTexts = gZorvVar->BtStateOptions.Texts;
@@ -390,8 +364,8 @@ void TfrmSet_Bt_1::ShowBtSetting() {
         TZorvVar::SelectComboText(cmbBtState, printer.BtStateValue == 1 ? stateTexts[0] : stateTexts[1]);
     }
     cmbBtStateChange();
-    ShowWhole(edtBtName, printer.BtNameText, kNameLimit);
-    ShowWhole(edtBtPwd, printer.BtPasswordText, kPinLength);
+    edtBtName->setText(printer.BtNameText);
+    edtBtPwd->setText(printer.BtPasswordText);
     QString pairingText;
     if (QString::number(printer.BtPairingValue) == EnableValue())
         pairingText = EnableText();
@@ -409,7 +383,7 @@ void TfrmSet_Bt_1::ShowBtSetting() {
     TZorvVar::SelectComboText(cmbBtApplet, printer.BtAppletValue == 1 ? onOff[0] : onOff[1]);
     if (found != 0)
         TZorvVar::SelectComboText(cmbBtMultiLink, multiLinkText);
-    ShowWhole(edtBtMac, printer.BtMacText, kMacLimit);
+    edtBtMac->setText(printer.BtMacText);
 }
 
 bool TfrmSet_Bt_1::BtEnabledShown() const {

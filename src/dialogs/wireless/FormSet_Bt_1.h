@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QValidator;
 
 class TfrmSet_Bt_1 : public QDialog {
     Q_OBJECT
@@ -70,9 +69,6 @@ private:
 
     bool BtEnabledShown() const;
     QStringList MultiLinkRows() const;
-    // Raises an edit's length limit so a longer value read back stays whole
-    // and editable.
-    void ShowWhole(QLineEdit* edit, const QString& text, int baseLimit);
 
     TObj_Ult_PrtParaManage ParaRows;
     bool MultiLinkReadable = true;

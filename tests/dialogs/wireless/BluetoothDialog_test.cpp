@@ -159,8 +159,13 @@ TEST_F(BluetoothDialog, PinTakesDigitsAndALongerReadBackStaysWhole) {
         EXPECT_EQ(pin->echoMode(), QLineEdit::Password);
         control<QCheckBox>(d, "chkShowPwd")->setChecked(true);
         EXPECT_EQ(pin->echoMode(), QLineEdit::Normal);
+        pin->end(false);
+        QTest::keyClick(pin, Qt::Key_Backspace);
+        EXPECT_EQ(pin->text(), "12345") << "the user shortens a longer value read back";
+        QTest::keyClicks(pin, "9");
+        EXPECT_EQ(pin->text(), "12345") << "but never lengthens it";
         pin->clear();
-        QTest::keyClicks(pin, "1a2-3 4");
+        QTest::keyClicks(pin, "1a2-3 45");
         EXPECT_EQ(pin->text(), "1234");
         pin->clear();
         pin->insert("98x7"); // pasted text passes the same check
