@@ -39,32 +39,32 @@ constexpr int kLongNameMax = 30; // the file names of the network family
 
 TfrmDLF::TfrmDLF(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmDLF"));
-    lblFontID = NewNamedControl<QLabel>(this, "lblFontID");
-    cmbFontID = NewNamedControl<QComboBox>(this, "cmbFontID");
+    lblFontID = MakeNamed<QLabel>(this, "lblFontID");
+    cmbFontID = MakeNamed<QComboBox>(this, "cmbFontID");
     cmbFontID->setEnabled(false);
-    lblSelectFont = NewNamedControl<QLabel>(this, "lblSelectFont");
-    txtFilePath_F = NewNamedControl<QLineEdit>(this, "txtFilePath_F");
+    lblSelectFont = MakeNamed<QLabel>(this, "lblSelectFont");
+    txtFilePath_F = MakeNamed<QLineEdit>(this, "txtFilePath_F");
     txtFilePath_F->setReadOnly(true);
-    Button2 = NewNamedControl<QPushButton>(this, "Button2");
+    Button2 = MakeNamed<QPushButton>(this, "Button2");
     Button2->setText(QStringLiteral("..."));
-    btnDLFont = NewNamedControl<QPushButton>(this, "btnDLFont");
-    proDLFont = NewNamedControl<QProgressBar>(this, "proDLFont");
-    lblProgressInfo_F = NewNamedControl<QLabel>(this, "lblProgressInfo_F");
-    Label1 = NewNamedControl<QLabel>(this, "Label1");
-    Label2 = NewNamedControl<QLabel>(this, "Label2");
-    lblSpace_Font = NewNamedControl<QLabel>(this, "lblSpace_Font");
+    btnDLFont = MakeNamed<QPushButton>(this, "btnDLFont");
+    proDLFont = MakeNamed<QProgressBar>(this, "proDLFont");
+    lblProgressInfo_F = MakeNamed<QLabel>(this, "lblProgressInfo_F");
+    Label1 = MakeNamed<QLabel>(this, "Label1");
+    Label2 = MakeNamed<QLabel>(this, "Label2");
+    lblSpace_Font = MakeNamed<QLabel>(this, "lblSpace_Font");
     for (QWidget* hidden :
          {static_cast<QWidget*>(proDLFont), static_cast<QWidget*>(lblProgressInfo_F),
           static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(lblSpace_Font)})
         hidden->setVisible(false);
-    lvFonts = NewNamedControl<QTreeWidget>(this, "lvFonts");
+    lvFonts = MakeNamed<QTreeWidget>(this, "lvFonts");
     lvFonts->setColumnCount(2);
     lvFonts->setRootIsDecorated(false);
     lvFonts->setSelectionMode(QAbstractItemView::SingleSelection);
-    btnReadFont = NewNamedControl<QPushButton>(this, "btnReadFont");
-    btnDeleteCurFont = NewNamedControl<QPushButton>(this, "btnDeleteCurFont");
-    btnDeleteAllFont = NewNamedControl<QPushButton>(this, "btnDeleteAllFont");
-    StatusBarA = NewNamedControl<QStatusBar>(this, "StatusBarA");
+    btnReadFont = MakeNamed<QPushButton>(this, "btnReadFont");
+    btnDeleteCurFont = MakeNamed<QPushButton>(this, "btnDeleteCurFont");
+    btnDeleteAllFont = MakeNamed<QPushButton>(this, "btnDeleteAllFont");
+    StatusBarA = MakeNamed<QStatusBar>(this, "StatusBarA");
     buildTestPrint();
     buildLayout();
 

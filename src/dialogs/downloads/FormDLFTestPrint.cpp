@@ -44,27 +44,27 @@ bool LabelLanguage() {
 } // namespace
 
 void TfrmDLF::buildTestPrint() {
-    lblTestTextF = NewNamedControl<QLabel>(this, "lblTestTextF");
-    rtTestText = NewNamedControl<QTextEdit>(this, "rtTestText");
+    lblTestTextF = MakeNamed<QLabel>(this, "lblTestTextF");
+    rtTestText = MakeNamed<QTextEdit>(this, "rtTestText");
     rtTestText->setAcceptRichText(false);
-    btnTestFont = NewNamedControl<QPushButton>(this, "btnTestFont");
+    btnTestFont = MakeNamed<QPushButton>(this, "btnTestFont");
     btnTestFont->setEnabled(false);
-    lblPrintableWidth = NewNamedControl<QLabel>(this, "lblPrintableWidth");
-    txtPrintableWidth = NewNamedControl<QLineEdit>(this, "txtPrintableWidth");
-    lblMultiple1 = NewNamedControl<QLabel>(this, "lblMultiple1");
+    lblPrintableWidth = MakeNamed<QLabel>(this, "lblPrintableWidth");
+    txtPrintableWidth = MakeNamed<QLineEdit>(this, "txtPrintableWidth");
+    lblMultiple1 = MakeNamed<QLabel>(this, "lblMultiple1");
     lblMultiple1->setText(QStringLiteral("(10-*)mm"));
-    lblPrintableHeight = NewNamedControl<QLabel>(this, "lblPrintableHeight");
-    txtPrintableHeigh = NewNamedControl<QLineEdit>(this, "txtPrintableHeigh");
-    Label3 = NewNamedControl<QLabel>(this, "Label3");
+    lblPrintableHeight = MakeNamed<QLabel>(this, "lblPrintableHeight");
+    txtPrintableHeigh = MakeNamed<QLineEdit>(this, "txtPrintableHeigh");
+    Label3 = MakeNamed<QLabel>(this, "Label3");
     Label3->setText(QStringLiteral("(10-210)mm"));
     for (QLineEdit* size : {txtPrintableWidth, txtPrintableHeigh}) {
         size->setText(QStringLiteral("30"));
         InstallKeyFilter(size, KeyFilter::Digit);
     }
-    gpbLanguage = NewNamedControl<QGroupBox>(this, "gpbLanguage");
-    cbxLanguage = NewNamedControl<QCheckBox>(gpbLanguage, "cbxLanguage");
-    lblInternationalCharacter = NewNamedControl<QLabel>(gpbLanguage, "lblInternationalCharacter");
-    cmbInternationalCharacter = NewNamedControl<QComboBox>(gpbLanguage, "cmbInternationalCharacter");
+    gpbLanguage = MakeNamed<QGroupBox>(this, "gpbLanguage");
+    cbxLanguage = MakeNamed<QCheckBox>(gpbLanguage, "cbxLanguage");
+    lblInternationalCharacter = MakeNamed<QLabel>(gpbLanguage, "lblInternationalCharacter");
+    cmbInternationalCharacter = MakeNamed<QComboBox>(gpbLanguage, "cmbInternationalCharacter");
     cmbInternationalCharacter->setEnabled(false);
     auto* language = new QHBoxLayout(gpbLanguage);
     language->addWidget(cbxLanguage);

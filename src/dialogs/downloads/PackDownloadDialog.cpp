@@ -15,21 +15,19 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {} // namespace
-
 PackDownloadDialog::PackDownloadDialog(const char* className, QString fileFilter, QWidget* parent)
     : QDialog(parent), fileFilter_(std::move(fileFilter)) {
     setObjectName(QString::fromLatin1(className));
-    lblSelectFile = NewNamedControl<QLabel>(this, "lblSelectFile");
-    txtFileName = NewNamedControl<QLineEdit>(this, "txtFileName");
-    Button2 = NewNamedControl<QPushButton>(this, "Button2");
+    lblSelectFile = MakeNamed<QLabel>(this, "lblSelectFile");
+    txtFileName = MakeNamed<QLineEdit>(this, "txtFileName");
+    Button2 = MakeNamed<QPushButton>(this, "Button2");
     Button2->setText(QStringLiteral("..."));
-    btnDownload = NewNamedControl<QPushButton>(this, "btnDownload");
-    btnClose = NewNamedControl<QPushButton>(this, "btnClose");
-    proDLFont = NewNamedControl<QProgressBar>(this, "proDLFont");
+    btnDownload = MakeNamed<QPushButton>(this, "btnDownload");
+    btnClose = MakeNamed<QPushButton>(this, "btnClose");
+    proDLFont = MakeNamed<QProgressBar>(this, "proDLFont");
     proDLFont->setRange(0, 1);
     proDLFont->setValue(0);
-    lblProgressInfo = NewNamedControl<QLabel>(this, "lblProgressInfo");
+    lblProgressInfo = MakeNamed<QLabel>(this, "lblProgressInfo");
     timSend = new QTimer(this);
     timSend->setObjectName(QStringLiteral("timSend"));
     timSend->setSingleShot(true);
