@@ -39,10 +39,6 @@ CrcPackAnswer DecodeCrcPackAck(std::span<const std::uint8_t> answer) {
     return answer[7] == 0 ? CrcPackAnswer::Accepted : CrcPackAnswer::Refused;
 }
 
-CrcPackTransfer::CrcPackTransfer(PackPort& port, Plan plan)
-    : port_(port), plan_(std::move(plan)),
-      packetCount_(PacketCount(static_cast<std::int64_t>(plan_.file.size()), plan_.packSize)) {}
-
 PackTransfer::State CrcPackTransfer::step() {
     switch (phase_) {
     case Phase::Send:
@@ -55,12 +51,9 @@ PackTransfer::State CrcPackTransfer::step() {
     return State::Failed;
 }
 
-TransferProgress CrcPackTransfer::progress() const {
-    return ByteProgress(offset_, static_cast<std::int64_t>(plan_.file.size()), packetsSent_ >= packetCount_);
-}
-
 PackTransfer::State CrcPackTransfer::sendPacket() {
-    packet_ = BuildCrcPack(plan_.verb, plan_.file, offset_, plan_.packSize);
+    packet_ = BuildCrcPack(plan_.verb, plan_.file, static_cast<std::int64_t>(packetsSent_) * plan_.packSize,
+                           plan_.packSize);
     if (port_.write(packet_) != 0) {
         if (!plan_.recovery)
             return fail(Failure::SendFailed);
@@ -72,7 +65,6 @@ PackTransfer::State CrcPackTransfer::sendPacket() {
 
 // The packet went out: it counts as sent, the pause follows, then its answer.
 PackTransfer::State CrcPackTransfer::afterSend() {
-    offset_ += plan_.packSize;
     ++packetsSent_;
     SleepMs(plan_.pauseMs);
     answer_.clear();
@@ -150,9 +142,7 @@ PackTransfer::State CrcPackTransfer::recover() {
 }
 
 PackTransfer::State CrcPackTransfer::fail(Failure failure) {
-    failure_ = failure;
     if (phase_ == Phase::Recover)
         failureTag_ = QStringLiteral("[%1]").arg(static_cast<int>(recovery_));
-    port_.close();
-    return State::Failed;
+    return PacketTransfer::fail(failure);
 }

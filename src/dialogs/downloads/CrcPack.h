@@ -10,7 +10,6 @@
 // answer for one pass, or makes one recovery attempt. At most one packet is
 // unanswered at any time.
 #include "Bytes.h"
-#include "PackPort.h"
 #include "PackTransfer.h"
 
 #include <QString>
@@ -18,6 +17,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 inline constexpr int kCrcPackAckSize = 8;
 inline constexpr int kCrcPackDefaultSize = 4096;
@@ -31,30 +31,27 @@ enum class CrcPackAnswer { Accepted, Short, WrongHead, Refused };
 // The answer as assembled so far (at most its first 8 bytes count).
 CrcPackAnswer DecodeCrcPackAck(std::span<const std::uint8_t> answer);
 
-class CrcPackTransfer : public PackTransfer {
-public:
-    struct Plan {
-        std::string verb;
-        BArr file;
-        int packSize = kCrcPackDefaultSize;
-        int pauseMs = 50;      // after each packet
-        bool recovery = false; // reopen and re-send when a send fails or an answer stays out
-    };
-    enum class Failure { None, SendFailed, BadAnswer, OpenFailed };
+struct CrcPackPlan {
+    std::string verb;
+    BArr file;
+    int packSize = kCrcPackDefaultSize;
+    int pauseMs = 50;      // after each packet
+    bool recovery = false; // reopen and re-send when a send fails or an answer stays out
+};
+enum class CrcPackFailure { None, SendFailed, BadAnswer, OpenFailed };
 
-    // The port must be open; it is closed when the transfer fails and left
-    // open when it succeeds (the caller may still send).
-    CrcPackTransfer(PackPort& port, Plan plan);
+class CrcPackTransfer : public PacketTransfer<CrcPackPlan, CrcPackFailure> {
+public:
+    using Plan = CrcPackPlan;
+    using Failure = CrcPackFailure;
+
+    CrcPackTransfer(PackPort& port, Plan plan) : PacketTransfer(port, std::move(plan)) {}
 
     State step() override;
-    TransferProgress progress() const override;
 
-    Failure failure() const { return failure_; }
     // "[1]" after a failed send, "[2]" after a missing answer, when the
     // failure came in a recovery; else empty.
     QString failureTag() const { return failureTag_; }
-    int packetCount() const { return packetCount_; }
-    int packetsSent() const { return packetsSent_; }
 
     // Waits and bounds of the answer read and of the recovery.
     static constexpr int kReadPasses = 100;
@@ -76,18 +73,11 @@ private:
     void startRecovery(Recovery kind);
     State fail(Failure failure);
 
-    PackPort& port_;
-    Plan plan_;
-    int packetCount_;
     Phase phase_ = Phase::Send;
-    int packetsSent_ = 0;
-    std::int64_t offset_ = 0;
-    BArr packet_;
     BArr answer_;
     int passes_ = 0;
     bool mayRecover_ = false;
     Recovery recovery_ = Recovery::AfterSend;
     int attempt_ = 0;
-    Failure failure_ = Failure::None;
     QString failureTag_;
 };

@@ -3,9 +3,13 @@
 // worked one step at a time (one send, one read pass, one slice of a wait, one
 // recovery attempt), so the window, or a worker's cancel flag, acts between
 // steps; and its progress is counted in bytes.
+#include "Bytes.h"
+#include "PackPort.h"
+
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 
 // Files the transfers refuse: their length and offsets travel in 32 bits.
 inline constexpr std::int64_t kMaxPackFileBytes = std::numeric_limits<std::int32_t>::max();
@@ -37,4 +41,40 @@ public:
     // One step; Running until the last packet was accepted or the transfer failed.
     virtual State step() = 0;
     virtual TransferProgress progress() const = 0;
+};
+
+// A file of the plan (its bytes in `file`, cut in packets of `packSize`) sent
+// packet by packet on a port that must be open: the port is closed when the
+// transfer fails and left open when it succeeds (the caller may still send).
+// Failure is the engine's enum, None when nothing failed.
+template <typename Plan, typename Failure> class PacketTransfer : public PackTransfer {
+public:
+    TransferProgress progress() const override {
+        return ByteProgress(static_cast<std::int64_t>(packetsSent_) * plan_.packSize,
+                            static_cast<std::int64_t>(plan_.file.size()), packetsSent_ >= packetCount_);
+    }
+    Failure failure() const { return failure_; }
+    int packetCount() const { return packetCount_; }
+    // Packets sent so far (a packet counts once it first went out).
+    int packetsSent() const { return packetsSent_; }
+
+protected:
+    PacketTransfer(PackPort& port, Plan plan)
+        : port_(port), plan_(std::move(plan)),
+          packetCount_(PacketCount(static_cast<std::int64_t>(plan_.file.size()), plan_.packSize)) {}
+
+    State fail(Failure failure) {
+        failure_ = failure;
+        port_.close();
+        return State::Failed;
+    }
+
+    PackPort& port_;
+    const Plan plan_;
+    const int packetCount_;
+    int packetsSent_ = 0;
+    BArr packet_; // the packet in flight, kept for a re-send
+
+private:
+    Failure failure_ = Failure::None;
 };

@@ -49,10 +49,6 @@ SumPackAnswer DecodeSumPackAck(std::span<const std::uint8_t> packet, std::span<c
     return SumPackAnswer::Accepted;
 }
 
-SumPackTransfer::SumPackTransfer(PackPort& port, Plan plan)
-    : port_(port), plan_(std::move(plan)),
-      packetCount_(PacketCount(static_cast<std::int64_t>(plan_.file.size()), plan_.packSize)) {}
-
 PackTransfer::State SumPackTransfer::step() {
     switch (phase_) {
     case Phase::Send:
@@ -65,11 +61,6 @@ PackTransfer::State SumPackTransfer::step() {
         return resend();
     }
     return State::Failed;
-}
-
-TransferProgress SumPackTransfer::progress() const {
-    return ByteProgress(static_cast<std::int64_t>(packetsSent_) * plan_.packSize,
-                        static_cast<std::int64_t>(plan_.file.size()), packetsSent_ >= packetCount_);
 }
 
 PackTransfer::State SumPackTransfer::sendPacket() {
@@ -136,10 +127,4 @@ PackTransfer::State SumPackTransfer::resend() {
         return fail(Failure::SendFailed);
     startPause();
     return State::Running;
-}
-
-PackTransfer::State SumPackTransfer::fail(Failure failure) {
-    failure_ = failure;
-    port_.close();
-    return State::Failed;
 }

@@ -11,11 +11,11 @@
 // not answer at all is re-sent (the connection made again and the waiting
 // input dropped first) up to three times; then the transfer fails.
 #include "Bytes.h"
-#include "PackPort.h"
 #include "PackTransfer.h"
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 inline constexpr int kSumPackHeadSize = 10;
 inline constexpr int kSumPackAckSize = 12;
@@ -29,30 +29,26 @@ enum class SumPackAnswer { Accepted, None, Short, WrongEcho, Refused, BadSum };
 // An answer to the packet: whatever came, at most its first 12 bytes count.
 SumPackAnswer DecodeSumPackAck(std::span<const std::uint8_t> packet, std::span<const std::uint8_t> answer);
 
-class SumPackTransfer : public PackTransfer {
-public:
-    struct Plan {
-        BArr file;
-        int packSize = 1024;
-        std::uint8_t padding = 0x00;
-        int firstPauseMs = 50; // after packet 0 (and its re-sends)
-        int pauseMs = 50;      // after every other packet
-    };
-    enum class Failure { None, SendFailed, BadAnswer, BadSum, Unanswered, OpenFailed };
+struct SumPackPlan {
+    BArr file;
+    int packSize = 1024;
+    std::uint8_t padding = 0x00;
+    int firstPauseMs = 50; // after packet 0 (and its re-sends)
+    int pauseMs = 50;      // after every other packet
+};
+enum class SumPackFailure { None, SendFailed, BadAnswer, BadSum, Unanswered, OpenFailed };
 
-    // The port must be open; it is closed when the transfer fails and left
-    // open when it succeeds (the caller may still send).
-    SumPackTransfer(PackPort& port, Plan plan);
+class SumPackTransfer : public PacketTransfer<SumPackPlan, SumPackFailure> {
+public:
+    using Plan = SumPackPlan;
+    using Failure = SumPackFailure;
+
+    SumPackTransfer(PackPort& port, Plan plan) : PacketTransfer(port, std::move(plan)) {}
 
     State step() override;
-    TransferProgress progress() const override;
 
-    Failure failure() const { return failure_; }
     // The port's answer when a reopen failed.
     int openResult() const { return openResult_; }
-    int packetCount() const { return packetCount_; }
-    // Packets sent so far (a packet counts once it first went out).
-    int packetsSent() const { return packetsSent_; }
 
     static constexpr int kReadsPerAnswer = 5;
     static constexpr int kReadDelayMs = 150;
@@ -67,16 +63,9 @@ private:
     State readAnswer();
     State resend();
     void startPause();
-    State fail(Failure failure);
 
-    PackPort& port_;
-    Plan plan_;
-    int packetCount_;
     Phase phase_ = Phase::Send;
-    int packetsSent_ = 0;
-    BArr packet_;
     int pauseLeftMs_ = 0;
     int resends_ = 0;
-    Failure failure_ = Failure::None;
     int openResult_ = 0;
 };
