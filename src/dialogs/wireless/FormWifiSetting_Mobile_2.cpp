@@ -47,13 +47,6 @@ constexpr int kRoamStrongest = -30;
 constexpr int kRoamWeakest = -90;
 constexpr int kRoamStep = 5;
 
-template <typename Widget> Widget* make(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 QRect labelAt(int row) {
     return {kMargin, kMargin + row * kRowStep + 3, kLabelWidth, 17};
 }
@@ -63,9 +56,9 @@ QRect editorAt(int row, int height) {
 
 } // namespace
 
-TfrmWifiSetting_Mobile_2::TfrmWifiSetting_Mobile_2() : support_(WifiFullSupport::ForSelectedPrinter()) {
+TfrmWifiSetting_Mobile_2::TfrmWifiSetting_Mobile_2()
+    : WifiSetupDialog("\"factory_default\""), support_(WifiFullSupport::ForSelectedPrinter()) {
     setObjectName(QStringLiteral("TfrmWifiSetting_Mobile_2"));
-    FormReady = true;
     // This dialog names the limits of the two network names itself.
     WifiStaNameLenValue = kNameDefaultMax;
     WifiStaNameLenCustom = 1;
@@ -76,8 +69,6 @@ TfrmWifiSetting_Mobile_2::TfrmWifiSetting_Mobile_2() : support_(WifiFullSupport:
     SetWifiTextField(txtWifiAP_WifiName, GetWifiApNameMaxLen(kNameDefaultMax));
     SetWifiTextField(edtWifiSTA_Pwd, StaPwdMaxLen);
     SetWifiTextField(edtWifiAP_Pwd, ApPwdMaxLen);
-    btnOpenWifi->hide();
-    btnCloseWifi->hide();
     InitPanels();
     AdjustFormWidth();
     lblMAC->setVisible(support_.proModel);
@@ -86,10 +77,7 @@ TfrmWifiSetting_Mobile_2::TfrmWifiSetting_Mobile_2() : support_(WifiFullSupport:
     InitLanguage();
     items_ = makeItems();
     bindHandlers();
-    if (gZorvVar) {
-        gZorvVar->ApplyFormFont(this);
-        gZorvVar->LoadFormIcon(this);
-    }
+    finishFrame();
 }
 
 TfrmWifiSetting_Mobile_2::~TfrmWifiSetting_Mobile_2() = default;
@@ -98,16 +86,17 @@ TfrmWifiSetting_Mobile_2::~TfrmWifiSetting_Mobile_2() = default;
 
 void TfrmWifiSetting_Mobile_2::makeControls() {
     resize(kDesignWidth, kDesignHeight);
-    lblWifiState = make<QLabel>(this, "lblWifiState", labelAt(0));
-    cmbWifiState = make<QComboBox>(this, "cmbWifiState", editorAt(0, kComboHeight));
-    lblWifiMode = make<QLabel>(this, "lblWifiMode", labelAt(1));
-    cmbWifiMode = make<QComboBox>(this, "cmbWifiMode", editorAt(1, kComboHeight));
-    lblMAC = make<QLabel>(this, "lblMAC", labelAt(2));
-    lblMacValue = make<QLineEdit>(this, "lblMacValue", editorAt(2, kEditHeight));
+    lblWifiState = MakePlaced<QLabel>(this, "lblWifiState", labelAt(0));
+    cmbWifiState = MakePlaced<QComboBox>(this, "cmbWifiState", editorAt(0, kComboHeight));
+    lblWifiMode = MakePlaced<QLabel>(this, "lblWifiMode", labelAt(1));
+    cmbWifiMode = MakePlaced<QComboBox>(this, "cmbWifiMode", editorAt(1, kComboHeight));
+    lblMAC = MakePlaced<QLabel>(this, "lblMAC", labelAt(2));
+    lblMacValue = MakePlaced<QLineEdit>(this, "lblMacValue", editorAt(2, kEditHeight));
     lblMacValue->setEnabled(false);
-    btnOpenWifi = make<QPushButton>(this, "btnOpenWifi", {kEditorLeft + kEditorWidth + 10, 8, 90, 25});
-    btnCloseWifi = make<QPushButton>(this, "btnCloseWifi", {kEditorLeft + kEditorWidth + 10, 36, 90, 25});
-    PagecA = make<QTabWidget>(this, "PagecA", {kMargin, kPageTop, kPanelWidth + 240, 440});
+    btnOpenWifi = MakePlaced<QPushButton>(this, "btnOpenWifi", {kEditorLeft + kEditorWidth + 10, 8, 90, 25});
+    btnCloseWifi =
+        MakePlaced<QPushButton>(this, "btnCloseWifi", {kEditorLeft + kEditorWidth + 10, 36, 90, 25});
+    PagecA = MakePlaced<QTabWidget>(this, "PagecA", {kMargin, kPageTop, kPanelWidth + 240, 440});
     TabsSTA = new QWidget;
     TabsSTA->setObjectName(QStringLiteral("TabsSTA"));
     TabsAP = new QWidget;
@@ -122,81 +111,83 @@ void TfrmWifiSetting_Mobile_2::makeControls() {
 
 void TfrmWifiSetting_Mobile_2::makeStationControls() {
     QWidget* p = TabsSTA;
-    lblWifiSTA_WifiName = make<QLabel>(p, "lblWifiSTA_WifiName", labelAt(0));
-    txtWifiSTA_WifiName = make<QLineEdit>(p, "txtWifiSTA_WifiName", editorAt(0, kEditHeight));
-    lblPort = make<QLabel>(p, "lblPort", labelAt(1));
-    editPort = make<QLineEdit>(p, "editPort", editorAt(1, kEditHeight));
+    lblWifiSTA_WifiName = MakePlaced<QLabel>(p, "lblWifiSTA_WifiName", labelAt(0));
+    txtWifiSTA_WifiName = MakePlaced<QLineEdit>(p, "txtWifiSTA_WifiName", editorAt(0, kEditHeight));
+    lblPort = MakePlaced<QLabel>(p, "lblPort", labelAt(1));
+    editPort = MakePlaced<QLineEdit>(p, "editPort", editorAt(1, kEditHeight));
     SetNumberField(editPort, 0, 65535);
     editPort->installEventFilter(this);
-    lblWifiStatus = make<QLabel>(p, "lblWifiStatus", labelAt(2));
-    cmbSTAStatus = make<QComboBox>(p, "cmbSTAStatus", editorAt(2, kComboHeight));
+    lblWifiStatus = MakePlaced<QLabel>(p, "lblWifiStatus", labelAt(2));
+    cmbSTAStatus = MakePlaced<QComboBox>(p, "cmbSTAStatus", editorAt(2, kComboHeight));
     cmbSTAStatus->setEnabled(false);
-    lblType = make<QLabel>(p, "lblType", labelAt(3));
-    cmdType = make<QComboBox>(p, "cmdType", editorAt(3, kComboHeight));
-    lblWifiSTA_DHCP = make<QLabel>(p, "lblWifiSTA_DHCP", labelAt(4));
-    cmbWifiSTA_DHCP = make<QComboBox>(p, "cmbWifiSTA_DHCP", editorAt(4, kComboHeight));
-    lblWifiSTA_Ip = make<QLabel>(p, "lblWifiSTA_Ip", labelAt(5));
-    edtWifiSTA_Ip = make<QLineEdit>(p, "edtWifiSTA_Ip", editorAt(5, kEditHeight));
-    lblDNS = make<QLabel>(p, "lblDNS", labelAt(6));
-    edtDNS = make<QLineEdit>(p, "edtDNS", editorAt(6, kEditHeight));
-    lblWifiSTA_SubMask = make<QLabel>(p, "lblWifiSTA_SubMask", labelAt(7));
-    edtWifiSTA_SubMask = make<QLineEdit>(p, "edtWifiSTA_SubMask", editorAt(7, kEditHeight));
-    txtTip1_WifiSTA_DefGateway = make<QLabel>(p, "txtTip1_WifiSTA_DefGateway", labelAt(8));
-    edtWifiSTA_DefGateway = make<QLineEdit>(p, "edtWifiSTA_DefGateway", editorAt(8, kEditHeight));
+    lblType = MakePlaced<QLabel>(p, "lblType", labelAt(3));
+    cmdType = MakePlaced<QComboBox>(p, "cmdType", editorAt(3, kComboHeight));
+    lblWifiSTA_DHCP = MakePlaced<QLabel>(p, "lblWifiSTA_DHCP", labelAt(4));
+    cmbWifiSTA_DHCP = MakePlaced<QComboBox>(p, "cmbWifiSTA_DHCP", editorAt(4, kComboHeight));
+    lblWifiSTA_Ip = MakePlaced<QLabel>(p, "lblWifiSTA_Ip", labelAt(5));
+    edtWifiSTA_Ip = MakePlaced<QLineEdit>(p, "edtWifiSTA_Ip", editorAt(5, kEditHeight));
+    lblDNS = MakePlaced<QLabel>(p, "lblDNS", labelAt(6));
+    edtDNS = MakePlaced<QLineEdit>(p, "edtDNS", editorAt(6, kEditHeight));
+    lblWifiSTA_SubMask = MakePlaced<QLabel>(p, "lblWifiSTA_SubMask", labelAt(7));
+    edtWifiSTA_SubMask = MakePlaced<QLineEdit>(p, "edtWifiSTA_SubMask", editorAt(7, kEditHeight));
+    txtTip1_WifiSTA_DefGateway = MakePlaced<QLabel>(p, "txtTip1_WifiSTA_DefGateway", labelAt(8));
+    edtWifiSTA_DefGateway = MakePlaced<QLineEdit>(p, "edtWifiSTA_DefGateway", editorAt(8, kEditHeight));
     for (QLineEdit* address : {edtWifiSTA_Ip, edtDNS, edtWifiSTA_SubMask, edtWifiSTA_DefGateway})
         SetWifiAddressField(address);
-    lblWifiStaWifiAuth = make<QLabel>(p, "lblWifiStaWifiAuth", labelAt(9));
-    cmbWifiStaWifiAuth = make<QComboBox>(p, "cmbWifiStaWifiAuth", editorAt(9, kComboHeight));
-    lblWifiSTA_Pwd = make<QLabel>(p, "lblWifiSTA_Pwd", labelAt(10));
-    edtWifiSTA_Pwd = make<QLineEdit>(p, "edtWifiSTA_Pwd", editorAt(10, kEditHeight));
+    lblWifiStaWifiAuth = MakePlaced<QLabel>(p, "lblWifiStaWifiAuth", labelAt(9));
+    cmbWifiStaWifiAuth = MakePlaced<QComboBox>(p, "cmbWifiStaWifiAuth", editorAt(9, kComboHeight));
+    lblWifiSTA_Pwd = MakePlaced<QLabel>(p, "lblWifiSTA_Pwd", labelAt(10));
+    edtWifiSTA_Pwd = MakePlaced<QLineEdit>(p, "edtWifiSTA_Pwd", editorAt(10, kEditHeight));
     chkShowPwdSTAAbout = MakeSecretEdit(edtWifiSTA_Pwd, QStringLiteral("chkShowPwdSTAAbout"));
     chkShowPwdSTAAbout->setGeometry(editorAt(11, kCheckHeight));
-    chkShowPwd = make<QCheckBox>(p, "chkShowPwd", editorAt(12, kCheckHeight));
-    lblWifiSTA_RoamTrigger = make<QLabel>(p, "lblWifiSTA_RoamTrigger", labelAt(13));
-    cmbWifiSTA_RoamTrigger = make<QComboBox>(p, "cmbWifiSTA_RoamTrigger", editorAt(13, kComboHeight));
-    btnWifiSTA_Test01 = make<QPushButton>(p, "btnWifiSTA_Test01", editorAt(14, kButtonHeight));
+    chkShowPwd = MakePlaced<QCheckBox>(p, "chkShowPwd", editorAt(12, kCheckHeight));
+    lblWifiSTA_RoamTrigger = MakePlaced<QLabel>(p, "lblWifiSTA_RoamTrigger", labelAt(13));
+    cmbWifiSTA_RoamTrigger = MakePlaced<QComboBox>(p, "cmbWifiSTA_RoamTrigger", editorAt(13, kComboHeight));
+    btnWifiSTA_Test01 = MakePlaced<QPushButton>(p, "btnWifiSTA_Test01", editorAt(14, kButtonHeight));
 }
 
 void TfrmWifiSetting_Mobile_2::makeAccessPointControls() {
     QWidget* p = TabsAP;
-    lblWifiAP_WifiName = make<QLabel>(p, "lblWifiAP_WifiName", labelAt(0));
-    txtWifiAP_WifiName = make<QLineEdit>(p, "txtWifiAP_WifiName", editorAt(0, kEditHeight));
-    lblWifiAP_Ip = make<QLabel>(p, "lblWifiAP_Ip", labelAt(1));
-    edtWifiAP_Ip = make<QLineEdit>(p, "edtWifiAP_Ip", editorAt(1, kEditHeight));
+    lblWifiAP_WifiName = MakePlaced<QLabel>(p, "lblWifiAP_WifiName", labelAt(0));
+    txtWifiAP_WifiName = MakePlaced<QLineEdit>(p, "txtWifiAP_WifiName", editorAt(0, kEditHeight));
+    lblWifiAP_Ip = MakePlaced<QLabel>(p, "lblWifiAP_Ip", labelAt(1));
+    edtWifiAP_Ip = MakePlaced<QLineEdit>(p, "edtWifiAP_Ip", editorAt(1, kEditHeight));
     SetWifiAddressField(edtWifiAP_Ip);
-    lblWifiAP_PwdNeeded = make<QLabel>(p, "lblWifiAP_PwdNeeded", labelAt(2));
-    cmbWifiAP_PwdNeeded = make<QComboBox>(p, "cmbWifiAP_PwdNeeded", editorAt(2, kComboHeight));
-    lblWifiApWifiAuth = make<QLabel>(p, "lblWifiApWifiAuth", labelAt(3));
-    cmbWifiApWifiAuth = make<QComboBox>(p, "cmbWifiApWifiAuth", editorAt(3, kComboHeight));
-    lblWifiAP_Pwd = make<QLabel>(p, "lblWifiAP_Pwd", labelAt(4));
-    edtWifiAP_Pwd = make<QLineEdit>(p, "edtWifiAP_Pwd", editorAt(4, kEditHeight));
+    lblWifiAP_PwdNeeded = MakePlaced<QLabel>(p, "lblWifiAP_PwdNeeded", labelAt(2));
+    cmbWifiAP_PwdNeeded = MakePlaced<QComboBox>(p, "cmbWifiAP_PwdNeeded", editorAt(2, kComboHeight));
+    lblWifiApWifiAuth = MakePlaced<QLabel>(p, "lblWifiApWifiAuth", labelAt(3));
+    cmbWifiApWifiAuth = MakePlaced<QComboBox>(p, "cmbWifiApWifiAuth", editorAt(3, kComboHeight));
+    lblWifiAP_Pwd = MakePlaced<QLabel>(p, "lblWifiAP_Pwd", labelAt(4));
+    edtWifiAP_Pwd = MakePlaced<QLineEdit>(p, "edtWifiAP_Pwd", editorAt(4, kEditHeight));
     chkShowPwdAPAbout = MakeSecretEdit(edtWifiAP_Pwd, QStringLiteral("chkShowPwdAPAbout"));
     chkShowPwdAPAbout->setGeometry(editorAt(5, kCheckHeight));
-    btnWifiAP_Test01 = make<QPushButton>(p, "btnWifiAP_Test01", editorAt(6, kButtonHeight));
+    btnWifiAP_Test01 = MakePlaced<QPushButton>(p, "btnWifiAP_Test01", editorAt(6, kButtonHeight));
 }
 
 void TfrmWifiSetting_Mobile_2::makeLowerPanels() {
     pnlWifiRestoreFactorySettingOrOther =
-        make<QFrame>(this, "pnlWifiRestoreFactorySettingOrOther", {kMargin, 540, kPanelWidth, 90});
+        MakePlaced<QFrame>(this, "pnlWifiRestoreFactorySettingOrOther", {kMargin, 540, kPanelWidth, 90});
     QWidget* p = pnlWifiRestoreFactorySettingOrOther;
-    lblWifiMac = make<QLabel>(p, "lblWifiMac", {kMargin, 3, kLabelWidth, 17});
-    txtWifiMac = make<QLineEdit>(p, "txtWifiMac", {kEditorLeft, 0, kEditorWidth, kEditHeight});
+    lblWifiMac = MakePlaced<QLabel>(p, "lblWifiMac", {kMargin, 3, kLabelWidth, 17});
+    txtWifiMac = MakePlaced<QLineEdit>(p, "txtWifiMac", {kEditorLeft, 0, kEditorWidth, kEditHeight});
     txtlbl_WifiProgramVer =
-        make<QLineEdit>(p, "txtlbl_WifiProgramVer", {kMargin, 28, kLabelWidth, kEditHeight});
-    txtWifiProgramVer = make<QLineEdit>(p, "txtWifiProgramVer", {kEditorLeft, 28, kEditorWidth, kEditHeight});
-    btnWifiRestoreFactorySetting =
-        make<QPushButton>(p, "btnWifiRestoreFactorySetting", {kEditorLeft, 56, kEditorWidth, kButtonHeight});
+        MakePlaced<QLineEdit>(p, "txtlbl_WifiProgramVer", {kMargin, 28, kLabelWidth, kEditHeight});
+    txtWifiProgramVer =
+        MakePlaced<QLineEdit>(p, "txtWifiProgramVer", {kEditorLeft, 28, kEditorWidth, kEditHeight});
+    btnWifiRestoreFactorySetting = MakePlaced<QPushButton>(p, "btnWifiRestoreFactorySetting",
+                                                           {kEditorLeft, 56, kEditorWidth, kButtonHeight});
     for (QLineEdit* edit : {txtWifiMac, txtlbl_WifiProgramVer, txtWifiProgramVer})
         edit->setReadOnly(true);
-    pnlB = make<QFrame>(this, "pnlB", {kMargin, 590, kPanelWidth, 33});
-    btnRead = make<QPushButton>(pnlB, "btnRead", {kEditorLeft, 4, 100, kButtonHeight});
-    btnWrite = make<QPushButton>(pnlB, "btnWrite", {kEditorLeft + 120, 4, 100, kButtonHeight});
-    StatusBarA = make<QStatusBar>(this, "StatusBarA", {0, kDesignHeight - kStatusBarHeight, kDesignWidth, 6});
+    pnlB = MakePlaced<QFrame>(this, "pnlB", {kMargin, 590, kPanelWidth, 33});
+    btnRead = MakePlaced<QPushButton>(pnlB, "btnRead", {kEditorLeft, 4, 100, kButtonHeight});
+    btnWrite = MakePlaced<QPushButton>(pnlB, "btnWrite", {kEditorLeft + 120, 4, 100, kButtonHeight});
+    StatusBarA =
+        MakePlaced<QStatusBar>(this, "StatusBarA", {0, kDesignHeight - kStatusBarHeight, kDesignWidth, 6});
     StatusBarA->setSizeGripEnabled(false);
 }
 
 void TfrmWifiSetting_Mobile_2::makeHints() {
-    pagecA_2 = make<QTabWidget>(this, "pagecA_2", {652, kMargin, 305, 300});
+    pagecA_2 = MakePlaced<QTabWidget>(this, "pagecA_2", {652, kMargin, 305, 300});
     tabsUserParaA_2 = new QWidget;
     tabsUserParaA_2->setObjectName(QStringLiteral("tabsUserParaA_2"));
     tabsUserParaB_2 = new QWidget;
@@ -207,7 +198,7 @@ void TfrmWifiSetting_Mobile_2::makeHints() {
     pagecA_2->addTab(tabsUserParaB_2, QStringLiteral("AP"));
     pagecA_2->addTab(tabsUserParaBt_2, QStringLiteral("MAC"));
     const auto hint = [](QWidget* page, const char* name, int row) {
-        auto* edit = make<QLineEdit>(page, name, {kMargin, kMargin + row * kRowStep, 280, kEditHeight});
+        auto* edit = MakePlaced<QLineEdit>(page, name, {kMargin, kMargin + row * kRowStep, 280, kEditHeight});
         edit->setReadOnly(true);
         return edit;
     };
@@ -222,30 +213,17 @@ void TfrmWifiSetting_Mobile_2::makeHints() {
 }
 
 void TfrmWifiSetting_Mobile_2::bindHandlers() {
-    const auto onChange = [this](QComboBox* combo, void (TfrmWifiSetting_Mobile_2::*handler)(),
-                                 const char* place) {
-        connect(combo, &QComboBox::currentIndexChanged, this,
-                [this, handler, place] { RunGuarded([this, handler] { (this->*handler)(); }, place); });
-    };
-    onChange(cmbWifiState, &TfrmWifiSetting_Mobile_2::cmbWifiStateChange, "cmbWifiStateChange");
-    onChange(cmbWifiMode, &TfrmWifiSetting_Mobile_2::cmbWifiModeChange, "cmbWifiModeChange");
     for (QComboBox* combo : {cmbWifiSTA_DHCP, cmbWifiSTA_RoamTrigger, cmbSTAStatus})
-        onChange(combo, &TfrmWifiSetting_Mobile_2::cmbWifiSTA_DHCPChange, "cmbWifiSTA_DHCPChange");
-    onChange(cmbWifiStaWifiAuth, &TfrmWifiSetting_Mobile_2::cmbWifiStaWifiAuthChange,
-             "cmbWifiStaWifiAuthChange");
-    onChange(cmbWifiApWifiAuth, &TfrmWifiSetting_Mobile_2::cmbWifiApWifiAuthChange,
-             "cmbWifiApWifiAuthChange");
-    onChange(cmbWifiAP_PwdNeeded, &TfrmWifiSetting_Mobile_2::cmbWifiAP_PwdNeededChange,
-             "cmbWifiAP_PwdNeededChange");
+        onChange(
+            combo, [this] { cmbWifiSTA_DHCPChange(); }, "cmbWifiSTA_DHCPChange");
+    onChange(
+        cmbWifiStaWifiAuth, [this] { cmbWifiStaWifiAuthChange(); }, "cmbWifiStaWifiAuthChange");
+    onChange(
+        cmbWifiApWifiAuth, [this] { cmbWifiApWifiAuthChange(); }, "cmbWifiApWifiAuthChange");
+    onChange(
+        cmbWifiAP_PwdNeeded, [this] { cmbWifiAP_PwdNeededChange(); }, "cmbWifiAP_PwdNeededChange");
     connect(chkShowPwd, &QCheckBox::clicked, this,
             [this] { RunGuarded([this] { chkShowPwdClick(); }, "chkShowPwdClick"); });
-    ConnectGuarded(
-        btnRead, this, [this] { btnReadClick(); }, "ERRNO:20190927_095201");
-    ConnectGuarded(
-        btnWrite, this, [this] { btnWriteClick(); }, "ERRNO:20190929_090401");
-    ConnectGuarded(
-        btnWifiRestoreFactorySetting, this, [this] { btnWifiRestoreFactorySettingClick(); },
-        "ERRNO:20190929_090401");
 }
 
 // ---- panels, rows and layout -------------------------------------------------------------
@@ -330,21 +308,13 @@ void TfrmWifiSetting_Mobile_2::ArrangeLayout() {
 
 void TfrmWifiSetting_Mobile_2::InitLanguage() {
     const QString colon = WifiConstText(&TConstLangV::Lang_Word_Colon);
-    setWindowTitle(gParaSet);
-    btnRead->setText(WifiConstText(&TConstLangV::Lang_Word_Read));
-    btnWrite->setText(WifiConstText(&TConstLangV::Lang_Word_Set));
-    lblWifiState->setText(WifiConstText(&TConstLangV::Lang_WifiState));
-    lblWifiMode->setText(WifiConstText(&TConstLangV::Lang_WifiMode));
+    InitFrameLanguage();
     lblMAC->setText(WifiConstText(&TConstLangV::Lang_Word_MacAddr));
-    btnOpenWifi->setText(WifiLangText("Lang_OpenWifi"));
-    btnCloseWifi->setText(WifiLangText("Lang_CloseWifi1"));
     lblType->setText(WifiLangText("lblType"));
     lblWifiStatus->setText(WifiLangText("Lang_WifiStatus"));
     lblDNS->setText(WifiLangText("lblDNS"));
     // The language's own colon: the Chinese one is the full-width colon.
     lblPort->setText(WifiLangText("Lang_Port") + colon);
-    PagecA->setTabText(0, WifiLangText("Lang_WifiModeCaptionSTA"));
-    PagecA->setTabText(1, WifiLangText("Lang_WifiModeCaptionAP"));
     lblWifiSTA_WifiName->setText(WifiConstText(&TConstLangV::Lang_WifiName) + colon);
     lblWifiAP_WifiName->setText(WifiConstText(&TConstLangV::Lang_WifiName) + colon);
     lblWifiSTA_DHCP->setText(WifiConstText(&TConstLangV::Lang_WifiDHCP) + colon);
@@ -469,16 +439,6 @@ QString TfrmWifiSetting_Mobile_2::GetSptText_WifiApAuth() const {
 
 // ---- change handlers ----------------------------------------------------------------------
 
-void TfrmWifiSetting_Mobile_2::cmbWifiStateChange() {
-    if (FormReady)
-        FollowWifiState(cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
-}
-
-void TfrmWifiSetting_Mobile_2::cmbWifiModeChange() {
-    if (FormReady)
-        FollowWifiMode(cmbWifiMode, PagecA);
-}
-
 void TfrmWifiSetting_Mobile_2::cmbWifiSTA_DHCPChange() {
     const WifiFullSupport& s = support_;
     const bool off = dhcpOff();
@@ -569,18 +529,6 @@ bool TfrmWifiSetting_Mobile_2::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- the state of the controls ----------------------------------------------------------------
 
-bool TfrmWifiSetting_Mobile_2::wifiOn() const {
-    return ShowsText(cmbWifiState, gZorvVar->WifiStateOnText);
-}
-
-bool TfrmWifiSetting_Mobile_2::stationMode() const {
-    return ShowsText(cmbWifiMode, gZorvVar->WifiModeStaText);
-}
-
-bool TfrmWifiSetting_Mobile_2::dhcpOff() const {
-    return ShowsText(cmbWifiSTA_DHCP, gZorvVar->WifiDhcpOffText);
-}
-
 int TfrmWifiSetting_Mobile_2::eapType() const {
     if (!support_.eapByCaption)
         return -1;
@@ -609,36 +557,4 @@ std::optional<std::uint16_t> TfrmWifiSetting_Mobile_2::portNumber() const {
     if (!value)
         return std::nullopt;
     return static_cast<std::uint16_t>(*value);
-}
-
-// ---- buttons ---------------------------------------------------------------------------------
-
-void TfrmWifiSetting_Mobile_2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
-    RunGuarded([this] { FormShow(); }, "ERRNO:20190927_095201");
-}
-
-void TfrmWifiSetting_Mobile_2::FormShow() {
-    if (FormReady)
-        btnReadClick();
-}
-
-void TfrmWifiSetting_Mobile_2::btnReadClick() {
-    RunWifiRead(
-        this, {btnRead, btnWrite, btnWifiRestoreFactorySetting}, [this] { ReadWifiSetting(); },
-        [this] { ShowWifiSetting(); });
-}
-
-void TfrmWifiSetting_Mobile_2::btnWriteClick() {
-    RunWifiWrite(
-        this, {btnRead, btnWrite, btnWifiRestoreFactorySetting}, [this] { return CheckInput(); },
-        [this] { CollectWifiSetting(); }, [this] { WriteWifiSetting(); });
-}
-
-void TfrmWifiSetting_Mobile_2::btnWifiRestoreFactorySettingClick() {
-    const BusyScope busy(this, {btnRead, btnWrite, btnWifiRestoreFactorySetting});
-    RestoreWifiFactorySettings("\"factory_default\"");
 }

@@ -13,9 +13,8 @@
 #include "OptionTables.h"
 #include "ParaRowLayout.h"
 #include "WifiItems.h"
+#include "WifiSetupDialog.h"
 #include "WifiSupport.h"
-
-#include <QDialog>
 
 #include <optional>
 #include <vector>
@@ -28,22 +27,18 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class TDevNewPrt;
 class DevicePort;
+class TDevNewPrt;
 class WifiKeyWriter;
 
-class TfrmWifiSetting_Mobile_2 : public QDialog {
+class TfrmWifiSetting_Mobile_2 : public WifiSetupDialog {
 public:
     TfrmWifiSetting_Mobile_2();
     ~TfrmWifiSetting_Mobile_2() override;
 
-    // ---- controls, named as on the form ----
-    QLabel *lblWifiState, *lblWifiMode, *lblMAC;
-    QComboBox *cmbWifiState, *cmbWifiMode;
+    // ---- controls, named as on the form (beside the frame's) ----
+    QLabel* lblMAC;
     QLineEdit* lblMacValue;
-    QPushButton *btnOpenWifi, *btnCloseWifi;
-    QTabWidget* PagecA;
-    QWidget *TabsSTA, *TabsAP;
 
     QLabel *lblWifiSTA_WifiName, *lblPort, *lblWifiStatus, *lblType, *lblWifiSTA_DHCP, *lblWifiSTA_Ip,
         *lblDNS;
@@ -51,7 +46,7 @@ public:
     QLabel* lblWifiSTA_RoamTrigger;
     QLineEdit *txtWifiSTA_WifiName, *editPort, *edtWifiSTA_Ip, *edtDNS, *edtWifiSTA_SubMask;
     QLineEdit *edtWifiSTA_DefGateway, *edtWifiSTA_Pwd;
-    QComboBox *cmbSTAStatus, *cmdType, *cmbWifiSTA_DHCP, *cmbWifiStaWifiAuth, *cmbWifiSTA_RoamTrigger;
+    QComboBox *cmbSTAStatus, *cmdType, *cmbWifiStaWifiAuth, *cmbWifiSTA_RoamTrigger;
     QCheckBox *chkShowPwdSTAAbout, *chkShowPwd;
     QPushButton* btnWifiSTA_Test01;
 
@@ -64,9 +59,6 @@ public:
     QFrame* pnlWifiRestoreFactorySettingOrOther;
     QLabel* lblWifiMac;
     QLineEdit *txtWifiMac, *txtlbl_WifiProgramVer, *txtWifiProgramVer;
-    QPushButton* btnWifiRestoreFactorySetting;
-    QFrame* pnlB;
-    QPushButton *btnRead, *btnWrite;
     QStatusBar* StatusBarA;
 
     // Developer hints, in view only while the window keeps its design width.
@@ -77,12 +69,6 @@ public:
     QLineEdit *txtSpt_WifiMac, *txtSpt_WifiProgramVer;
 
     // ---- handlers ----
-    void FormShow();
-    void btnReadClick();
-    void btnWriteClick();
-    void btnWifiRestoreFactorySettingClick();
-    void cmbWifiStateChange();
-    void cmbWifiModeChange();
     void cmbWifiSTA_DHCPChange();
     void cmbWifiStaWifiAuthChange();
     void cmbWifiApWifiAuthChange();
@@ -96,20 +82,20 @@ public:
     void BuildParaRows();
     void ArrangeLayout();
     void InitLanguage();
-    bool CheckInput();
     void UpdateStaPasswordVisible();
     void UpdateApPasswordVisible();
     QString GetSptText_WifiStaAuth() const;
     QString GetSptText_WifiApAuth() const;
-    void ReadWifiSetting();
-    void ShowWifiSetting();
-    void CollectWifiSetting();
-    void WriteWifiSetting();
+    void ReadWifiSetting() override;
+    void ShowWifiSetting() override;
+    void CollectWifiSetting() override;
+    void WriteWifiSetting() override;
 
     const WifiFullSupport& support() const { return support_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool checkStation() override;
+    bool checkAccessPoint() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -155,21 +141,13 @@ private:
     void eapTypeRead(const WifiReply& reply);
     void topMacRead(const WifiReply& reply);
     void dhcpRead(const WifiReply& reply);
-    void apNameRead(const WifiReply& reply);
     void apNeededRead(const WifiReply& reply);
-    void apPasswordRead(const WifiReply& reply);
 
     // State of the controls, as the checks and the write see them.
-    bool wifiOn() const;
-    bool stationMode() const;
-    bool dhcpOff() const;
     int eapType() const; // the EAP item shown (0 personal, 1 EAP-TLS, 2 EAP-PEAP), -1 none
     bool staPasswordRequired() const;
     bool apPasswordRequired() const;
     std::optional<std::uint16_t> portNumber() const;
-
-    bool checkStation();
-    bool checkAccessPoint();
 
     void writeStation(WifiKeyWriter& writer, DevicePort& port);
     void writeAccessPoint(WifiKeyWriter& writer);
@@ -178,7 +156,6 @@ private:
     bool handOverToCertificateDialog(int eapType);
 
     WifiFullSupport support_;
-    bool FormReady = true;
     int StaPwdMaxLen = 20;
     int ApPwdMaxLen = 20;
     KeyTextList StaAuthList;
@@ -191,5 +168,4 @@ private:
     TObj_Ult_PrtParaManage ApRows;
     TObj_Ult_PrtParaManage OtherRows;
     std::vector<WifiItem> items_;
-    bool shown_ = false;
 };

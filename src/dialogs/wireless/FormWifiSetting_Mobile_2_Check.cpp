@@ -1,6 +1,6 @@
-// The input check of the full Wi-Fi dialog: everything that will be written
-// is checked before the first byte goes out. It stops at the first failure,
-// puts the focus where the user has to act and says why.
+// The input check of the full Wi-Fi dialog's pages: everything that will be
+// written is checked before the first byte goes out. It stops at the first
+// failure, puts the focus where the user has to act and says why.
 #include "FormWifiSetting_Mobile_2.h"
 
 #include "ConstLang.h"
@@ -16,17 +16,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-
-bool TfrmWifiSetting_Mobile_2::CheckInput() {
-    const TZorvVar& z = *gZorvVar;
-    if (!ShowsOneOf(cmbWifiState, z.WifiStateOnText, z.WifiStateOffText))
-        return RefuseInput(cmbWifiState, SelectMessage(WifiConstText(&TConstLangV::Lang_WifiState)));
-    if (!wifiOn())
-        return true;
-    if (!ShowsOneOf(cmbWifiMode, z.WifiModeStaText, z.WifiModeApText))
-        return RefuseInput(cmbWifiMode, SelectMessage(WifiConstText(&TConstLangV::Lang_WifiMode)));
-    return stationMode() ? checkStation() : checkAccessPoint();
-}
 
 bool TfrmWifiSetting_Mobile_2::checkStation() {
     const TZorvVar& z = *gZorvVar;

@@ -34,18 +34,8 @@ constexpr std::uint16_t kKeyPort = 136, kKeyMac = 113;
 constexpr std::uint8_t kAuthOpen = 0, kAuthWithPassword = 8;
 constexpr std::uint8_t kNoEapType = 255;
 
-const ParamFormat kByte{ParamCodec::Unsigned, 1};
 const ParamFormat kSignedByte{ParamCodec::Signed, 1};
 const ParamFormat kWord{ParamCodec::Unsigned, 2};
-const ParamFormat kText{ParamCodec::Text, 32};
-
-ParamFormat address(bool networkOrder) {
-    return {networkOrder ? ParamCodec::Ipv4 : ParamCodec::Ipv4Reversed, 4};
-}
-
-std::uint8_t byteOf(const WifiReply& reply) {
-    return reply.value.bytes().empty() ? 0 : reply.value.bytes()[0];
-}
 
 } // namespace
 
@@ -53,7 +43,6 @@ std::uint8_t byteOf(const WifiReply& reply) {
 
 std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
     using T = TfrmWifiSetting_Mobile_2;
-    using Address = std::array<std::uint8_t, 4> TDevData::*;
     const WifiFullSupport s = support_;
     const auto station = [this] { return wifiOn() && stationMode(); };
     const auto accessPoint = [this] { return wifiOn() && !stationMode(); };
@@ -62,34 +51,16 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
     const auto on = [this](void (T::*handler)(const WifiReply&)) {
         return [this, handler](const WifiReply& r) { (this->*handler)(r); };
     };
-    const auto keepByte = [this](std::uint8_t TDevData::*field) {
-        return [this, field](const WifiReply& r) { Printer().DevDataRead.*field = byteOf(r); };
-    };
-    const auto keepText = [this](QString TDevBasePrt::*field) {
-        return [this, field](const WifiReply& r) {
-            if (r.read())
-                Printer().*field = r.value.text();
-        };
-    };
-    // An address read goes into the record as text (and as the bytes read,
-    // where the record keeps them) and into its edit.
-    const auto keepAddress = [this](QString TDevBasePrt::*text, Address bytes, QLineEdit* edit) {
-        return [this, text, bytes, edit](const WifiReply& r) {
-            if (!r.read())
-                return;
-            Printer().*text = r.value.text();
-            if (bytes)
-                Printer().DevDataRead.*bytes = WifiAddressArray(r.value.readBytes());
-            if (edit)
-                edit->setText(Printer().*text);
-        };
+    const auto keepByte = [](std::uint8_t TDevData::*field) {
+        return [field](const WifiReply& r) { Printer().DevDataRead.*field = r.byte(); };
     };
 
     std::vector<WifiItem> items(VersionItem + 1);
-    items[ModeItem] = {.name = "state and mode", .key = kKeyMode, .format = kByte, .apply = on(&T::modeRead)};
+    items[ModeItem] = {
+        .name = "state and mode", .key = kKeyMode, .format = kWifiByte, .apply = on(&T::modeRead)};
     items[StaNameItem] = {.name = "station name",
                           .key = 124,
-                          .format = kText,
+                          .format = kWifiText,
                           .waitMs = 100,
                           .netWaitMs = 500,
                           .control = "txtWifiSTA_WifiName",
@@ -102,7 +73,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                          .apply = on(&T::statusRead)};
     items[EapTypeItem] = {.name = "EAP type",
                           .key = 159,
-                          .format = kByte,
+                          .format = kWifiByte,
                           .reads = when(s.eapByCaption),
                           .writes = [s, station] { return station() && s.eapByCaption; },
                           .apply = on(&T::eapTypeRead)};
@@ -115,7 +86,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                          .apply = on(&T::topMacRead)};
     items[DhcpItem] = {.name = "DHCP",
                        .key = 130,
-                       .format = kByte,
+                       .format = kWifiByte,
                        .waitMs = 100,
                        .netWaitMs = 500,
                        .reads = when(s.dhcp),
@@ -130,7 +101,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
         .reads = [this] { return Printer().StaDhcpValue == 1 && ShowsText(cmbSTAStatus, OnlineText); }};
     items[DnsItem] = {.name = "DNS server",
                       .key = 158,
-                      .format = address(false),
+                      .format = WifiAddressFormat(false),
                       .waitMs = 100,
                       .control = "edtDNS",
                       .reads = when(s.eapByModel),
@@ -139,32 +110,32 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                       }};
     items[StaIpItem] = {.name = "station address",
                         .key = 129,
-                        .format = address(s.addrNetOrder),
+                        .format = WifiAddressFormat(s.addrNetOrder),
                         .waitMs = 100,
                         .reads = when(s.staIp),
                         .writes = [s, staticAddress] { return staticAddress() && s.staIp; },
-                        .apply = keepAddress(&TDevBasePrt::StaIpText, &TDevData::StaIp, edtWifiSTA_Ip)};
+                        .apply = KeepWifiAddress(&TDevBasePrt::StaIpText, &TDevData::StaIp, edtWifiSTA_Ip)};
     // A mask read in network order is shown but not kept as read.
     items[MaskItem] = {.name = "subnet mask",
                        .key = 134,
-                       .format = address(s.maskNetOrder),
+                       .format = WifiAddressFormat(s.maskNetOrder),
                        .waitMs = 300,
                        .reads = when(s.subMask),
                        .writes = [s, staticAddress] { return staticAddress() && s.subMask; },
-                       .apply =
-                           keepAddress(&TDevBasePrt::StaMaskText,
-                                       s.maskNetOrder ? nullptr : &TDevData::StaMask, edtWifiSTA_SubMask)};
+                       .apply = KeepWifiAddress(&TDevBasePrt::StaMaskText,
+                                                s.maskNetOrder ? nullptr : &TDevData::StaMask,
+                                                edtWifiSTA_SubMask)};
     items[GatewayItem] = {
         .name = "default gateway",
         .key = 133,
-        .format = address(s.gatewayNetOrder),
+        .format = WifiAddressFormat(s.gatewayNetOrder),
         .waitMs = 100,
         .reads = when(s.gateway),
         .writes = [s, staticAddress] { return staticAddress() && s.gateway; },
-        .apply = keepAddress(&TDevBasePrt::StaGatewayText, &TDevData::StaGateway, edtWifiSTA_DefGateway)};
+        .apply = KeepWifiAddress(&TDevBasePrt::StaGatewayText, &TDevData::StaGateway, edtWifiSTA_DefGateway)};
     items[StaAuthItem] = {.name = "station authentication",
                           .key = kKeyAuth,
-                          .format = kByte,
+                          .format = kWifiByte,
                           .reads = when(s.staAuth),
                           .writes =
                               [this, s, station] {
@@ -174,9 +145,9 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                           .apply = keepByte(&TDevData::StaAuth)};
     items[StaPwdItem] = {.name = "station password",
                          .key = kKeyStaPassword,
-                         .format = kText,
+                         .format = kWifiText,
                          .waitMs = 100,
-                         .apply = keepText(&TDevBasePrt::StaPasswordText)};
+                         .apply = KeepWifiText(&TDevBasePrt::StaPasswordText)};
     items[RoamItem] = {
         .name = "roam trigger",
         .key = 151,
@@ -186,29 +157,29 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                    station] { return station() && s.roam && cmbWifiSTA_RoamTrigger->currentIndex() >= 0; },
         .apply =
             [this](const WifiReply& r) {
-                Printer().StaRoamTriggerValue = static_cast<std::int8_t>(byteOf(r));
+                Printer().StaRoamTriggerValue = static_cast<std::int8_t>(r.byte());
             }};
     items[ApNameItem] = {.name = "access point name",
                          .key = 122,
-                         .format = kText,
+                         .format = kWifiText,
                          .waitMs = 100,
                          .writes = accessPoint,
-                         .apply = on(&T::apNameRead)};
+                         .apply = KeepApName};
     items[ApNeededItem] = {.name = "password needed",
                            .key = kKeyAuth,
-                           .format = kByte,
+                           .format = kWifiByte,
                            .writes = accessPoint,
                            .apply = on(&T::apNeededRead)};
     items[ApIpItem] = {.name = "access point address",
                        .key = 128,
-                       .format = address(s.addrNetOrder),
+                       .format = WifiAddressFormat(s.addrNetOrder),
                        .waitMs = 100,
                        .writes = accessPoint,
                        .onFailure = WifiReadFailure::Report,
-                       .apply = keepAddress(&TDevBasePrt::ApIpText, &TDevData::ApIp, nullptr)};
+                       .apply = KeepWifiAddress(&TDevBasePrt::ApIpText, &TDevData::ApIp, nullptr)};
     items[ApAuthItem] = {.name = "access point authentication",
                          .key = kKeyAuth,
-                         .format = kByte,
+                         .format = kWifiByte,
                          .reads = when(s.apAuth),
                          .writes =
                              [this, s, accessPoint] {
@@ -218,10 +189,10 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                          .apply = keepByte(&TDevData::ApAuth)};
     items[ApPwdItem] = {.name = "access point password",
                         .key = kKeyApPassword,
-                        .format = kText,
+                        .format = kWifiText,
                         .waitMs = 100,
                         .writes = [this, accessPoint] { return accessPoint() && apPasswordRequired(); },
-                        .apply = on(&T::apPasswordRead)};
+                        .apply = KeepApPassword};
     items[MacItem] = {.name = "module MAC address",
                       .key = kKeyMac,
                       .format = {ParamCodec::Hex, 8},
@@ -249,10 +220,10 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
 // ---- what the replies change ------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_2::modeRead(const WifiReply& r) {
-    Printer().DevDataRead.WifiMode = byteOf(r);
+    Printer().DevDataRead.WifiMode = r.byte();
     if (r.state == WifiReadState::Failed)
         return;
-    KeepWifiMode(Printer(), byteOf(r));
+    KeepWifiMode(Printer(), r.byte());
     ShowWifiStateAndMode(Printer(), cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
 }
 
@@ -267,7 +238,7 @@ void TfrmWifiSetting_Mobile_2::statusRead(const WifiReply& r) {
 
 void TfrmWifiSetting_Mobile_2::eapTypeRead(const WifiReply& r) {
     const QSignalBlocker block(cmdType);
-    CodedCombo::of(cmdType)->show(QString::number(r.state == WifiReadState::Failed ? 0 : byteOf(r)));
+    CodedCombo::of(cmdType)->show(QString::number(r.state == WifiReadState::Failed ? 0 : r.byte()));
 }
 
 void TfrmWifiSetting_Mobile_2::topMacRead(const WifiReply& r) {
@@ -277,7 +248,7 @@ void TfrmWifiSetting_Mobile_2::topMacRead(const WifiReply& r) {
 
 void TfrmWifiSetting_Mobile_2::dhcpRead(const WifiReply& r) {
     TDevBasePrt& rec = Printer();
-    rec.StaDhcpValue = byteOf(r) == 1 ? 1 : 0;
+    rec.StaDhcpValue = r.byte() == 1 ? 1 : 0;
     rec.DevDataRead.StaDhcp = static_cast<std::uint8_t>(rec.StaDhcpValue);
     const auto& dhcp = gZorvVar->WifiDhcpOptions;
     if (const QString text = OptionText(dhcp.Values, dhcp.Texts, rec.StaDhcpValue); !text.isEmpty())
@@ -285,28 +256,14 @@ void TfrmWifiSetting_Mobile_2::dhcpRead(const WifiReply& r) {
     cmbWifiSTA_DHCPChange();
 }
 
-void TfrmWifiSetting_Mobile_2::apNameRead(const WifiReply& r) {
-    if (!r.read())
-        return;
-    Printer().ApSsidText = r.value.text();
-    Printer().DevDataRead.ApSsid = Printer().ApSsidText;
-}
-
 void TfrmWifiSetting_Mobile_2::apNeededRead(const WifiReply& r) {
-    const std::uint8_t value = byteOf(r);
+    const std::uint8_t value = r.byte();
     if (!support_.staAuth) {
         chkShowPwd->setChecked(value == kAuthOpen);
         chkShowPwdClick();
     }
     Printer().ApPwdNeededValue = value >= 1 && value <= 3 ? value : 0;
     Printer().DevDataRead.ApPwdNeeded = static_cast<std::uint8_t>(Printer().ApPwdNeededValue);
-}
-
-void TfrmWifiSetting_Mobile_2::apPasswordRead(const WifiReply& r) {
-    if (!r.read())
-        return;
-    Printer().ApPasswordText = r.value.text();
-    Printer().DevDataRead.ApPassword = AnsiFromText(Printer().ApPasswordText);
 }
 
 // ---- read and show ------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include "CodedCombo.h"
 #include "ConstLang.h"
 #include "DevNewPrt.h"
-#include "DialogKit.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
@@ -39,16 +38,7 @@ enum ItemId {
     ApPwdItem
 };
 
-const ParamFormat kByte{ParamCodec::Unsigned, 1};
-const ParamFormat kText{ParamCodec::Text, 32};
-const ParamFormat kAddress{ParamCodec::Ipv4Reversed, 4};
-
-template <typename Widget> Widget* make(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
+const ParamFormat kAddress = WifiAddressFormat(false);
 
 QRect labelAt(int row, int top = 8) {
     return {kLabelLeft, top + row * kRowStep + 3, kLabelWidth, 17};
@@ -57,42 +47,32 @@ QRect editorAt(int row, int top = 8) {
     return {kEditorLeft, top + row * kRowStep, kEditorWidth, 22};
 }
 
-std::uint8_t byteOf(const WifiReply& reply) {
-    return reply.value.bytes().empty() ? 0 : reply.value.bytes()[0];
-}
-
 } // namespace
 
-TfrmWifiSetting_Mobile_3::TfrmWifiSetting_Mobile_3() {
+TfrmWifiSetting_Mobile_3::TfrmWifiSetting_Mobile_3() : WifiSetupDialog("\"reset_wifi\"") {
     setObjectName(QStringLiteral("TfrmWifiSetting_Mobile_3"));
-    FormReady = true;
     makeControls();
     SetWifiTextField(txtWifiSTA_WifiName, kNameMax);
     SetWifiTextField(txtWifiAP_WifiName, kNameMax);
     SetWifiTextField(edtWifiSTA_Pwd, kPasswordMax);
     SetWifiTextField(edtWifiAP_Pwd, kPasswordMax);
-    btnOpenWifi->hide();
-    btnCloseWifi->hide();
     InitLanguage();
     items_ = makeItems();
     bindHandlers();
-    if (gZorvVar) {
-        gZorvVar->ApplyFormFont(this);
-        gZorvVar->LoadFormIcon(this);
-    }
+    finishFrame();
 }
 
 TfrmWifiSetting_Mobile_3::~TfrmWifiSetting_Mobile_3() = default;
 
 void TfrmWifiSetting_Mobile_3::makeControls() {
     setFixedSize(414, 284);
-    lblWifiState = make<QLabel>(this, "lblWifiState", labelAt(0));
-    cmbWifiState = make<QComboBox>(this, "cmbWifiState", editorAt(0));
-    lblWifiMode = make<QLabel>(this, "lblWifiMode", labelAt(1));
-    cmbWifiMode = make<QComboBox>(this, "cmbWifiMode", editorAt(1));
-    btnOpenWifi = make<QPushButton>(this, "btnOpenWifi", {300, 8, 100, 25});
-    btnCloseWifi = make<QPushButton>(this, "btnCloseWifi", {300, 36, 100, 25});
-    PagecA = make<QTabWidget>(this, "PagecA", {8, 66, 398, 150});
+    lblWifiState = MakePlaced<QLabel>(this, "lblWifiState", labelAt(0));
+    cmbWifiState = MakePlaced<QComboBox>(this, "cmbWifiState", editorAt(0));
+    lblWifiMode = MakePlaced<QLabel>(this, "lblWifiMode", labelAt(1));
+    cmbWifiMode = MakePlaced<QComboBox>(this, "cmbWifiMode", editorAt(1));
+    btnOpenWifi = MakePlaced<QPushButton>(this, "btnOpenWifi", {300, 8, 100, 25});
+    btnCloseWifi = MakePlaced<QPushButton>(this, "btnCloseWifi", {300, 36, 100, 25});
+    PagecA = MakePlaced<QTabWidget>(this, "PagecA", {8, 66, 398, 150});
     TabsSTA = new QWidget;
     TabsSTA->setObjectName(QStringLiteral("TabsSTA"));
     TabsAP = new QWidget;
@@ -100,67 +80,47 @@ void TfrmWifiSetting_Mobile_3::makeControls() {
     PagecA->addTab(TabsSTA, QString());
     PagecA->addTab(TabsAP, QString());
 
-    lblWifiSTA_WifiName = make<QLabel>(TabsSTA, "lblWifiSTA_WifiName", labelAt(0));
-    txtWifiSTA_WifiName = make<QLineEdit>(TabsSTA, "txtWifiSTA_WifiName", editorAt(0));
-    lblWifiSTA_DHCP = make<QLabel>(TabsSTA, "lblWifiSTA_DHCP", labelAt(1));
-    cmbWifiSTA_DHCP = make<QComboBox>(TabsSTA, "cmbWifiSTA_DHCP", editorAt(1));
-    lblWifiSTA_Ip = make<QLabel>(TabsSTA, "lblWifiSTA_Ip", labelAt(2));
-    edtWifiSTA_Ip = make<QLineEdit>(TabsSTA, "edtWifiSTA_Ip", editorAt(2));
-    lblWifiSTA_Pwd = make<QLabel>(TabsSTA, "lblWifiSTA_Pwd", labelAt(3));
-    edtWifiSTA_Pwd = make<QLineEdit>(TabsSTA, "edtWifiSTA_Pwd", editorAt(3));
+    lblWifiSTA_WifiName = MakePlaced<QLabel>(TabsSTA, "lblWifiSTA_WifiName", labelAt(0));
+    txtWifiSTA_WifiName = MakePlaced<QLineEdit>(TabsSTA, "txtWifiSTA_WifiName", editorAt(0));
+    lblWifiSTA_DHCP = MakePlaced<QLabel>(TabsSTA, "lblWifiSTA_DHCP", labelAt(1));
+    cmbWifiSTA_DHCP = MakePlaced<QComboBox>(TabsSTA, "cmbWifiSTA_DHCP", editorAt(1));
+    lblWifiSTA_Ip = MakePlaced<QLabel>(TabsSTA, "lblWifiSTA_Ip", labelAt(2));
+    edtWifiSTA_Ip = MakePlaced<QLineEdit>(TabsSTA, "edtWifiSTA_Ip", editorAt(2));
+    lblWifiSTA_Pwd = MakePlaced<QLabel>(TabsSTA, "lblWifiSTA_Pwd", labelAt(3));
+    edtWifiSTA_Pwd = MakePlaced<QLineEdit>(TabsSTA, "edtWifiSTA_Pwd", editorAt(3));
     chkShowPwd = MakeSecretEdit(edtWifiSTA_Pwd, QStringLiteral("chkShowPwd"));
     chkShowPwd->setGeometry(kEditorLeft + kEditorWidth + 6, 8 + 3 * kRowStep + 2, 116, 19);
 
-    lblWifiAP_WifiName = make<QLabel>(TabsAP, "lblWifiAP_WifiName", labelAt(0));
-    txtWifiAP_WifiName = make<QLineEdit>(TabsAP, "txtWifiAP_WifiName", editorAt(0));
-    lblWifiAP_PwdNeeded = make<QLabel>(TabsAP, "lblWifiAP_PwdNeeded", labelAt(1));
-    cmbWifiAP_PwdNeeded = make<QComboBox>(TabsAP, "cmbWifiAP_PwdNeeded", editorAt(1));
-    lblWifiAP_Ip = make<QLabel>(TabsAP, "lblWifiAP_Ip", labelAt(2));
-    edtWifiAP_Ip = make<QLineEdit>(TabsAP, "edtWifiAP_Ip", editorAt(2));
-    lblWifiAP_Pwd = make<QLabel>(TabsAP, "lblWifiAP_Pwd", labelAt(3));
-    edtWifiAP_Pwd = make<QLineEdit>(TabsAP, "edtWifiAP_Pwd", editorAt(3));
+    lblWifiAP_WifiName = MakePlaced<QLabel>(TabsAP, "lblWifiAP_WifiName", labelAt(0));
+    txtWifiAP_WifiName = MakePlaced<QLineEdit>(TabsAP, "txtWifiAP_WifiName", editorAt(0));
+    lblWifiAP_PwdNeeded = MakePlaced<QLabel>(TabsAP, "lblWifiAP_PwdNeeded", labelAt(1));
+    cmbWifiAP_PwdNeeded = MakePlaced<QComboBox>(TabsAP, "cmbWifiAP_PwdNeeded", editorAt(1));
+    lblWifiAP_Ip = MakePlaced<QLabel>(TabsAP, "lblWifiAP_Ip", labelAt(2));
+    edtWifiAP_Ip = MakePlaced<QLineEdit>(TabsAP, "edtWifiAP_Ip", editorAt(2));
+    lblWifiAP_Pwd = MakePlaced<QLabel>(TabsAP, "lblWifiAP_Pwd", labelAt(3));
+    edtWifiAP_Pwd = MakePlaced<QLineEdit>(TabsAP, "edtWifiAP_Pwd", editorAt(3));
     chkShowPwdAPAbout = MakeSecretEdit(edtWifiAP_Pwd, QStringLiteral("chkShowPwdAPAbout"));
     chkShowPwdAPAbout->setGeometry(kEditorLeft + kEditorWidth + 6, 8 + 3 * kRowStep + 2, 116, 19);
     SetWifiAddressField(edtWifiSTA_Ip);
     SetWifiAddressField(edtWifiAP_Ip);
 
-    btnWifiRestoreFactorySetting = make<QPushButton>(this, "btnWifiRestoreFactorySetting", {8, 222, 240, 25});
-    pnlB = make<QFrame>(this, "pnlB", {0, 250, 414, 34});
-    btnRead = make<QPushButton>(pnlB, "btnRead", {210, 4, 90, 25});
-    btnWrite = make<QPushButton>(pnlB, "btnWrite", {310, 4, 90, 25});
+    btnWifiRestoreFactorySetting =
+        MakePlaced<QPushButton>(this, "btnWifiRestoreFactorySetting", {8, 222, 240, 25});
+    pnlB = MakePlaced<QFrame>(this, "pnlB", {0, 250, 414, 34});
+    btnRead = MakePlaced<QPushButton>(pnlB, "btnRead", {210, 4, 90, 25});
+    btnWrite = MakePlaced<QPushButton>(pnlB, "btnWrite", {310, 4, 90, 25});
 }
 
 void TfrmWifiSetting_Mobile_3::bindHandlers() {
-    const auto onChange = [this](QComboBox* combo, void (TfrmWifiSetting_Mobile_3::*handler)(),
-                                 const char* place) {
-        connect(combo, &QComboBox::currentIndexChanged, this,
-                [this, handler, place] { RunGuarded([this, handler] { (this->*handler)(); }, place); });
-    };
-    onChange(cmbWifiState, &TfrmWifiSetting_Mobile_3::cmbWifiStateChange, "cmbWifiStateChange");
-    onChange(cmbWifiMode, &TfrmWifiSetting_Mobile_3::cmbWifiModeChange, "cmbWifiModeChange");
-    onChange(cmbWifiSTA_DHCP, &TfrmWifiSetting_Mobile_3::cmbWifiSTA_DHCPChange, "cmbWifiSTA_DHCPChange");
-    onChange(cmbWifiAP_PwdNeeded, &TfrmWifiSetting_Mobile_3::cmbWifiAP_PwdNeededChange,
-             "cmbWifiAP_PwdNeededChange");
-    ConnectGuarded(
-        btnRead, this, [this] { btnReadClick(); }, "ERRNO:20190927_095201");
-    ConnectGuarded(
-        btnWrite, this, [this] { btnWriteClick(); }, "ERRNO:20190929_090401");
-    ConnectGuarded(
-        btnWifiRestoreFactorySetting, this, [this] { btnWifiRestoreFactorySettingClick(); },
-        "ERRNO:20190929_090401");
+    onChange(
+        cmbWifiSTA_DHCP, [this] { cmbWifiSTA_DHCPChange(); }, "cmbWifiSTA_DHCPChange");
+    onChange(
+        cmbWifiAP_PwdNeeded, [this] { cmbWifiAP_PwdNeededChange(); }, "cmbWifiAP_PwdNeededChange");
 }
 
 void TfrmWifiSetting_Mobile_3::InitLanguage() {
     const QString colon = WifiConstText(&TConstLangV::Lang_Word_Colon);
-    setWindowTitle(gParaSet);
-    btnRead->setText(WifiConstText(&TConstLangV::Lang_Word_Read));
-    btnWrite->setText(WifiConstText(&TConstLangV::Lang_Word_Set));
-    lblWifiState->setText(WifiConstText(&TConstLangV::Lang_WifiState));
-    lblWifiMode->setText(WifiConstText(&TConstLangV::Lang_WifiMode));
-    btnOpenWifi->setText(WifiLangText("Lang_OpenWifi"));
-    btnCloseWifi->setText(WifiLangText("Lang_CloseWifi1"));
-    PagecA->setTabText(0, WifiLangText("Lang_WifiModeCaptionSTA"));
-    PagecA->setTabText(1, WifiLangText("Lang_WifiModeCaptionAP"));
+    InitFrameLanguage();
     lblWifiSTA_WifiName->setText(WifiConstText(&TConstLangV::Lang_WifiName) + colon);
     lblWifiAP_WifiName->setText(WifiConstText(&TConstLangV::Lang_WifiName) + colon);
     lblWifiSTA_DHCP->setText(WifiConstText(&TConstLangV::Lang_WifiDHCP) + colon);
@@ -184,16 +144,6 @@ void TfrmWifiSetting_Mobile_3::InitLanguage() {
 
 // ---- change handlers ------------------------------------------------------------------
 
-void TfrmWifiSetting_Mobile_3::cmbWifiStateChange() {
-    if (FormReady)
-        FollowWifiState(cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
-}
-
-void TfrmWifiSetting_Mobile_3::cmbWifiModeChange() {
-    if (FormReady)
-        FollowWifiMode(cmbWifiMode, PagecA);
-}
-
 void TfrmWifiSetting_Mobile_3::cmbWifiSTA_DHCPChange() {
     lblWifiSTA_Ip->setVisible(dhcpOff());
     edtWifiSTA_Ip->setVisible(dhcpOff());
@@ -205,15 +155,6 @@ void TfrmWifiSetting_Mobile_3::cmbWifiAP_PwdNeededChange() {
     chkShowPwdAPAbout->setVisible(passwordNeeded());
 }
 
-bool TfrmWifiSetting_Mobile_3::wifiOn() const {
-    return ShowsText(cmbWifiState, gZorvVar->WifiStateOnText);
-}
-bool TfrmWifiSetting_Mobile_3::stationMode() const {
-    return ShowsText(cmbWifiMode, gZorvVar->WifiModeStaText);
-}
-bool TfrmWifiSetting_Mobile_3::dhcpOff() const {
-    return ShowsText(cmbWifiSTA_DHCP, gZorvVar->WifiDhcpOffText);
-}
 bool TfrmWifiSetting_Mobile_3::passwordNeeded() const {
     return ShowsText(cmbWifiAP_PwdNeeded, WifiConstText(&TConstLangV::Lang_NeededY));
 }
@@ -227,31 +168,28 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
     std::vector<WifiItem> items(ApPwdItem + 1);
     items[ModeItem] = {.name = "state and mode",
                        .key = 120,
-                       .format = kByte,
+                       .format = kWifiByte,
                        .onFailure = stop,
                        .apply = [](const WifiReply& r) {
                            if (r.state != WifiReadState::Failed)
-                               KeepWifiMode(Printer(), byteOf(r));
+                               KeepWifiMode(Printer(), r.byte());
                        }};
     items[StaNameItem] = {.name = "station name",
                           .key = 124,
-                          .format = kText,
+                          .format = kWifiText,
                           .waitMs = 100,
                           .writes = station,
                           .onFailure = stop,
-                          .apply = [this](const WifiReply& r) {
-                              if (r.read())
-                                  Printer().StaSsidText = r.value.text();
-                          }};
+                          .apply = KeepWifiText(&TDevBasePrt::StaSsidText)};
     items[DhcpItem] = {.name = "DHCP",
                        .key = 130,
-                       .format = kByte,
+                       .format = kWifiByte,
                        .writes = station,
                        .onFailure = stop,
-                       .apply = [this](const WifiReply& r) {
+                       .apply = [](const WifiReply& r) {
                            if (r.state == WifiReadState::Failed)
                                return;
-                           Printer().StaDhcpValue = byteOf(r) == 1 ? 1 : 0;
+                           Printer().StaDhcpValue = r.byte() == 1 ? 1 : 0;
                            Printer().DevDataRead.StaDhcp = static_cast<std::uint8_t>(Printer().StaDhcpValue);
                        }};
     items[StaIpItem] = {.name = "station address",
@@ -260,44 +198,30 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                         .waitMs = 100,
                         .writes = [this, station] { return station() && dhcpOff(); },
                         .onFailure = stop,
-                        .apply =
-                            [this](const WifiReply& r) {
-                                if (!r.read())
-                                    return;
-                                Printer().StaIpText = r.value.text();
-                                Printer().DevDataRead.StaIp = WifiAddressArray(r.value.readBytes());
-                            }};
+                        .apply = KeepWifiAddress(&TDevBasePrt::StaIpText, &TDevData::StaIp)};
     items[StaPwdItem] = {.name = "station password",
                          .key = 125,
-                         .format = kText,
+                         .format = kWifiText,
                          .waitMs = 100,
                          .writes = station,
                          .onFailure = stop,
-                         .apply = [this](const WifiReply& r) {
-                             if (r.read())
-                                 Printer().StaPasswordText = r.value.text();
-                         }};
+                         .apply = KeepWifiText(&TDevBasePrt::StaPasswordText)};
     items[ApNameItem] = {.name = "access point name",
                          .key = 122,
-                         .format = kText,
+                         .format = kWifiText,
                          .waitMs = 100,
                          .writes = accessPoint,
                          .onFailure = stop,
-                         .apply = [this](const WifiReply& r) {
-                             if (!r.read())
-                                 return;
-                             Printer().ApSsidText = r.value.text();
-                             Printer().DevDataRead.ApSsid = Printer().ApSsidText;
-                         }};
+                         .apply = KeepApName};
     items[ApNeededItem] = {.name = "password needed",
                            .key = 121,
-                           .format = kByte,
+                           .format = kWifiByte,
                            .writes = accessPoint,
                            .onFailure = stop,
-                           .apply = [this](const WifiReply& r) {
+                           .apply = [](const WifiReply& r) {
                                if (r.state == WifiReadState::Failed)
                                    return;
-                               Printer().ApPwdNeededValue = byteOf(r) == 1 ? 1 : 0;
+                               Printer().ApPwdNeededValue = r.byte() == 1 ? 1 : 0;
                                Printer().DevDataRead.ApPwdNeeded =
                                    static_cast<std::uint8_t>(Printer().ApPwdNeededValue);
                            }};
@@ -307,25 +231,14 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                        .waitMs = 100,
                        .writes = accessPoint,
                        .onFailure = stop,
-                       .apply = [this](const WifiReply& r) {
-                           if (!r.read())
-                               return;
-                           Printer().ApIpText = r.value.text();
-                           Printer().DevDataRead.ApIp = WifiAddressArray(r.value.readBytes());
-                       }};
+                       .apply = KeepWifiAddress(&TDevBasePrt::ApIpText, &TDevData::ApIp)};
     items[ApPwdItem] = {.name = "access point password",
                         .key = 123,
-                        .format = kText,
+                        .format = kWifiText,
                         .waitMs = 100,
                         .writes = [this, accessPoint] { return accessPoint() && passwordNeeded(); },
                         .onFailure = stop,
-                        .apply =
-                            [this](const WifiReply& r) {
-                                if (!r.read())
-                                    return;
-                                Printer().ApPasswordText = r.value.text();
-                                Printer().DevDataRead.ApPassword = AnsiFromText(Printer().ApPasswordText);
-                            }};
+                        .apply = KeepApPassword};
     return items;
 }
 
@@ -356,17 +269,6 @@ void TfrmWifiSetting_Mobile_3::ShowWifiSetting() {
 }
 
 // ---- check, collect and write ------------------------------------------------------------
-
-bool TfrmWifiSetting_Mobile_3::CheckInput() {
-    const TZorvVar& z = *gZorvVar;
-    if (!ShowsOneOf(cmbWifiState, z.WifiStateOnText, z.WifiStateOffText))
-        return RefuseInput(cmbWifiState, SelectMessage(WifiConstText(&TConstLangV::Lang_WifiState)));
-    if (!wifiOn())
-        return true;
-    if (!ShowsOneOf(cmbWifiMode, z.WifiModeStaText, z.WifiModeApText))
-        return RefuseInput(cmbWifiMode, SelectMessage(WifiConstText(&TConstLangV::Lang_WifiMode)));
-    return stationMode() ? checkStation() : checkAccessPoint();
-}
 
 namespace {
 
@@ -458,36 +360,4 @@ void TfrmWifiSetting_Mobile_3::WriteWifiSetting() {
         done = dev.ResetPrinter(false) == 0;
     }
     ShowMessage(gMSG_Title_Message, done ? gParaSet_OK : gParaSet_Fail, QMessageBox::Information);
-}
-
-// ---- buttons ---------------------------------------------------------------------------
-
-void TfrmWifiSetting_Mobile_3::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
-    RunGuarded([this] { FormShow(); }, "ERRNO:20190927_095201");
-}
-
-void TfrmWifiSetting_Mobile_3::FormShow() {
-    if (FormReady)
-        btnReadClick();
-}
-
-void TfrmWifiSetting_Mobile_3::btnReadClick() {
-    RunWifiRead(
-        this, {btnRead, btnWrite, btnWifiRestoreFactorySetting}, [this] { ReadWifiSetting(); },
-        [this] { ShowWifiSetting(); });
-}
-
-void TfrmWifiSetting_Mobile_3::btnWriteClick() {
-    RunWifiWrite(
-        this, {btnRead, btnWrite, btnWifiRestoreFactorySetting}, [this] { return CheckInput(); },
-        [this] { CollectWifiSetting(); }, [this] { WriteWifiSetting(); });
-}
-
-void TfrmWifiSetting_Mobile_3::btnWifiRestoreFactorySettingClick() {
-    const BusyScope busy(this, {btnRead, btnWrite, btnWifiRestoreFactorySetting});
-    RestoreWifiFactorySettings("\"reset_wifi\"");
 }

@@ -1,5 +1,6 @@
 #include "WifiDialogShared.h"
 
+#include "AnsiText.h"
 #include "ConstLang.h"
 #include "ConstVar.h"
 #include "DevNewPrt.h"
@@ -159,6 +160,40 @@ void FollowWifiMode(const QComboBox* mode, QTabWidget* pages) {
     pages->setTabVisible(1, !station);
     pages->setCurrentIndex(station ? 0 : 1);
     pages->setVisible(true);
+}
+
+WifiApply KeepWifiText(QString TDevBasePrt::*field) {
+    return [field](const WifiReply& r) {
+        if (r.read())
+            Printer().*field = r.value.text();
+    };
+}
+
+WifiApply KeepWifiAddress(QString TDevBasePrt::*text, std::array<std::uint8_t, 4> TDevData::*bytes,
+                          QLineEdit* edit) {
+    return [text, bytes, edit](const WifiReply& r) {
+        if (!r.read())
+            return;
+        Printer().*text = r.value.text();
+        if (bytes)
+            Printer().DevDataRead.*bytes = WifiAddressArray(r.value.readBytes());
+        if (edit)
+            edit->setText(Printer().*text);
+    };
+}
+
+void KeepApName(const WifiReply& r) {
+    if (!r.read())
+        return;
+    Printer().ApSsidText = r.value.text();
+    Printer().DevDataRead.ApSsid = Printer().ApSsidText;
+}
+
+void KeepApPassword(const WifiReply& r) {
+    if (!r.read())
+        return;
+    Printer().ApPasswordText = r.value.text();
+    Printer().DevDataRead.ApPassword = AnsiFromText(Printer().ApPasswordText);
 }
 
 void RestoreWifiFactorySettings(const std::function<bool(TDevNewPrt&)>& resetModule) {

@@ -1,8 +1,9 @@
 #pragma once
-// What the full and the simple Wi-Fi dialogs share: their language texts and
-// option tables, the device object's port held for one exchange, the factory
-// restore, the input rules of names, passwords and addresses, and the
-// messages of their input checks.
+// What the Wi-Fi set-up dialogs (full, simple and NumKey) share: their
+// language texts and option tables, the state and mode shown and followed,
+// the runs of a read and a write, what a read reply leaves in the device
+// record, the factory restore, the input rules of names, passwords and
+// addresses, and the messages of their input checks.
 #include "OptionTables.h"
 #include "WirelessKit.h"
 
@@ -22,6 +23,7 @@ class QTabWidget;
 class QWidget;
 class TDevNewPrt;
 struct WifiItem;
+struct WifiReply;
 
 class TConstLangV;
 
@@ -73,6 +75,20 @@ void KeepWifiMode(TDevBasePrt& record, std::uint8_t mode);
 // The record's state and mode shown in their combos, the controls following.
 void ShowWifiStateAndMode(const TDevBasePrt& record, QComboBox* state, QWidget* modeLabel, QComboBox* mode,
                           QTabWidget* pages);
+
+// ---- what a reply of the read leaves in the device record -------------------------
+// A value that did not come leaves the record as it was.
+
+using WifiApply = std::function<void(const WifiReply&)>;
+// The text, in the record's field.
+WifiApply KeepWifiText(QString TDevBasePrt::*field);
+// The address as text and, where the record keeps them (bytes not null), as
+// the bytes read; shown in the edit, when one is given.
+WifiApply KeepWifiAddress(QString TDevBasePrt::*text, std::array<std::uint8_t, 4> TDevData::*bytes,
+                          QLineEdit* edit = nullptr);
+// The access point's name and password, also kept as what was read of them.
+void KeepApName(const WifiReply& reply);
+void KeepApPassword(const WifiReply& reply);
 
 // The Wi-Fi factory restore, without a question: refused with the language's
 // note for the printers that restore their functions another way; otherwise

@@ -36,7 +36,17 @@ struct WifiReply {
     // Text queries: the printer's answer.
     QString text;
     bool read() const { return state == WifiReadState::Read; }
+    // The first byte of a key item's value (0 when none came).
+    std::uint8_t byte() const { return value.bytes().empty() ? 0 : value.bytes()[0]; }
 };
+
+// The formats of the Wi-Fi keys: a byte, a text in its 32-byte field, an
+// address in network order or reversed.
+inline const ParamFormat kWifiByte{ParamCodec::Unsigned, 1};
+inline const ParamFormat kWifiText{ParamCodec::Text, 32};
+inline ParamFormat WifiAddressFormat(bool networkOrder) {
+    return {networkOrder ? ParamCodec::Ipv4 : ParamCodec::Ipv4Reversed, 4};
+}
 
 // How a value that the printer gives as text is asked for.
 enum class WifiQuery {
