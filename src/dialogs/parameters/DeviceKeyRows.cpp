@@ -131,20 +131,13 @@ bool SaveAndRestart(TDevNewPrt& device, int waitMs, bool drainBeforeReset) {
 
 std::optional<bool> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, bool acknowledged, int waitMs,
                                     bool drainBeforeReset) {
-    TDevNewPrt& device = *gZorvVar->Device;
+    TDevNewPrt& device = SelectedDevice();
     const DevicePortScope port(device);
     if (!port.isOpen())
         return std::nullopt;
     return (!(UnlockBeforeSet && gZorvVar->IsFactoryMode()) || device.UnlockParams(false) == 0) &&
            SendDeviceKeyWrites(device, writes, acknowledged) &&
            SaveAndRestart(device, waitMs, drainBeforeReset);
-}
-
-DevicePortScope::DevicePortScope(TDevNewPrt& device) : device_(device), open_(device.OpenPortShowError()) {}
-
-DevicePortScope::~DevicePortScope() {
-    if (open_)
-        device_.ClosePort();
 }
 
 // ---- rows -------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // list item stands for, a text with characters the code page lacks). A row
 // has a value to write only when it was read, the user set it, or the dialog
 // set it on the user's behalf; any other row is never written.
+#include "DevicePort.h"
 #include "KeyItemEngine.h"
 #include "ParamCodecs.h"
 
@@ -130,21 +131,6 @@ private:
     std::optional<std::int64_t> shownNumber(const Row& row, const QString& text) const;
 
     std::deque<Row> rows_;
-};
-
-// The device object's port for one operation: opened with the device
-// object's own error box, closed on every way out.
-class DevicePortScope {
-public:
-    explicit DevicePortScope(TDevNewPrt& device);
-    ~DevicePortScope();
-    DevicePortScope(const DevicePortScope&) = delete;
-    DevicePortScope& operator=(const DevicePortScope&) = delete;
-    bool isOpen() const { return open_; }
-
-private:
-    TDevNewPrt& device_;
-    bool open_;
 };
 
 // The text an edit or an editable list shows, and its setter that leaves the

@@ -104,8 +104,7 @@ TfrmParaSet_G655PRO::TfrmParaSet_G655PRO() {
         txtSupport_Codepage->hide();
         cmbCodepage->setMinimumWidth(kWideCodePageList);
     }
-    if (gZorvVar)
-        zone_ = static_cast<std::uint8_t>(gZorvVar->ParameterArea & 0xFF);
+    zone_ = DeviceParamZone();
     connectHandlers();
     ApplyFormFont(this);
     if (gZorvVar)

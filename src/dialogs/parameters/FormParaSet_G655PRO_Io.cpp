@@ -23,8 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <stdexcept>
-
 namespace {
 
 constexpr int kSaveToResetMs = 1000;
@@ -34,12 +32,6 @@ constexpr std::uint16_t kPaperKindKey = 230;
 constexpr ParamFormat kByte{ParamCodec::Unsigned, 1, 1, TextBytes::Ansi};
 const char* const kCheckPlace = "ERRNO:20190918_130901";
 const char* const kCodePagePlace = "ERRNO:20210127_171600";
-
-TDevNewPrt& Device() {
-    if (!gZorvVar || !gZorvVar->Device)
-        throw std::runtime_error("no device object");
-    return *gZorvVar->Device;
-}
 
 // The rows read one after the other once the Bluetooth rows are through.
 constexpr G655ProRow kSettingRows[] = {
@@ -65,7 +57,7 @@ void TfrmParaSet_G655PRO::ReadParams() {
     QString error;
     {
         const BusyScope busy(this, portControls());
-        DevicePortScope port(Device());
+        DevicePortScope port(SelectedDevice());
         if (!port.isOpen())
             return;
         error = readRows();
@@ -75,7 +67,7 @@ void TfrmParaSet_G655PRO::ReadParams() {
 }
 
 QString TfrmParaSet_G655PRO::readRows() {
-    TDevNewPrt& device = Device();
+    TDevNewPrt& device = SelectedDevice();
     rows_.forgetReads();
     buzzerSwitch_.reset();
     device.DrainInput();
@@ -115,7 +107,7 @@ QString TfrmParaSet_G655PRO::readRows() {
 // Key 403 says whether the buzzer sounds, key 404 at which level; false when
 // the level could not be read.
 bool TfrmParaSet_G655PRO::readBuzzer() {
-    TDevNewPrt& device = Device();
+    TDevNewPrt& device = SelectedDevice();
     const DeviceKeyRead sounds = ReadDeviceKey(device, zone_, kBuzzerSwitchKey, kByte);
     if (!sounds.whole(kByte))
         return true;
@@ -131,7 +123,7 @@ bool TfrmParaSet_G655PRO::readBuzzer() {
 // and the read ends at a paper type the model does not have. False: the read
 // ends here.
 bool TfrmParaSet_G655PRO::readPaperType() {
-    TDevNewPrt& device = Device();
+    TDevNewPrt& device = SelectedDevice();
     const DeviceKeyRead type = ReadDeviceKey(device, zone_, G655ProRowOf(G655ProRow::PaperType).key, kByte);
     if (!type.whole(kByte))
         return true;
@@ -340,13 +332,13 @@ void TfrmParaSet_G655PRO::btnGetCodepageClick() {
 
 void TfrmParaSet_G655PRO::ReadCodePage() {
     const BusyScope busy(this, portControls());
-    DevicePortScope port(Device());
+    DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return;
     if (IsDebugMode())
         if (CodedCombo* coded = CodedCombo::of(cmbCodepage))
             coded->show(QStringLiteral("2"));
-    rows_.read(Device(), zone_, index(G655ProRow::CodePage));
+    rows_.read(SelectedDevice(), zone_, index(G655ProRow::CodePage));
 }
 
 bool TfrmParaSet_G655PRO::CheckCodePage(QString& message) {
@@ -393,10 +385,10 @@ void TfrmParaSet_G655PRO::WriteCodePage() {
 void TfrmParaSet_G655PRO::btnBTRestoreFactorySettingClick() {
     const BusyScope busy(this, portControls());
     // The reset and the restart go through the port the device object holds.
-    DevicePortScope port(Device());
+    DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return;
-    TDevNewPrt& device = Device();
+    TDevNewPrt& device = SelectedDevice();
     device.SendDoCmd("\"bt_para_reset\"");
     SleepMs(kBtResetToRestartMs);
     device.ResetPrinter(false);

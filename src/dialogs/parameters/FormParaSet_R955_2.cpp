@@ -31,8 +31,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <stdexcept>
-
 namespace {
 
 constexpr ParamFormat kByte{ParamCodec::Unsigned, 1, 1, TextBytes::Ansi};
@@ -43,12 +41,6 @@ constexpr int kFeedMaximum = 5;
 constexpr int kSaveToResetMs = 200;
 constexpr int kSecondsPerMinute = 60;
 const char* const kPlace = "ERRNO:20190918_130901";
-
-TDevNewPrt& Device() {
-    if (!gZorvVar || !gZorvVar->Device)
-        throw std::runtime_error("no device object");
-    return *gZorvVar->Device;
-}
 
 QString ConstText(QString TConstLangV::*field) {
     return gConstLang ? (*gConstLang).*field : QString();
@@ -92,8 +84,7 @@ TfrmParaSet_R955_2::TfrmParaSet_R955_2() {
         FitLayout();
     InitLanguage();
     BuildRows();
-    if (gZorvVar)
-        zone_ = static_cast<std::uint8_t>(gZorvVar->ParameterArea & 0xFF);
+    zone_ = DeviceParamZone();
     ConnectGuarded(
         btnRead, this, [this] { btnReadClick(); }, kPlace);
     ConnectGuarded(
@@ -347,7 +338,7 @@ void TfrmParaSet_R955_2::ReadParams() {
     enum class Failure { None, Box, Window };
     Failure failure = Failure::None;
     {
-        TDevNewPrt& device = Device();
+        TDevNewPrt& device = SelectedDevice();
         const DevicePortScope port(device);
         if (!port.isOpen())
             return;
