@@ -1,9 +1,7 @@
 #include "BlockForm.h"
 
 #include "CodedCombo.h"
-#include "Global.h"
 #include "SecretEdit.h"
-#include "SettingsFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,17 +42,6 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name) {
 }
 
 } // namespace
-
-QString ParaLangText(const char* key) {
-    return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
-QStringList ParaLangTexts(std::initializer_list<const char*> keys) {
-    QStringList texts;
-    for (const char* key : keys)
-        texts << ParaLangText(key);
-    return texts;
-}
 
 BlockRow CodeRow(const char* group, const char* label, const char* labelKey, const char* control, int offset,
                  std::span<const CodeItem> items, std::vector<std::pair<int, int>> aliases) {

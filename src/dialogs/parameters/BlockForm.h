@@ -4,6 +4,7 @@
 // each control shows; storing puts back only the controls the user changed.
 #include "BlockCodecs.h"
 #include "BlockFields.h"
+#include "ParaDialogKit.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,11 +16,6 @@ class QGroupBox;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
-
-// A language text of the current language ("" for a missing key).
-QString ParaLangText(const char* key);
-// The texts of the keys, in order.
-QStringList ParaLangTexts(std::initializer_list<const char*> keys);
 
 // A group box of the form; groups with the same column stand one under the
 // other in the order given.

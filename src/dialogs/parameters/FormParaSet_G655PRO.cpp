@@ -15,6 +15,7 @@
 #include "LangTextTable.h"
 #include "NumberField.h"
 #include "OptionTables.h"
+#include "ParaDialogKit.h"
 #include "SecretEdit.h"
 #include "TextHelpers.h"
 #include "ZorvVar.h"
@@ -62,7 +63,7 @@ QStringList OptionValues(std::span<const G655ProOption> options) {
 QStringList OptionTexts(std::span<const G655ProOption> options) {
     QStringList texts;
     for (const G655ProOption& option : options)
-        texts << KeyLangText(option.key);
+        texts << ParaLangText(option.key);
     return texts;
 }
 
@@ -344,9 +345,9 @@ void TfrmParaSet_G655PRO::InitLanguage() {
     btnBTRestoreFactorySetting->setText(gLang_All_00210129_20);
     grpOther->setTitle(gLang_All_00210091_12);
     lblPaperType->setText(gLang_All_00210093_11);
-    lblDensity->setText(KeyLangText("FormParaSet_R655S_lblDensity"));
-    lblFeed_after_cover_in->setText(KeyLangText("FormParaSet_R655_lblFeedType"));
-    lblFeed_after_power_on->setText(KeyLangText("lblFeed_after_power_on"));
+    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
+    lblFeed_after_cover_in->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
+    lblFeed_after_power_on->setText(ParaLangText("lblFeed_after_power_on"));
     lblFeedAfterLocation->setText(gLang_All_00210185_11);
     lblFirstPageFeed->setText(gLang_All_00210184_11 + sep);
     if (gConstLang)
@@ -356,17 +357,17 @@ void TfrmParaSet_G655PRO::InitLanguage() {
     lblStandByTimeTip->setText(gLang_Pos_00010006_11);
     lblPowerDownTimeTip->setText(gLang_Pos_00010006_11);
     lblPrintSpeed->setText(gLang_All_00210096_11);
-    lblPrintWidth->setText(KeyLangText("FormPrintTextLabel_lblPrintableWidth"));
+    lblPrintWidth->setText(ParaLangText("FormPrintTextLabel_lblPrintableWidth"));
     lblArabicDeformation->setText(gLang_All_00210117_11 + sep);
     lblCodepage->setText(gLang_All_00210218_11 + sep);
     txtSupport_Codepage->setText(Perm_0142020002 == 1 ? gLang_Pos_00010004_11 : gLang_Pos_00010003_11);
-    lblBuzzerVolume->setText(KeyLangText("lblBuzzerVolume"));
+    lblBuzzerVolume->setText(ParaLangText("lblBuzzerVolume"));
     if (gConstLang) {
         btnRead->setText(gConstLang->Lang_Word_Read);
         btnWrite->setText(gConstLang->Lang_Word_Set);
     }
-    feedAfterLocationRange_ = KeyLangText("Lang_FeedAfterLocation_Range");
-    firstPageFeedRange_ = KeyLangText("Lang_FirstPageFeed_Range");
+    feedAfterLocationRange_ = ParaLangText("Lang_FeedAfterLocation_Range");
+    firstPageFeedRange_ = ParaLangText("Lang_FirstPageFeed_Range");
 
     fillOptionTables();
     fillCombos();
@@ -392,7 +393,7 @@ void TfrmParaSet_G655PRO::fillOptionTables() {
     if (proModel_) {
         paperTypeMap_ = std::make_unique<QStringList>();
         for (const G655ProOption& kind : G655ProPaperTypeMap())
-            *paperTypeMap_ << QString::fromLatin1(kind.value) + QLatin1Char('=') + KeyLangText(kind.key);
+            *paperTypeMap_ << QString::fromLatin1(kind.value) + QLatin1Char('=') + ParaLangText(kind.key);
         gZorvVar->PaperTypeMap = paperTypeMap_.get();
     }
 }
@@ -430,7 +431,7 @@ void TfrmParaSet_G655PRO::fillCombos() {
             for (const G655ProOption& kind : G655ProPaperTypeMap())
                 if (qstrcmp(kind.key, key) == 0)
                     codes << QStringLiteral("1/") + QString::fromLatin1(kind.value);
-            shown << KeyLangText(key);
+            shown << ParaLangText(key);
         }
         values = codes;
         texts = shown;

@@ -6,8 +6,8 @@
 #include "CapabilityFlags.h"
 #include "CodedCombo.h"
 #include "ConstLang.h"
-#include "DevNewPrt.h"
 #include "DeveloperMode.h"
+#include "DevNewPrt.h"
 #include "DialogKit.h"
 #include "FormHelpers.h"
 #include "FormParaSet_G655PRO_Rows.h"
@@ -15,6 +15,7 @@
 #include "KeyParamFrame.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
+#include "ParaDialogKit.h"
 #include "TextHelpers.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -243,7 +244,7 @@ bool TfrmParaSet_G655PRO::planWrites() {
     }
     if (!refused_.isEmpty()) {
         ShowMessage(gMSG_Title_Error,
-                    KeyLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + refused_.join(", "),
+                    ParaLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + refused_.join(", "),
                     QMessageBox::Critical);
         return false;
     }

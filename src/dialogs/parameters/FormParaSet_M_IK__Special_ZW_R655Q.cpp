@@ -7,6 +7,7 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "ModelNames.h"
+#include "ParaDialogKit.h"
 #include "SecretEdit.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -138,14 +139,14 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::SetLanguageTexts() {
     pagecA->setTabVisible(pagecA->indexOf(tabsFactoryParaA), gDebugMode);
     pagecA->setTabVisible(pagecA->indexOf(tabpFactoryHideA), gDebugMode);
 
-    lblBTPWDLen->setText(KeyLangText("FormParaSet_R655S_lblBTPWDLen"));
-    lblDensity->setText(KeyLangText("FormParaSet_R655S_lblDensity"));
-    lblStandBy->setText(KeyLangText("FormParaSet_R655S_lblStandBy"));
-    lblFeedAfterLocation->setText(KeyLangText("FormParaSet_R655S_lblFeedAfterLocation"));
-    lblFirstPageFeed->setText(KeyLangText("FormParaSet_R655S_lblFirstPageFeed"));
-    Label3->setText(KeyLangText("FormParaSet_R655S_lblPhotoelectric"));
-    lblPowerDown->setText(KeyLangText("FormParaSet_WLG36_lblPowerDown"));
-    Label2->setText(KeyLangText("FormParaSet_R655_lblFeedType"));
+    lblBTPWDLen->setText(ParaLangText("FormParaSet_R655S_lblBTPWDLen"));
+    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
+    lblStandBy->setText(ParaLangText("FormParaSet_R655S_lblStandBy"));
+    lblFeedAfterLocation->setText(ParaLangText("FormParaSet_R655S_lblFeedAfterLocation"));
+    lblFirstPageFeed->setText(ParaLangText("FormParaSet_R655S_lblFirstPageFeed"));
+    Label3->setText(ParaLangText("FormParaSet_R655S_lblPhotoelectric"));
+    lblPowerDown->setText(ParaLangText("FormParaSet_WLG36_lblPowerDown"));
+    Label2->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
     lblBTPWD->setText(gBTPWD);
     lblPaperType->setText(gLang_All_00210093_11);
     btnGet->setText(gLang_All_00210102_11);
@@ -155,8 +156,8 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::SetLanguageTexts() {
     RetitleSecretEdits(this);
 
     SetChoices(cmbPaperType, {QStringLiteral("0"), QStringLiteral("2")},
-               {KeyLangText("FormParaSet_R655S_cmbPaperType_Item1"),
-                KeyLangText("FormParaSet_R655S_cmbPaperType_Item2")});
+               {ParaLangText("FormParaSet_R655S_cmbPaperType_Item1"),
+                ParaLangText("FormParaSet_R655S_cmbPaperType_Item2")});
     SetChoices(cmbDensity, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")},
                {gDensityA, gDensityB, gDensityC});
     SetSensorModeChoices(ComboBox2);

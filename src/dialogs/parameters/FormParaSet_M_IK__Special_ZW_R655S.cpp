@@ -7,6 +7,7 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
+#include "ParaDialogKit.h"
 #include "PrinterLib.h"
 #include "SecretEdit.h"
 #include "TextHelpers.h"
@@ -88,7 +89,7 @@ TfrmParaSet_M_IK__Special_ZW_R655S::TfrmParaSet_M_IK__Special_ZW_R655S()
     const bool calibration = Listed(ModelTest::Name, FtnListParaR655SCalibration);
     if (calibration)
         SetChoices(cmbAutomaticCalibration, {QStringLiteral("0"), QStringLiteral("1")},
-                   {KeyLangText("Lang_Word_Close"), KeyLangText("Lang_Word_Open")});
+                   {ParaLangText("Lang_Word_Close"), ParaLangText("Lang_Word_Open")});
     setRowShown(cmbAutomaticCalibration, calibration);
     setRowShown(txtHorizontalOffset, Listed(ModelTest::Name, FtnListParaR655SOffset));
 
@@ -249,24 +250,24 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::SetLanguageTexts() {
 }
 
 void TfrmParaSet_M_IK__Special_ZW_R655S::setRowTexts() {
-    lblSpeed->setText(KeyLangText("FormPrintSpeed"));
-    lblFirstPageFeed->setText(KeyLangText("lblPrintStartingPosition"));
-    lblScreenLanguage->setText(KeyLangText("lblScreenlanguage"));
-    lblLanguage->setText(KeyLangText("lbllanguage"));
-    lblAutomaticCalibration->setText(KeyLangText("lblAutomaticCalibration"));
-    lblHorizontalOffset->setText(KeyLangText("lblHorizontalOffset"));
-    lblYNLanguage->setText(KeyLangText("lblYNLanguage"));
-    lblFeedAfterLocation->setText(KeyLangText("lblPrintStopPosition"));
-    lblBTNameLen->setText(KeyLangText("FormParaSet_W395_lblBTNameLen"));
-    lblBTName->setText(KeyLangText("_BTName"));
-    lblBTPWDLen->setText(KeyLangText("FormParaSet_R655S_lblBTPWDLen"));
-    lblDensity->setText(KeyLangText("FormParaSet_R655S_lblDensity"));
-    lblStandBy->setText(KeyLangText("FormParaSet_R655S_lblStandBy"));
-    Label3->setText(KeyLangText("FormParaSet_R655S_lblPhotoelectric"));
-    lblPowerDown->setText(KeyLangText("FormParaSet_WLG36_lblPowerDown"));
-    Label2->setText(KeyLangText("FormParaSet_R655_lblFeedType"));
-    CustomerItemText = KeyLangText("csutomerItem");
-    PhotoelectricLockText = KeyLangText("FormParaSet_R655S_cmbPhotoelectric_Item8");
+    lblSpeed->setText(ParaLangText("FormPrintSpeed"));
+    lblFirstPageFeed->setText(ParaLangText("lblPrintStartingPosition"));
+    lblScreenLanguage->setText(ParaLangText("lblScreenlanguage"));
+    lblLanguage->setText(ParaLangText("lbllanguage"));
+    lblAutomaticCalibration->setText(ParaLangText("lblAutomaticCalibration"));
+    lblHorizontalOffset->setText(ParaLangText("lblHorizontalOffset"));
+    lblYNLanguage->setText(ParaLangText("lblYNLanguage"));
+    lblFeedAfterLocation->setText(ParaLangText("lblPrintStopPosition"));
+    lblBTNameLen->setText(ParaLangText("FormParaSet_W395_lblBTNameLen"));
+    lblBTName->setText(ParaLangText("_BTName"));
+    lblBTPWDLen->setText(ParaLangText("FormParaSet_R655S_lblBTPWDLen"));
+    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
+    lblStandBy->setText(ParaLangText("FormParaSet_R655S_lblStandBy"));
+    Label3->setText(ParaLangText("FormParaSet_R655S_lblPhotoelectric"));
+    lblPowerDown->setText(ParaLangText("FormParaSet_WLG36_lblPowerDown"));
+    Label2->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
+    CustomerItemText = ParaLangText("csutomerItem");
+    PhotoelectricLockText = ParaLangText("FormParaSet_R655S_cmbPhotoelectric_Item8");
 
     lblBTPWD->setText(gBTPWD);
     lblPaperType->setText(gLang_All_00210093_11);

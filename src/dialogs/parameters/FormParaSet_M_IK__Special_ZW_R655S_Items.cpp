@@ -4,6 +4,7 @@
 
 #include "FtnModelLists.h"
 #include "LangTextTable.h"
+#include "ParaDialogKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +48,7 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::buildItems() {
     pin.textWaitMs = 60;
     // 2: the command set steers the rest of the window and is never written.
     KeyItem& commandSet =
-        add(Item(KeyLangText("Lang_Word_ProtocolType"), keys::CommandSet, ByteFormat(), nullptr));
+        add(Item(ParaLangText("Lang_Word_ProtocolType"), keys::CommandSet, ByteFormat(), nullptr));
     commandSet.when = MembersOf(ModelTest::Model, FtnListParaR655SCommandSet);
     commandSet.showsStatus = false;
     commandSet.counted = false;

@@ -5,6 +5,7 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "LangTextTable.h"
+#include "ParaDialogKit.h"
 #include "SecretEdit.h"
 #include "ZorvVar.h"
 
@@ -158,17 +159,17 @@ void T_frmParaSet_R655S::setRowTexts() {
     txtSupport_BtName->setText(support);
 
     lblBTPWD->setText(gBTPWD);
-    lblBTPWDLen->setText(KeyLangText("FormParaSet_R655S_lblBTPWDLen"));
+    lblBTPWDLen->setText(ParaLangText("FormParaSet_R655S_lblBTPWDLen"));
     lblPaperType->setText(gLang_All_00210093_11);
-    lblDensity->setText(KeyLangText("FormParaSet_R655S_lblDensity"));
-    lblSleepStandBy->setText(KeyLangText("FormParaSet_R655S_lblStandBy"));
-    lblFeedAfterLocation->setText(KeyLangText("FormParaSet_R655S_lblFeedAfterLocation"));
-    lblFirstPageFeed->setText(KeyLangText("FormParaSet_R655S_lblFirstPageFeed"));
+    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
+    lblSleepStandBy->setText(ParaLangText("FormParaSet_R655S_lblStandBy"));
+    lblFeedAfterLocation->setText(ParaLangText("FormParaSet_R655S_lblFeedAfterLocation"));
+    lblFirstPageFeed->setText(ParaLangText("FormParaSet_R655S_lblFirstPageFeed"));
     btnSet->setText(gSet);
     btnClose->setText(gClose);
-    Label3->setText(KeyLangText("FormParaSet_R655S_lblPhotoelectric"));
-    lblShutdownTime->setText(KeyLangText("FormParaSet_WLG36_lblPowerDown"));
-    Label2->setText(KeyLangText("FormParaSet_R655_lblFeedType"));
+    Label3->setText(ParaLangText("FormParaSet_R655S_lblPhotoelectric"));
+    lblShutdownTime->setText(ParaLangText("FormParaSet_WLG36_lblPowerDown"));
+    Label2->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
     chkSimplePairing->setText(gLang_All_00210129_14);
     RetitleSecretEdits(this);
 

@@ -1,9 +1,9 @@
 #include "FormParaSet_R955.h"
 
-#include "BlockForm.h"
 #include "ConstLang.h"
 #include "DialogKit.h"
 #include "Global.h"
+#include "ParaDialogKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "CapabilityFlags.h"
 #include "CodedCombo.h"
 #include "ConstLang.h"
-#include "DevNewPrt.h"
 #include "DeveloperMode.h"
+#include "DevNewPrt.h"
 #include "DialogKit.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
@@ -17,6 +17,7 @@
 #include "MessageBoxes.h"
 #include "NumberField.h"
 #include "OptionTables.h"
+#include "ParaDialogKit.h"
 #include "TextHelpers.h"
 #include "ZorvVar.h"
 
@@ -186,12 +187,12 @@ void TfrmParaSet_R955_2::InitLanguage() {
     pagecA->setTabText(0, gLang_All_00210091_11);
     pagecA->setTabText(1, gLang_All_00210091_11);
     lblPaperType->setText(gLang_All_00210093_11);
-    lblDensity->setText(KeyLangText("FormParaSet_R655S_lblDensity"));
-    lblFeed_after_cover_in->setText(KeyLangText("FormParaSet_R655_lblFeedType"));
-    lblSuspend_time->setText(KeyLangText("FormParaSet_R655S_lblStandBy"));
-    lblPower_off_time->setText(KeyLangText("FormParaSet_WLG36_lblPowerDown"));
-    lblFeedAfterLocation->setText(KeyLangText("FormParaSet_R655S_lblFeedAfterLocation"));
-    lblFirstPageFeed->setText(KeyLangText("FormParaSet_R655S_lblFirstPageFeed"));
+    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
+    lblFeed_after_cover_in->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
+    lblSuspend_time->setText(ParaLangText("FormParaSet_R655S_lblStandBy"));
+    lblPower_off_time->setText(ParaLangText("FormParaSet_WLG36_lblPowerDown"));
+    lblFeedAfterLocation->setText(ParaLangText("FormParaSet_R655S_lblFeedAfterLocation"));
+    lblFirstPageFeed->setText(ParaLangText("FormParaSet_R655S_lblFirstPageFeed"));
     lblProtocolType->setText(ConstText(&TConstLangV::Lang_Word_ProtocolType) +
                              ConstText(&TConstLangV::Lang_Word_Colon));
     edtlbl_Codepage->setText(gLang_All_00210218_11 + sep);
@@ -398,7 +399,7 @@ bool TfrmParaSet_R955_2::checkRows() {
         if (!rows_.refused(row))
             continue;
         ShowInfoBox(
-            ReplaceFirst(ReplaceFirst(KeyLangText(key), QStringLiteral("{0}"), QString::number(kFeedMinimum)),
+            ReplaceFirst(ReplaceFirst(ParaLangText(key), QStringLiteral("{0}"), QString::number(kFeedMinimum)),
                          QStringLiteral("{1}"), QString::number(kFeedMaximum)));
         return false;
     }
@@ -413,7 +414,7 @@ bool TfrmParaSet_R955_2::checkRows() {
             refused << rows_[row].name;
     if (!refused.isEmpty()) {
         ShowMessage(gMSG_Title_Error,
-                    KeyLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + refused.join(", "),
+                    ParaLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + refused.join(", "),
                     QMessageBox::Critical);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "Global.h"
 #include "KeyParamFrame.h"
 #include "MessageBoxes.h"
+#include "ParaDialogKit.h"
 #include "SecretEdit.h"
 #include "ZorvVar.h"
 
@@ -91,12 +92,12 @@ void T_frmParaSet_WG155::InitLanguage() {
     lblBTPWD->setText(gBTPWD);
     btnSet->setText(gSet);
     btnClose->setText(gClose);
-    lblBTNameLen->setText(KeyLangText("FormParaSet_WG155_lblBTNameLen"));
-    lblBTPWDLen->setText(KeyLangText("FormParaSet_WLG1_lblBTPWDLen"));
-    chkImportPassword->setText(KeyLangText("FormParaSet_WLG1_chkImportPassword"));
-    lblDensity->setText(KeyLangText("FormParaSet_WLG1_lblDensity"));
-    lblPowerDown->setText(KeyLangText("FormParaSet_WLG1_lblPowerDown"));
-    Label16->setText(KeyLangText("FormParaSet_WG155_lblPowerDownInfo"));
+    lblBTNameLen->setText(ParaLangText("FormParaSet_WG155_lblBTNameLen"));
+    lblBTPWDLen->setText(ParaLangText("FormParaSet_WLG1_lblBTPWDLen"));
+    chkImportPassword->setText(ParaLangText("FormParaSet_WLG1_chkImportPassword"));
+    lblDensity->setText(ParaLangText("FormParaSet_WLG1_lblDensity"));
+    lblPowerDown->setText(ParaLangText("FormParaSet_WLG1_lblPowerDown"));
+    Label16->setText(ParaLangText("FormParaSet_WG155_lblPowerDownInfo"));
     RetitleSecretEdits(this);
 }
 
@@ -174,7 +175,7 @@ void T_frmParaSet_WG155::btnSetClick() {
         return;
     }
     QString message =
-        gParaSet_OK + QStringLiteral("\r\n") + KeyLangText(pinLess() ? "msgSRP" : "_Msg_RestarPrinter");
+        gParaSet_OK + QStringLiteral("\r\n") + ParaLangText(pinLess() ? "msgSRP" : "_Msg_RestarPrinter");
     if (const QString note = NotWrittenNote(plan.notWritten); !note.isEmpty())
         message += QStringLiteral("\r\n") + note;
     ShowMessage(gMSG_Title_Warn, message, QMessageBox::Information);

@@ -1,11 +1,11 @@
 #include "FormSetArabic.h"
 
-#include "BlockForm.h"
 #include "CmdText.h"
 #include "DialogKit.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "ParaDialogKit.h"
 #include "ZorvVar.h"
 
 #include <QButtonGroup>

@@ -1,13 +1,13 @@
 #include "FormSetCodepage.h"
 
 #include "AnsiText.h"
-#include "BlockForm.h"
 #include "CodePageTables.h"
 #include "DialogKit.h"
 #include "FormHelpers.h"
 #include "FormMain_Mobile_Lists.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "ParaDialogKit.h"
 #include "PortSession.h"
 #include "ZorvVar.h"
 

@@ -7,8 +7,8 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
+#include "ParaDialogKit.h"
 #include "PrinterLibTspl.h"
-#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "Waits.h"
 
@@ -47,14 +47,10 @@ const char* const kSensorModeTexts[] = {
 
 } // namespace
 
-QString KeyLangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 QString NotWrittenNote(const QStringList& names) {
     if (names.isEmpty())
         return {};
-    return KeyLangText("FormParaSetKey_NotWritten") + QLatin1Char(' ') + names.join(QStringLiteral(", "));
+    return ParaLangText("FormParaSetKey_NotWritten") + QLatin1Char(' ') + names.join(QStringLiteral(", "));
 }
 
 bool SendKeyWrites(const std::vector<KeyWrite>& writes) {
@@ -68,7 +64,7 @@ bool CheckKeyWritePlan(const KeyWritePlan& plan) {
     }
     if (!plan.badValue.isEmpty()) {
         ShowMessage(gMSG_Title_Error,
-                    KeyLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + plan.badValue,
+                    ParaLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + plan.badValue,
                     QMessageBox::Critical);
         return false;
     }
@@ -84,7 +80,7 @@ void SetSensorModeChoices(QComboBox* combo) {
     QStringList texts;
     for (const char* key : kSensorModeTexts) {
         values << QString::number(values.size());
-        texts << KeyLangText(key);
+        texts << ParaLangText(key);
     }
     SetChoices(combo, values, texts);
 }
@@ -261,7 +257,7 @@ void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText) {
     } else {
         // The value the printer did not give stays named until the user acts.
         ShowStatus(
-            ReplaceFirst(KeyLangText("FormParaSetKey_ReadStopped"), QStringLiteral("{0}"), report.stoppedAt));
+            ReplaceFirst(ParaLangText("FormParaSetKey_ReadStopped"), QStringLiteral("{0}"), report.stoppedAt));
     }
     if (gDebugMode)
         ShowInfoBox(QStringLiteral("Test - Dt____x:") +

@@ -22,8 +22,6 @@ class QTimer;
 
 // ---- shared by every integer-key dialog -------------------------------------
 
-// A text of the language file's current section.
-QString KeyLangText(const char* key);
 // The line that names the values left unwritten (empty for none), put under a message.
 QString NotWrittenNote(const QStringList& names);
 // One setkey after the other; false at the first that is not written.
