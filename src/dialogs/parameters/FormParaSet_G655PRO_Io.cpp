@@ -190,8 +190,7 @@ bool TfrmParaSet_G655PRO::checkRows() {
         if (!rows_.refused(index(row)))
             continue;
         const G655ProRowSpec& spec = G655ProRowOf(row);
-        ShowInfoBox(ReplaceFirst(ReplaceFirst(*range, QStringLiteral("{0}"), QString::number(spec.minimum)),
-                                 QStringLiteral("{1}"), QString::number(spec.maximum)));
+        ShowInfoBox(RangeText(*range, spec.minimum, spec.maximum));
         return false;
     }
     // A mask the user gave goes out with four digits.
@@ -243,13 +242,11 @@ bool TfrmParaSet_G655PRO::planWrites() {
             planRow(spec.row);
     }
     if (!refused_.isEmpty()) {
-        ShowMessage(gMSG_Title_Error,
-                    ParaLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + refused_.join(", "),
-                    QMessageBox::Critical);
+        ShowBadValues(refused_);
         return false;
     }
     if (plan_.empty()) {
-        ShowMessage(gMSG_Title_Warn, NotWrittenNote(notWritten_), QMessageBox::Warning);
+        ShowNothingToSet(notWritten_);
         return false;
     }
     return true;
@@ -319,10 +316,7 @@ void TfrmParaSet_G655PRO::showWriteOutcome(bool written) {
         ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Information);
         return;
     }
-    const QString note = NotWrittenNote(notWritten_);
-    ShowMessage(gMSG_Title_Message,
-                note.isEmpty() ? gParaSet_OK : gParaSet_OK + QStringLiteral("\r\n") + note,
-                QMessageBox::Information);
+    ShowSetDone(notWritten_);
 }
 
 // ---- code page on its own --------------------------------------------------------------

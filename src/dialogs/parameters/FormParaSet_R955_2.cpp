@@ -18,7 +18,6 @@
 #include "NumberField.h"
 #include "OptionTables.h"
 #include "ParaDialogKit.h"
-#include "TextHelpers.h"
 #include "ZorvVar.h"
 
 #include <QComboBox>
@@ -398,9 +397,7 @@ bool TfrmParaSet_R955_2::checkRows() {
                                    std::pair{FirstPageFeed, "Lang_FirstPageFeed_Range"}}) {
         if (!rows_.refused(row))
             continue;
-        ShowInfoBox(
-            ReplaceFirst(ReplaceFirst(ParaLangText(key), QStringLiteral("{0}"), QString::number(kFeedMinimum)),
-                         QStringLiteral("{1}"), QString::number(kFeedMaximum)));
+        ShowInfoBox(RangeText(ParaLangText(key), kFeedMinimum, kFeedMaximum));
         return false;
     }
     if (rows_.refused(CommandSet)) {
@@ -413,9 +410,7 @@ bool TfrmParaSet_R955_2::checkRows() {
         if (rowShown(static_cast<Row>(row)) && rows_.refused(row))
             refused << rows_[row].name;
     if (!refused.isEmpty()) {
-        ShowMessage(gMSG_Title_Error,
-                    ParaLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + refused.join(", "),
-                    QMessageBox::Critical);
+        ShowBadValues(refused);
         return false;
     }
     return true;
@@ -451,10 +446,7 @@ bool TfrmParaSet_R955_2::WriteParams() {
         ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Information);
         return false;
     }
-    const QString note = NotWrittenNote(notWritten_);
-    ShowMessage(gMSG_Title_Message,
-                note.isEmpty() ? gParaSet_OK : gParaSet_OK + QStringLiteral("\r\n") + note,
-                QMessageBox::Information);
+    ShowSetDone(notWritten_);
     return true;
 }
 
@@ -463,7 +455,7 @@ void TfrmParaSet_R955_2::btnWriteClick() {
         return;
     PrepareWrite();
     if (plan_.empty()) {
-        ShowMessage(gMSG_Title_Warn, NotWrittenNote(notWritten_), QMessageBox::Warning);
+        ShowNothingToSet(notWritten_);
         return;
     }
     if (!WriteParams())

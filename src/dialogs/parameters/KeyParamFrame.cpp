@@ -47,12 +47,6 @@ const char* const kSensorModeTexts[] = {
 
 } // namespace
 
-QString NotWrittenNote(const QStringList& names) {
-    if (names.isEmpty())
-        return {};
-    return ParaLangText("FormParaSetKey_NotWritten") + QLatin1Char(' ') + names.join(QStringLiteral(", "));
-}
-
 bool SendKeyWrites(const std::vector<KeyWrite>& writes) {
     return std::all_of(writes.begin(), writes.end(), SendKeyWrite);
 }
@@ -63,13 +57,11 @@ bool CheckKeyWritePlan(const KeyWritePlan& plan) {
         return false;
     }
     if (!plan.badValue.isEmpty()) {
-        ShowMessage(gMSG_Title_Error,
-                    ParaLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + plan.badValue,
-                    QMessageBox::Critical);
+        ShowBadValues({plan.badValue});
         return false;
     }
     if (plan.writes.empty()) {
-        ShowMessage(gMSG_Title_Warn, NotWrittenNote(plan.notWritten), QMessageBox::Warning);
+        ShowNothingToSet(plan.notWritten);
         return false;
     }
     return true;
@@ -327,9 +319,6 @@ void KeyParamFrame::writeAll() {
         ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
         return;
     }
-    const QString note = NotWrittenNote(plan.notWritten);
-    ShowMessage(gMSG_Title_Message,
-                note.isEmpty() ? gParaSet_OK : gParaSet_OK + QStringLiteral("\r\n") + note,
-                QMessageBox::Information);
+    ShowSetDone(plan.notWritten);
     accept();
 }

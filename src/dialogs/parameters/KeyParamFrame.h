@@ -22,8 +22,6 @@ class QTimer;
 
 // ---- shared by every integer-key dialog -------------------------------------
 
-// The line that names the values left unwritten (empty for none), put under a message.
-QString NotWrittenNote(const QStringList& names);
 // One setkey after the other; false at the first that is not written.
 bool SendKeyWrites(const std::vector<KeyWrite>& writes);
 // The error boxes of a plan the printer cannot be given (a PIN without 4

@@ -1,7 +1,9 @@
 #include "ParaDialogKit.h"
 
 #include "Global.h"
+#include "MessageBoxes.h"
 #include "SettingsFiles.h"
+#include "TextHelpers.h"
 
 QString ParaLangText(const char* key) {
     return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
@@ -12,4 +14,32 @@ QStringList ParaLangTexts(std::initializer_list<const char*> keys) {
     for (const char* key : keys)
         texts << ParaLangText(key);
     return texts;
+}
+
+QString NotWrittenNote(const QStringList& names) {
+    if (names.isEmpty())
+        return {};
+    return ParaLangText("FormParaSetKey_NotWritten") + QLatin1Char(' ') + names.join(QStringLiteral(", "));
+}
+
+void ShowSetDone(const QStringList& notWritten) {
+    const QString note = NotWrittenNote(notWritten);
+    ShowMessage(gMSG_Title_Message,
+                note.isEmpty() ? gParaSet_OK : gParaSet_OK + QStringLiteral("\r\n") + note,
+                QMessageBox::Information);
+}
+
+void ShowNothingToSet(const QStringList& notWritten) {
+    ShowMessage(gMSG_Title_Warn, NotWrittenNote(notWritten), QMessageBox::Warning);
+}
+
+void ShowBadValues(const QStringList& names) {
+    ShowMessage(gMSG_Title_Error,
+                ParaLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + names.join(QStringLiteral(", ")),
+                QMessageBox::Critical);
+}
+
+QString RangeText(const QString& text, std::int64_t minimum, std::int64_t maximum) {
+    return ReplaceFirst(ReplaceFirst(text, QStringLiteral("{0}"), QString::number(minimum)),
+                        QStringLiteral("{1}"), QString::number(maximum));
 }

@@ -4,9 +4,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <initializer_list>
 
 // A language text of the current language ("" for a missing key).
 QString ParaLangText(const char* key);
 // The texts of the keys, in order.
 QStringList ParaLangTexts(std::initializer_list<const char*> keys);
+
+// ---- the outcome of a write of several values -------------------------------
+
+// The line that names the values left unwritten (empty for none), put under a message.
+QString NotWrittenNote(const QStringList& names);
+// The parameters were set: the message, with the values left unwritten under it.
+void ShowSetDone(const QStringList& notWritten);
+// Nothing could be written: the warning names the values without a value.
+void ShowNothingToSet(const QStringList& notWritten);
+// The values that do not fit their keys: the error box names them.
+void ShowBadValues(const QStringList& names);
+// A range text with its limits put in for "{0}" and "{1}".
+QString RangeText(const QString& text, std::int64_t minimum, std::int64_t maximum);
