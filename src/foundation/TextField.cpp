@@ -35,3 +35,15 @@ private:
 void SetTextField(QLineEdit* edit, int maxLength, bool (*allowed)(QChar)) {
     edit->setValidator(new LimitedTextValidator(edit, maxLength, allowed));
 }
+
+bool IsDigitChar(QChar ch) {
+    return ch >= u'0' && ch <= u'9';
+}
+
+bool IsHexChar(QChar ch) {
+    return IsDigitChar(ch) || (ch >= u'A' && ch <= u'F') || (ch >= u'a' && ch <= u'f');
+}
+
+bool IsNameChar(QChar ch) {
+    return ch.unicode() >= 33 && ch.unicode() <= 126;
+}

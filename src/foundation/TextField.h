@@ -9,3 +9,9 @@ class QLineEdit;
 
 // allowed null: any character.
 void SetTextField(QLineEdit* edit, int maxLength, bool (*allowed)(QChar));
+
+// Character tests for such edits.
+bool IsDigitChar(QChar ch); // 0 to 9
+bool IsHexChar(QChar ch);   // 0 to 9, A to F, a to f
+// The printable ASCII codes 33 to 126: no blank, no control character.
+bool IsNameChar(QChar ch);

@@ -33,6 +33,25 @@ TEST(TextField, TypedAndPastedTextPassTheSameCheck) {
     }
 }
 
+TEST(TextField, CharacterTestsTakeTheirOwnCodesOnly) {
+    const struct {
+        char16_t ch;
+        bool digit, hex, name;
+    } cases[] = {
+        {u'0', true, true, true},         {u'9', true, true, true},    {u'a', false, true, true},
+        {u'F', false, true, true},        {u'g', false, false, true},  {u'G', false, false, true},
+        {u'!', false, false, true},       {u'~', false, false, true},  {u' ', false, false, false},
+        {0x7F, false, false, false},      {0x1F, false, false, false}, {u'\u00e9', false, false, false},
+        {u'\u4e2d', false, false, false},
+    };
+    for (const auto& c : cases) {
+        const QChar ch(c.ch);
+        EXPECT_EQ(IsDigitChar(ch), c.digit) << int(c.ch);
+        EXPECT_EQ(IsHexChar(ch), c.hex) << int(c.ch);
+        EXPECT_EQ(IsNameChar(ch), c.name) << int(c.ch);
+    }
+}
+
 TEST(TextField, ALongerTextGivenByCodeIsKeptAndMayBeShortened) {
     QLineEdit edit;
     SetTextField(&edit, 3, nullptr);

@@ -17,6 +17,7 @@
 #include "OptionTables.h"
 #include "ParaDialogKit.h"
 #include "SecretEdit.h"
+#include "TextField.h"
 #include "TextHelpers.h"
 #include "ZorvVar.h"
 
@@ -204,10 +205,10 @@ void TfrmParaSet_G655PRO::buildControls() {
     tmA->setObjectName(QStringLiteral("tmA"));
     tmA->setSingleShot(true);
 
-    InstallLimitedEdit(txtBTName, kBtNameLength, &TZorvVar::IsKeyPrintable);
-    InstallLimitedEdit(txtBTPWD, kG655ProPinLength, &TZorvVar::IsKeyDigit);
+    SetTextField(txtBTName, kBtNameLength, &TZorvVar::IsKeyPrintable);
+    SetTextField(txtBTPWD, kG655ProPinLength, IsDigitChar);
     MakeSecretEdit(txtBTPWD);
-    InstallLimitedEdit(edtSvcmask, kG655ProSvcMaskLength, &TZorvVar::IsKeyHex);
+    SetTextField(edtSvcmask, kG655ProSvcMaskLength, IsHexChar);
     for (const G655ProRow row : {G655ProRow::FeedAfterLocation, G655ProRow::FirstPageFeed}) {
         const G655ProRowSpec& spec = G655ProRowOf(row);
         SetNumberField(findChild<QLineEdit*>(QString::fromLatin1(spec.control)), spec.minimum, spec.maximum);

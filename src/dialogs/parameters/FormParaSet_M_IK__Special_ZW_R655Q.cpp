@@ -9,6 +9,7 @@
 #include "ModelNames.h"
 #include "ParaDialogKit.h"
 #include "SecretEdit.h"
+#include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -45,7 +46,7 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::buildControls() {
     QWidget* rows = pnlUserParaA;
     lblBTPWD = MakeNamed<QLabel>(rows, "lblBTPWD");
     txtBTPWD = MakeNamed<QLineEdit>(rows, "txtBTPWD");
-    InstallLimitedEdit(txtBTPWD, 4, IsPinChar);
+    SetTextField(txtBTPWD, 4, IsDigitChar);
     QCheckBox* showPin = MakeSecretEdit(txtBTPWD);
     lblBTPWDLen = MakeNamed<QLabel>(rows, "lblBTPWDLen");
     chkSimplePairing = MakeNamed<QCheckBox>(rows, "chkSimplePairing");

@@ -10,6 +10,7 @@
 #include "ParaDialogKit.h"
 #include "PrinterLib.h"
 #include "SecretEdit.h"
+#include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -100,11 +101,11 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::buildControls() {
     QWidget* rows = pnlUserParaA;
     lblBTName = MakeNamed<QLabel>(rows, "lblBTName");
     txtBTName = MakeNamed<QLineEdit>(rows, "txtBTName");
-    InstallLimitedEdit(txtBTName, kBtNameLength, nullptr);
+    SetTextField(txtBTName, kBtNameLength, nullptr);
     lblBTNameLen = MakeNamed<QLabel>(rows, "lblBTNameLen");
     lblBTPWD = MakeNamed<QLabel>(rows, "lblBTPWD");
     txtBTPWD = MakeNamed<QLineEdit>(rows, "txtBTPWD");
-    InstallLimitedEdit(txtBTPWD, 4, IsPinChar);
+    SetTextField(txtBTPWD, 4, IsDigitChar);
     MakeSecretEdit(txtBTPWD);
     lblBTPWDLen = MakeNamed<QLabel>(rows, "lblBTPWDLen");
     lblSimplePairing = MakeNamed<QLabel>(rows, "lblSimplePairing");

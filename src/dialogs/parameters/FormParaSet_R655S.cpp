@@ -7,6 +7,7 @@
 #include "LangTextTable.h"
 #include "ParaDialogKit.h"
 #include "SecretEdit.h"
+#include "TextField.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>
@@ -42,10 +43,10 @@ void T_frmParaSet_R655S::buildControls() {
     QWidget* rows = pnlUserParaA;
     lblBtName = MakeNamed<QLabel>(rows, "lblBtName");
     edtBtName = MakeNamed<QLineEdit>(rows, "edtBtName");
-    InstallLimitedEdit(edtBtName, kBtNameLength, nullptr);
+    SetTextField(edtBtName, kBtNameLength, nullptr);
     lblBTPWD = MakeNamed<QLabel>(rows, "lblBTPWD");
     txtBTPWD = MakeNamed<QLineEdit>(rows, "txtBTPWD");
-    InstallLimitedEdit(txtBTPWD, 4, IsPinChar);
+    SetTextField(txtBTPWD, 4, IsDigitChar);
     MakeSecretEdit(txtBTPWD);
     lblBTPWDLen = MakeNamed<QLabel>(rows, "lblBTPWDLen");
     chkSimplePairing = MakeNamed<QCheckBox>(rows, "chkSimplePairing");

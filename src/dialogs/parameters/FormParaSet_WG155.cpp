@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ParaDialogKit.h"
 #include "SecretEdit.h"
+#include "TextField.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>
@@ -39,11 +40,11 @@ T_frmParaSet_WG155::T_frmParaSet_WG155() : port_(KeyPortRule()) {
     pnlRows_ = MakeNamed<QWidget>(this, "pnlRows");
     lblBTName = MakeNamed<QLabel>(pnlRows_, "lblBTName");
     txtBTName = MakeNamed<QLineEdit>(pnlRows_, "txtBTName");
-    InstallLimitedEdit(txtBTName, kNameLength, IsNameChar);
+    SetTextField(txtBTName, kNameLength, IsNameChar);
     lblBTNameLen = MakeNamed<QLabel>(pnlRows_, "lblBTNameLen");
     lblBTPWD = MakeNamed<QLabel>(pnlRows_, "lblBTPWD");
     txtBTPWD = MakeNamed<QLineEdit>(pnlRows_, "txtBTPWD");
-    InstallLimitedEdit(txtBTPWD, 4, IsPinChar);
+    SetTextField(txtBTPWD, 4, IsDigitChar);
     QCheckBox* showPin = MakeSecretEdit(txtBTPWD);
     lblBTPWDLen = MakeNamed<QLabel>(pnlRows_, "lblBTPWDLen");
     chkImportPassword = MakeNamed<QCheckBox>(pnlRows_, "chkImportPassword");

@@ -4,7 +4,6 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "NumberField.h"
-#include "TextField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,14 +158,3 @@ void InstallNumberEdit(QLineEdit* edit, std::int64_t minimum, std::int64_t maxim
     new ClampOnLeave(edit, minimum, maximum);
 }
 
-void InstallLimitedEdit(QLineEdit* edit, int maxLength, bool (*allowed)(QChar)) {
-    SetTextField(edit, maxLength, allowed);
-}
-
-bool IsPinChar(QChar ch) {
-    return ch >= u'0' && ch <= u'9';
-}
-
-bool IsNameChar(QChar ch) {
-    return ch.unicode() >= 33 && ch.unicode() <= 126;
-}

@@ -170,8 +170,3 @@ QString ClampNumberText(const QString& text, std::int64_t minimum, std::int64_t 
 // The number edits of the family: digits (a minus sign when the minimum is
 // below zero) within the limits for typed and pasted text, clamped when left.
 void InstallNumberEdit(QLineEdit* edit, std::int64_t minimum, std::int64_t maximum);
-// Text edits: each character must pass the test (null: any); typing stops at maxLength,
-// while a longer text the printer gave is shown whole and may be shortened.
-void InstallLimitedEdit(QLineEdit* edit, int maxLength, bool (*allowed)(QChar));
-bool IsPinChar(QChar ch);  // digits
-bool IsNameChar(QChar ch); // the printable codes 33 to 127 (no blank)

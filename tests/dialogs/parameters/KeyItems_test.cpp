@@ -2,6 +2,7 @@
 // tests, the lookup of a printer number in a list, the clamp of a number edit.
 #include "Global.h"
 #include "KeyItems.h"
+#include "TextField.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -101,7 +102,7 @@ TEST(KeyItems, EditsTakeWhatTheirRuleAllowsAndSettleWhenLeft) {
     EXPECT_EQ(minutes.text(), "5");
 
     QLineEdit pin;
-    InstallLimitedEdit(&pin, 4, IsPinChar);
+    SetTextField(&pin, 4, IsDigitChar);
     pin.show();
     QTest::keyClicks(&pin, "12a345");
     EXPECT_EQ(pin.text(), "1234");
@@ -113,7 +114,7 @@ TEST(KeyItems, EditsTakeWhatTheirRuleAllowsAndSettleWhenLeft) {
     EXPECT_EQ(pin.text(), "12345") << "but not lengthened";
 
     QLineEdit name;
-    InstallLimitedEdit(&name, 15, IsNameChar);
+    SetTextField(&name, 15, IsNameChar);
     name.show();
     QTest::keyClicks(&name, "Desk 2");
     EXPECT_EQ(name.text(), "Desk2");
