@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 class LimitedTextValidator : public QValidator {
@@ -15,16 +17,31 @@ public:
     }
 
     State validate(QString& input, int&) const override {
-        if (allowed_ != nullptr)
-            for (const QChar ch : input)
-                if (!allowed_(ch))
-                    return Invalid;
-        if (input.size() <= maxLength_)
-            return Acceptable;
-        return input.size() < current_.size() ? Intermediate : Invalid;
+        if (!allFit(broughtIn(input)))
+            return Invalid;
+        if (input.size() > maxLength_ && input.size() >= current_.size())
+            return Invalid;
+        return input.size() <= maxLength_ && allFit(input) ? Acceptable : Intermediate;
     }
 
 private:
+    // The part of the input that is not in the text before the change: what
+    // was typed or pasted.
+    QStringView broughtIn(const QString& input) const {
+        const qsizetype shorter = std::min(input.size(), current_.size());
+        qsizetype head = 0;
+        while (head < shorter && input[head] == current_[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head &&
+               input[input.size() - 1 - tail] == current_[current_.size() - 1 - tail])
+            ++tail;
+        return QStringView(input).mid(head, input.size() - head - tail);
+    }
+    bool allFit(QStringView text) const {
+        return allowed_ == nullptr || std::all_of(text.begin(), text.end(), allowed_);
+    }
+
     int maxLength_;
     bool (*allowed_)(QChar);
     QString current_;

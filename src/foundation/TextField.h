@@ -1,8 +1,9 @@
 #pragma once
 // Edits that take text within limits. A validator refuses a character that
 // fails the test and growth beyond the limit, for typed and pasted text
-// alike; a longer text given by code (a value read back from the printer) is
-// shown whole and may still be shortened.
+// alike; a text given by code (a value read back from the printer) is shown
+// whole, even when longer or holding characters the test refuses, and may
+// still be shortened: only what a change brings in is tested.
 #include <QChar>
 
 class QLineEdit;

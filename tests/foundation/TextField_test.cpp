@@ -64,4 +64,24 @@ TEST(TextField, ALongerTextGivenByCodeIsKeptAndMayBeShortened) {
     EXPECT_EQ(edit.text(), "read bac");
 }
 
+TEST(TextField, ATextGivenByCodeKeepsCharactersTheTestRefusesAndNewOnesAreTested) {
+    QLineEdit edit;
+    SetTextField(&edit, 8, NoComma);
+    edit.show();
+    edit.setText("a,b");
+    EXPECT_EQ(edit.text(), "a,b");
+    QTest::keyClicks(&edit, "c,d");
+    EXPECT_EQ(edit.text(), "a,bcd") << "typed characters are tested, the ones read back stay";
+    EXPECT_FALSE(edit.hasAcceptableInput()) << "the text still holds a refused character";
+    QApplication::clipboard()->setText("x,y");
+    edit.paste();
+    EXPECT_EQ(edit.text(), "a,bcd") << "pasted text is tested alike";
+    edit.home(false);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), ",bcd");
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), "bcd");
+    EXPECT_TRUE(edit.hasAcceptableInput());
+}
+
 } // namespace
