@@ -10,18 +10,26 @@ namespace {
 class LimitedTextValidator : public QValidator {
 public:
     LimitedTextValidator(QLineEdit* edit, int maxLength, bool (*allowed)(QChar))
-        : QValidator(edit), maxLength_(maxLength), allowed_(allowed), current_(edit->text()) {
+        : QValidator(edit), edit_(edit), maxLength_(maxLength), allowed_(allowed), current_(edit->text()) {
         // The text before a change, whoever made it: the edit already holds
         // the new text while it is validated.
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { current_ = text; });
     }
 
     State validate(QString& input, int&) const override {
+        // A text given by code leaves the edit nothing to undo. It is taken
+        // whole, never refused: a refused text would let the edit keep the
+        // user's next change unchecked. Its signals may be blocked, so it is
+        // noted here as the text the next change starts from.
+        if (!edit_->isUndoAvailable()) {
+            current_ = input;
+            return fits(input) ? Acceptable : Intermediate;
+        }
         if (!allFit(broughtIn(input)))
             return Invalid;
         if (input.size() > maxLength_ && input.size() >= current_.size())
             return Invalid;
-        return input.size() <= maxLength_ && allFit(input) ? Acceptable : Intermediate;
+        return fits(input) ? Acceptable : Intermediate;
     }
 
 private:
@@ -41,10 +49,12 @@ private:
     bool allFit(QStringView text) const {
         return allowed_ == nullptr || std::all_of(text.begin(), text.end(), allowed_);
     }
+    bool fits(const QString& text) const { return text.size() <= maxLength_ && allFit(text); }
 
+    const QLineEdit* edit_;
     int maxLength_;
     bool (*allowed_)(QChar);
-    QString current_;
+    mutable QString current_;
 };
 
 } // namespace

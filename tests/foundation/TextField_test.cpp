@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ TEST(TextField, TypedAndPastedTextPassTheSameCheck) {
     QLineEdit edit;
     SetTextField(&edit, 5, NoComma);
     edit.show();
-    QTest::keyClicks(&edit, "ab,cdefg");
-    EXPECT_EQ(edit.text(), "abcde");
+    QTest::keyClicks(&edit, ",ab,cdefg");
+    EXPECT_EQ(edit.text(), "abcde") << "the first key of a new edit is tested too";
 
     struct Case {
         const char* pasted;
@@ -82,6 +83,28 @@ TEST(TextField, ATextGivenByCodeKeepsCharactersTheTestRefusesAndNewOnesAreTested
     QTest::keyClick(&edit, Qt::Key_Delete);
     EXPECT_EQ(edit.text(), "bcd");
     EXPECT_TRUE(edit.hasAcceptableInput());
+}
+
+TEST(TextField, TheFirstChangeAfterATextGivenByCodeIsTestedToo) {
+    QLineEdit edit;
+    SetTextField(&edit, 3, NoComma);
+    edit.show();
+    edit.setText("read back");
+    QTest::keyClicks(&edit, "k");
+    EXPECT_EQ(edit.text(), "read back") << "no longer than it was";
+
+    // A text put in with the edit's signals blocked counts alike.
+    {
+        const QSignalBlocker quiet(&edit);
+        edit.setText("a,bcd");
+    }
+    QTest::keyClicks(&edit, "e");
+    EXPECT_EQ(edit.text(), "a,bcd");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "a,bc") << "it may be shortened";
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClicks(&edit, ",");
+    EXPECT_EQ(edit.text(), "a,b") << "a typed character is tested";
 }
 
 } // namespace
