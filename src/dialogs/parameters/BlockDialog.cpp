@@ -8,6 +8,7 @@
 #include "NumberField.h"
 #include "ParaBlock.h"
 #include "SettingsFiles.h"
+#include "TextField.h"
 #include "ZorvVar.h"
 
 #include <QEvent>
@@ -17,27 +18,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr int kCloseAfterFailedReadMs = 100;
 
-// Typed and pasted text pass when every character fits the rule and the
-// text is not longer than the limit.
-class TextRuleValidator : public QValidator {
-public:
-    TextRuleValidator(TextRule rule, int maxChars, QObject* parent)
-        : QValidator(parent), rule_(rule), maxChars_(maxChars) {}
-    State validate(QString& input, int&) const override {
-        return TextFitsRule(input, rule_, maxChars_) ? Acceptable : Invalid;
-    }
-
-private:
-    TextRule rule_;
-    int maxChars_;
-};
+// A text field's limit for its edit; 0 is none.
+int EditLimit(int maxChars) {
+    return maxChars > 0 ? maxChars : std::numeric_limits<int>::max();
+}
 
 bool IsNumberEdit(const BlockRow& row) {
     return row.field.kind == FieldKind::Number || row.field.kind == FieldKind::Address;
@@ -142,17 +133,17 @@ void ParaBlockDialog::bindEdit(QLineEdit* edit, const BlockRow& row) {
         break;
     case TextRule::Any:
     case TextRule::Hex:
-        edit->setValidator(new TextRuleValidator(row.field.rule, row.field.maxChars, edit));
+        SetTextField(edit, EditLimit(row.field.maxChars), RuleCharTest(row.field.rule));
         break;
     }
 }
 
 void ParaBlockDialog::CheckImportBTN(QLineEdit* edit, int maxChars) {
-    edit->setValidator(new TextRuleValidator(TextRule::Name, maxChars, edit));
+    SetTextField(edit, EditLimit(maxChars), IsNameChar);
 }
 
 void ParaBlockDialog::CheckImportBTP(QLineEdit* edit, int maxChars) {
-    edit->setValidator(new TextRuleValidator(TextRule::Digits, maxChars, edit));
+    SetTextField(edit, EditLimit(maxChars), IsDigitChar);
 }
 
 void ParaBlockDialog::CheckImportNumber(QLineEdit* edit, const BlockField& field) {

@@ -72,9 +72,9 @@ public:
     void btnSetClick();
     void btnCloseClick();
     void Timer1Timer();
-    // Input rules of the edits (typed and pasted text alike): the name rule
-    // (codes 33 to 127), the PIN rule (digits) and the number rule (digits
-    // within the edit's limits).
+    // Input rules of the edits, typed and pasted text alike: the name rule
+    // (printable ASCII without the blank), the PIN rule (digits) and the
+    // number rule (digits within the edit's limits).
     void CheckImportBTN(QLineEdit* edit, int maxChars);
     void CheckImportBTP(QLineEdit* edit, int maxChars);
     void CheckImportNumber(QLineEdit* edit, const BlockField& field);
@@ -122,7 +122,9 @@ protected:
     virtual bool checkPin();
     // After the write and its message: by default the dialog closes.
     virtual void afterWrite(bool written);
-    // Binds the input rule of a row's edit; a dialog may bind its own.
+    // Binds the input rule of a row's edit; a dialog may bind its own. A text
+    // edit takes its rule's characters up to its limit; a text read back is
+    // shown whole and may be shortened, never lengthened past the limit.
     virtual void bindEdit(QLineEdit* edit, const BlockRow& row);
 
     BlockForm& form() { return *form_; }

@@ -2,6 +2,7 @@
 
 #include "NumberField.h"
 #include "ParamCodecs.h"
+#include "TextField.h"
 
 #include <algorithm>
 
@@ -65,26 +66,25 @@ bool EncodeAddress(const BlockField& field, const FieldShown& shown, BArr& block
 
 } // namespace
 
-bool CharFitsRule(QChar ch, TextRule rule) {
-    const char16_t code = ch.unicode();
+CharTest RuleCharTest(TextRule rule) {
     switch (rule) {
     case TextRule::Any:
-        return true;
+        break;
     case TextRule::Name:
-        return code >= 33 && code <= 127;
+        return IsNameChar;
     case TextRule::Digits:
-        return code >= u'0' && code <= u'9';
+        return IsDigitChar;
     case TextRule::Hex:
-        return (code >= u'0' && code <= u'9') || (code >= u'A' && code <= u'F') ||
-               (code >= u'a' && code <= u'f');
+        return IsHexChar;
     }
-    return false;
+    return nullptr;
 }
 
 bool TextFitsRule(const QString& text, TextRule rule, int maxChars) {
     if (maxChars > 0 && text.size() > maxChars)
         return false;
-    return std::all_of(text.begin(), text.end(), [rule](QChar ch) { return CharFitsRule(ch, rule); });
+    const CharTest test = RuleCharTest(rule);
+    return test == nullptr || std::all_of(text.begin(), text.end(), test);
 }
 
 BlockField BlockText(int offset, int writeWidth, int readWidth, int maxChars, TextRule rule) {

@@ -23,11 +23,13 @@
 // The characters a text edit takes, typed and pasted alike.
 enum class TextRule {
     Any,    // every character
-    Name,   // codes 33 to 127: no blank, no control character
+    Name,   // the printable ASCII codes 33 to 126: no blank, no control character
     Digits, // 0 to 9
     Hex,    // 0 to 9, A to F, a to f
 };
-bool CharFitsRule(QChar ch, TextRule rule);
+// The rule's character test, for the edit's validator; null for Any.
+using CharTest = bool (*)(QChar);
+CharTest RuleCharTest(TextRule rule);
 // Every character fits and there are at most maxChars of them (0: no limit).
 bool TextFitsRule(const QString& text, TextRule rule, int maxChars);
 

@@ -180,6 +180,38 @@ TEST_F(KDialogs, APinOfThreeDigitsIsRefusedAndNothingIsSent) {
     EXPECT_TRUE(printer.writtenParaBlock().empty());
 }
 
+TEST_F(KDialogs, ANameLongerThanTheEditTakesIsShownWholeAndMayOnlyBeShortened) {
+    // The printer holds 14 characters and a blank; the edit takes 10 without blanks.
+    const BArr golden = Golden({{10, Text("Kiosk Terminal", 16)}});
+    printer.setParaBlock(golden);
+    startWithPrinter(kK655Model);
+    openParameters("T_frmParaSet_K655", [&](QDialog& d) {
+        auto* name = control<QLineEdit>(d, "txtBTName");
+        EXPECT_EQ(name->text(), "Kiosk Terminal");
+        name->end(false);
+        QTest::keyClicks(name, "s");
+        EXPECT_EQ(name->text(), "Kiosk Terminal") << "no longer than it was";
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(name, Qt::Key_Backspace);
+        EXPECT_EQ(name->text(), "Kiosk Term") << "the blank read back stays while the text is shortened";
+        QTest::keyClicks(name, " x");
+        EXPECT_EQ(name->text(), "Kiosk Term") << "a typed blank is refused, and the limit is reached";
+        name->home(false);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(name, Qt::Key_Delete);
+        QTest::keyClicks(name, "Till");
+        EXPECT_EQ(name->text(), "Till Term");
+        clickSet(d);
+        EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_BTName") + " " +
+                                 text("FormParaSet_K355_lblBTNameLen"))
+            << "the name rule still holds for what is written";
+        name->setText("KioskTerm");
+        clickSet(d);
+    });
+    settle();
+    EXPECT_EQ(printer.writtenParaBlock(), Patched(golden, {{10, Text("KioskTerm", 16)}}));
+}
+
 TEST_F(KDialogs, NumbersAreClampedOnLeavingTheirEdit) {
     printer.setParaBlock(KGolden());
     startWithPrinter(kK655Model);
