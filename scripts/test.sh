@@ -3,7 +3,7 @@
 # suite (each test in a process of its own), then each test program once more
 # as one process with its tests in a shuffled order (every test must pass
 # whatever ran before it), then the tests of outside-input decoders again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the download
+# under AddressSanitizer and UndefinedBehaviorSanitizer (the dialogs' among them), then the download
 # transfers and the font manager's worker threads under ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,8 +24,20 @@ done < "$root/build/test_programs.txt"
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON \
       -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF
-cmake --build "$root/build-asan" -j "$jobs" --target test_platform test_foundation test_printer_link
+cmake --build "$root/build-asan" -j "$jobs" --target test_platform test_foundation test_printer_link \
+      test_dialogs_parameters test_dialogs_wireless test_dialogs_downloads
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -L decoder)
+# The dialogs' decoders: parameter blocks and setting answers, Wi-Fi values and
+# scan lists, RFID answers, certificate files, font and file listings, pack
+# acknowledgements.
+while read -r program filter; do
+    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+        "$root/build-asan/tests/dialogs/$program/test_dialogs_$program" --gtest_filter="$filter" --gtest_brief=1
+done <<'DECODERS'
+parameters BlockFields.*:BlockCodecs.*:ArabicModeAnswer.*
+wireless RfidReplies.*:PemBlock.*:Pkcs12Split.*:WifiValues.*:WifiItems.*:TObj_Ult_WifiAManage.*:ParseDecimalReply.*:DecodeWifiScanReply.*
+downloads CrcPack*:SumPack*:FontList.*:EscAnswers.*:RasterBytes.*:Parse*
+DECODERS
 
 # The packet transfers, the font manager's worker threads and the dialogs that
 # drive them. Qt is not instrumented: the calls it makes are not watched
