@@ -517,7 +517,7 @@ void T_frmPrinterManage::btnOKClick() {
 bool T_frmPrinterManage::SaveEntry(const QString& line, QString& error) {
     const QString path = PrinterListPath();
     if (!QFile::exists(path)) {
-        error = QStringLiteral("PrinterList.txt") + gErr_FileNotExist;
+        error = QStringLiteral("PrinterList.txt: ") + gErr_FileNotExist;
         return false;
     }
     if (Mode == QLatin1String("Modify"))

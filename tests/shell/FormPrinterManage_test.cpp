@@ -194,7 +194,7 @@ TEST_F(PrinterEntryDialog, OkWithoutAListFileWritesNothing) {
     ChooseModel(*dialog, "q68r"); // offered, in another case
     Click(dialog->btnOK);
     EXPECT_EQ(boxes.last().title, "Error");
-    EXPECT_EQ(boxes.last().text, "PrinterList.txt does not exist");
+    EXPECT_EQ(boxes.last().text, "PrinterList.txt: The file does not exist.");
     EXPECT_FALSE(dialog->Saved);
     EXPECT_FALSE(QFile::exists(listPath()));
 }

@@ -31,7 +31,7 @@ protected:
         gConnectOK = "Connected";
         gErr_CreatePrinter = "Cannot create printer";
         gErr_OpenPort = "Cannot open port";
-        gErr_FileNotExist = " does not exist";
+        gErr_FileNotExist = "The file does not exist.";
         gClose = "Close";
         gPrinterNameList = QStringList{"Q68R", "ZW-G655PRO", "KOBRE", "NB952"};
         gSelectedIp.clear();
