@@ -107,7 +107,9 @@ TEST_F(FontManager, AFontGoesToTheFlashAndTheListIsReadAgain) {
         EXPECT_EQ(rows(dialog), QStringList{text("FormDLFile_cmbLakeBoart2") + "|Serif.ttf"});
         EXPECT_EQ(control<QLabel>(dialog, "lblSpace_Font")->text(), spaceText("999000", "1000"));
         EXPECT_EQ(control<QPushButton>(dialog, "btnDLFont")->text(), text("msgDL"));
-        EXPECT_TRUE(control<QPushButton>(dialog, "btnReadFont")->isEnabled());
+        // The success box may come before both workers have ended; the
+        // list buttons come back once they have.
+        EXPECT_TRUE(waitFor([&] { return control<QPushButton>(dialog, "btnReadFont")->isEnabled(); }));
     });
     press("btnDownloadUserFont");
     EXPECT_EQ(store.fonts().at("E_Serif.ttf"), fileBytes(path));
