@@ -2,9 +2,10 @@
 # Installs what is missing, builds everything and runs every test: the full
 # suite (each test in a process of its own), then each test program once more
 # as one process with its tests in a shuffled order (every test must pass
-# whatever ran before it), then the tests of outside-input decoders again
-# under AddressSanitizer and UndefinedBehaviorSanitizer (the dialogs' among them), then the download
-# transfers and the font manager's worker threads under ThreadSanitizer.
+# whatever ran before it), then the tests of outside-input decoders again,
+# the dialogs' among them, under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the download transfers and the font manager's worker threads under
+# ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
