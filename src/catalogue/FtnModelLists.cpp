@@ -252,8 +252,8 @@ constexpr QLatin1String WifiModeSwapModels(",UG155,L6,UG355,UG625,SJ308,SG8,SG8L
 constexpr QLatin1String WifiProModels("," ZN_ZW_G655PRO ",KOBRE,ZW-G6 PRO,eKSAR G6Pro,");
 constexpr QLatin1String WifiPortModels(",WV6 PRO," ZN_ZW_G655PRO ",ZW-G6 PRO,eKSAR G6Pro,KOBRE,");
 constexpr QLatin1String WifiEapModels(",eKSAR G6Pro,," ZN_ZW_G655PRO ",KOBRE,");
-constexpr QLatin1String WifiMaskNetOrderModels(",UG155,UG355,UG625,L6,SJ308,SG8,SG8L,," ZN_ZW_G655PRO "," ZN_ZW_R955
-                                               ",W95,TWRC90," ZN_ZW_G365 "," ZN_ZW_K655
+constexpr QLatin1String WifiMaskNetOrderModels(",UG155,UG355,UG625,L6,SJ308,SG8,SG8L,," ZN_ZW_G655PRO
+                                               "," ZN_ZW_R955 ",W95,TWRC90," ZN_ZW_G365 "," ZN_ZW_K655
                                                ",ZW-G6 PRO,L6,WV6 PRO,SJ308,SG8,SG8L,eKSAR G6Pro,KOBRE,");
 constexpr QLatin1String WifiSaveAgainModels(",UG155,L6,SJ308,SG8,SG8L,");
 constexpr QLatin1String WifiNeeded2Models(",SG8L,SG8,");

@@ -26,9 +26,8 @@ bool RegisterStateReset(StateLayer layer, StateReset reset) {
 
 void ResetProgramState() {
     std::vector<Registration> ordered = registrations();
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Registration& a, const Registration& b) {
-        return a.layer > b.layer;
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Registration& a, const Registration& b) { return a.layer > b.layer; });
     for (const Registration& registration : ordered)
         registration.reset();
 }

@@ -54,7 +54,8 @@ TEST(ModelLists, MembershipTests) {
         EXPECT_EQ(InCommaList(c.model, c.list), c.framed);
         EXPECT_EQ(IsModelFollowedByComma(c.model, c.list), c.followedByComma) << c.model << " in " << c.list;
         EXPECT_EQ(IsModelInText(c.model, c.list), c.inText) << c.model << " in " << c.list;
-        EXPECT_EQ(IsModelFollowedByCommaNoCase(c.model, c.list), c.followedNoCase) << c.model << " in " << c.list;
+        EXPECT_EQ(IsModelFollowedByCommaNoCase(c.model, c.list), c.followedNoCase)
+            << c.model << " in " << c.list;
     }
     const RestoreTexts restore{&gFeatureModel};
     gFeatureModel = "";

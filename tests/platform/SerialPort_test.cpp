@@ -73,7 +73,7 @@ TEST(DeviceOpen, RefusalsBecomeNotFoundOrBusy) {
         int error;
         int result;
     } cases[] = {
-        {ENOENT, kPortNotFound}, {ENODEV, kPortNotFound}, {ENXIO, kPortNotFound}, {EBUSY, kPortBusy},
+        {ENOENT, kPortNotFound}, {ENODEV, kPortNotFound}, {ENXIO, kPortNotFound},    {EBUSY, kPortBusy},
         {EACCES, kPortBusy},     {EPERM, kPortBusy},      {EINVAL, kPortBadSetting},
     };
     for (const auto& c : cases)

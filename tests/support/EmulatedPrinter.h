@@ -127,7 +127,8 @@ public:
     void setCounter(std::uint32_t value);
     // A restore command: when do <name> (with its quotes) arrives, these
     // (zone, key) values replace the stored ones, as a factory reset would.
-    void setRestoreOnDo(const std::string& name, std::map<std::pair<std::uint8_t, std::uint16_t>, BArr> values) {
+    void setRestoreOnDo(const std::string& name,
+                        std::map<std::pair<std::uint8_t, std::uint16_t>, BArr> values) {
         std::lock_guard lock(mutex_);
         restores_[name] = std::move(values);
     }

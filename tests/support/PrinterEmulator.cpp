@@ -301,8 +301,7 @@ void PrinterEmulator::run() {
         if (peer >= 0) {
             if (!faults().stopReading)
                 fds.push_back({peer, POLLIN, 0});
-        }
-        else if (listenFd_ >= 0)
+        } else if (listenFd_ >= 0)
             fds.push_back({listenFd_, POLLIN, 0});
         if (::poll(fds.data(), fds.size(), pollTimeoutMs()) < 0 && errno != EINTR)
             return;

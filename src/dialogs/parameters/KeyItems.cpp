@@ -157,4 +157,3 @@ void InstallNumberEdit(QLineEdit* edit, std::int64_t minimum, std::int64_t maxim
     SetNumberField(edit, minimum, maximum);
     new ClampOnLeave(edit, minimum, maximum);
 }
-

@@ -248,8 +248,8 @@ void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText) {
         StatusTimer->start();
     } else {
         // The value the printer did not give stays named until the user acts.
-        ShowStatus(
-            ReplaceFirst(ParaLangText("FormParaSetKey_ReadStopped"), QStringLiteral("{0}"), report.stoppedAt));
+        ShowStatus(ReplaceFirst(ParaLangText("FormParaSetKey_ReadStopped"), QStringLiteral("{0}"),
+                                report.stoppedAt));
     }
     if (gDebugMode)
         ShowInfoBox(QStringLiteral("Test - Dt____x:") +

@@ -7,9 +7,9 @@
 #include "FormSet_Bt_1.h"
 #include "FormWiFiSecret.h"
 #include "FormWifiSetting_Mobile.h"
-#include "FormWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365.h"
 #include "FormWifiSetting_Mobile_2.h"
 #include "FormWifiSetting_Mobile_3.h"
+#include "FormWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365.h"
 #include "FormWifiSetting_Mobile_ZW_K655.h"
 
 void RegisterWirelessDialogs() {
