@@ -116,9 +116,8 @@ EmulatedProtocol::Take EmulatedCpclFiles::takeStore(const BArr& input, std::size
     // "<size> 0 !>NAME"
     const std::string line = text(input, prefix, end);
     const std::size_t marker = line.find(" 0 !>");
-    std::size_t size = 0;
-    for (std::size_t i = 0; marker != std::string::npos && i < marker && i < 9; ++i)
-        size = size * 10 + static_cast<std::size_t>(line[i] >= '0' && line[i] <= '9' ? line[i] - '0' : 0);
+    const std::size_t size =
+        marker == std::string::npos ? 0 : DecimalField(input, prefix, prefix + marker, 9);
     const std::size_t data = end + 2;
     if (input.size() < data + size + kStoreEnd.size())
         return Take::NeedMore;

@@ -13,7 +13,7 @@ EmulatedProtocol::Take MatchFrame(const BArr& input, const BArr& frame, std::siz
 }
 
 std::string V1GetValFrame(const std::string& name) {
-    return "\x1b\x1c& V1 getval \"" + name + "\"\r\n";
+    return kV1Prefix + "getval \"" + name + "\"\r\n";
 }
 
 std::size_t FindCrLf(const BArr& input, std::size_t from) {
@@ -21,4 +21,18 @@ std::size_t FindCrLf(const BArr& input, std::size_t from) {
         if (input[i] == '\r' && input[i + 1] == '\n')
             return i;
     return std::string::npos;
+}
+
+std::string Unquoted(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+std::size_t DecimalField(const BArr& input, std::size_t from, std::size_t to, std::size_t maxDigits) {
+    std::size_t value = 0;
+    for (std::size_t i = from; i < to && i < input.size() && i - from < maxDigits; ++i)
+        value =
+            value * 10 + static_cast<std::size_t>(input[i] >= '0' && input[i] <= '9' ? input[i] - '0' : 0);
+    return value;
 }

@@ -6,12 +6,6 @@ namespace {
 
 const std::string kFlashPrefix = "F,";
 
-std::string unquoted(const std::string& text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        return text.substr(1, text.size() - 2);
-    return text;
-}
-
 void putLe32(BArr& out, std::int32_t value) {
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
@@ -117,13 +111,13 @@ EmulatedProtocol::Take EmulatedTsplFiles::takeLine(const BArr& input, std::size_
     } else if (line == "ZZZFILESSIZE") {
         answers.push_back(space());
     } else if (line.rfind("RUN ", 0) == 0) {
-        runs_.push_back(unquoted(line.substr(4)));
+        runs_.push_back(Unquoted(line.substr(4)));
     } else if (line.rfind("KILL ", 0) == 0) {
         std::string target = line.substr(5);
         kills_.push_back(target);
         const bool flash = target.rfind(kFlashPrefix, 0) == 0;
         auto& memory = flash ? flash_ : default_;
-        const std::string name = unquoted(flash ? target.substr(kFlashPrefix.size()) : target);
+        const std::string name = Unquoted(flash ? target.substr(kFlashPrefix.size()) : target);
         if (name == "*")
             memory.clear();
         else
@@ -163,9 +157,7 @@ EmulatedProtocol::Take EmulatedTsplFiles::takeDownload(const BArr& input, std::s
         ++sizeEnd;
     if (sizeEnd >= input.size())
         return Take::NeedMore;
-    std::size_t size = 0;
-    for (std::size_t i = close + 2; i < sizeEnd && i < close + 11; ++i)
-        size = size * 10 + static_cast<std::size_t>(input[i] >= '0' && input[i] <= '9' ? input[i] - '0' : 0);
+    const std::size_t size = DecimalField(input, close + 2, sizeEnd, 9);
     const std::size_t data = sizeEnd + 1;
     if (input.size() < data + size)
         return Take::NeedMore; // the data comes in pieces

@@ -16,23 +16,24 @@ int hexDigit(std::uint8_t c) {
     return -1;
 }
 
-// A decimal field of at most 9 digits ended by ","; npos when there is none yet.
+// A decimal field of 1 to 9 digits ended by ","; npos when the input cannot
+// start one, 0 (not complete) while its end has not come yet.
 std::size_t number(const BArr& input, std::size_t& at, bool& complete) {
-    std::size_t value = 0;
-    std::size_t digits = 0;
+    constexpr std::size_t kMaxDigits = 9;
+    std::size_t end = at;
+    while (end < input.size() && end - at <= kMaxDigits && input[end] >= '0' && input[end] <= '9')
+        ++end;
     complete = false;
-    for (; at < input.size(); ++at) {
-        const std::uint8_t c = input[at];
-        if (c == ',' && digits > 0) {
-            ++at;
-            complete = true;
-            return value;
-        }
-        if (c < '0' || c > '9' || ++digits > 9)
-            return std::string::npos;
-        value = value * 10 + (c - '0');
-    }
-    return 0;
+    if (end - at > kMaxDigits)
+        return std::string::npos;
+    if (end == input.size())
+        return 0;
+    if (input[end] != ',' || end == at)
+        return std::string::npos;
+    const std::size_t value = DecimalField(input, at, end, kMaxDigits);
+    at = end + 1;
+    complete = true;
+    return value;
 }
 
 // The values of every "^<command>" field of the format (up to the next "^").

@@ -1,10 +1,11 @@
 #include "RfidProtocol.h"
 
+#include "EmulatedFrames.h"
+
 #include <algorithm>
 
 namespace {
 
-const std::string kV1 = "\x1b\x1c& V1 ";
 const std::string kCrLf = "\r\n";
 // The V1 lines this protocol answers start so, behind the prefix.
 const char* const kV1Heads[] = {"do \"rfid_", "setval \"rfid_", "getval \"rfid_"};
@@ -17,12 +18,6 @@ constexpr std::size_t kLongestLine = 4096;
 bool Overlap(const std::string& a, const std::string& b) {
     const std::size_t common = std::min(a.size(), b.size());
     return a.compare(0, common, b, 0, common) == 0;
-}
-
-std::string Unquoted(const std::string& text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        return text.substr(1, text.size() - 2);
-    return text;
 }
 
 } // namespace
@@ -62,14 +57,14 @@ EmulatedProtocol::Take RfidProtocol::take(const BArr& input, std::size_t& consum
                                           std::vector<BArr>& answers) {
     std::lock_guard lock(mutex_);
     const std::string text(input.begin(), input.end());
-    if (Overlap(text, kV1))
-        return text.size() < kV1.size() ? Take::NeedMore : takeV1Line(text, consumed, answers);
+    if (Overlap(text, kV1Prefix))
+        return text.size() < kV1Prefix.size() ? Take::NeedMore : takeV1Line(text, consumed, answers);
     return takeLabelLine(text, consumed);
 }
 
 EmulatedProtocol::Take RfidProtocol::takeV1Line(const std::string& text, std::size_t& consumed,
                                                 std::vector<BArr>& answers) {
-    const std::string rest = text.substr(kV1.size());
+    const std::string rest = text.substr(kV1Prefix.size());
     const bool ours = std::any_of(std::begin(kV1Heads), std::end(kV1Heads),
                                   [&rest](const char* head) { return Overlap(rest, head); });
     if (!ours)
@@ -78,7 +73,7 @@ EmulatedProtocol::Take RfidProtocol::takeV1Line(const std::string& text, std::si
     if (end == std::string::npos)
         return rest.size() > kLongestLine ? Take::NotMine : Take::NeedMore;
     const std::string line = rest.substr(0, end);
-    consumed = kV1.size() + end + kCrLf.size();
+    consumed = kV1Prefix.size() + end + kCrLf.size();
     lines_.push_back(line);
     answer(line, answers);
     return Take::Taken;

@@ -1,21 +1,12 @@
 #include "WifiTextProtocol.h"
 
+#include "EmulatedFrames.h"
+
 #include <chrono>
 
 namespace {
 
-const std::string kV1 = "\x1b\x1c& V1 ";
 constexpr auto kCommandWait = std::chrono::seconds(2);
-
-BArr Bytes(const std::string& text) {
-    return BArr(text.begin(), text.end());
-}
-
-std::string Unquoted(const std::string& text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        return text.substr(1, text.size() - 2);
-    return text;
-}
 
 } // namespace
 
@@ -43,7 +34,7 @@ std::optional<BArr> WifiTextProtocol::endOfPollRound() {
     if (++round_ != verdictRound_ || verdict_.empty())
         return std::nullopt;
     awaitingVerdict_ = false;
-    return Bytes(verdict_);
+    return TextBytes(verdict_);
 }
 
 void WifiTextProtocol::setScanAnswer(BArr answer) {
@@ -85,7 +76,7 @@ bool WifiTextProtocol::answer(const Line& line, std::vector<BArr>& answers) {
         if (found == values_.end())
             return false;
         if (!found->second.empty())
-            answers.push_back(Bytes(found->second));
+            answers.push_back(TextBytes(found->second));
         return true;
     }
     if (line.verb != "do")
@@ -108,15 +99,15 @@ bool WifiTextProtocol::answer(const Line& line, std::vector<BArr>& answers) {
 EmulatedProtocol::Take WifiTextProtocol::take(const BArr& input, std::size_t& consumed,
                                               std::vector<BArr>& answers) {
     const std::string text(input.begin(), input.end());
-    if (text.rfind(kV1, 0) != 0)
+    if (text.rfind(kV1Prefix, 0) != 0)
         return Take::NotMine;
-    const auto end = text.find("\r\n", kV1.size());
-    const std::string verb = text.substr(kV1.size(), 7);
+    const auto end = text.find("\r\n", kV1Prefix.size());
+    const std::string verb = text.substr(kV1Prefix.size(), 7);
     if (verb != "getval " && verb != "setval " && verb.rfind("do ", 0) != 0)
         return Take::NotMine;
     if (end == std::string::npos)
         return Take::NotMine; // the printer waits for the rest of the line
-    const std::optional<Line> line = ParseLine(text.substr(kV1.size(), end - kV1.size()));
+    const std::optional<Line> line = ParseLine(text.substr(kV1Prefix.size(), end - kV1Prefix.size()));
     if (!line || !answer(*line, answers))
         return Take::NotMine;
     consumed = end + 2;

@@ -4,8 +4,6 @@
 
 namespace {
 
-const std::string kV1 = "\x1b\x1c& V1 ";
-
 std::string Hex(BArr::const_iterator begin, BArr::const_iterator end) {
     std::string text;
     char buffer[3];
@@ -32,9 +30,9 @@ std::vector<std::string> KeyTraffic(const BArr& bytes) {
     };
     std::size_t at = 0;
     while (at < bytes.size()) {
-        const bool getKey = At(bytes, at, kV1 + "getkey\r\n");
-        const bool setKey = At(bytes, at, kV1 + "setkey\r\n");
-        const std::size_t header = kV1.size() + 8;
+        const bool getKey = At(bytes, at, kV1Prefix + "getkey\r\n");
+        const bool setKey = At(bytes, at, kV1Prefix + "setkey\r\n");
+        const std::size_t header = kV1Prefix.size() + 8;
         if ((getKey || setKey) && bytes.size() >= at + header + 4) {
             const unsigned zone = bytes[at + header];
             const unsigned key = bytes[at + header + 1] | bytes[at + header + 2] << 8;
@@ -51,8 +49,8 @@ std::vector<std::string> KeyTraffic(const BArr& bytes) {
                 continue;
             }
         }
-        if (At(bytes, at, kV1)) {
-            const std::size_t start = at + kV1.size();
+        if (At(bytes, at, kV1Prefix)) {
+            const std::size_t start = at + kV1Prefix.size();
             std::size_t end = start;
             while (end + 1 < bytes.size() && !(bytes[end] == '\r' && bytes[end + 1] == '\n'))
                 ++end;
@@ -87,8 +85,4 @@ BArr LittleEndianBytes(std::int64_t value, int width) {
         bits >>= 8;
     }
     return bytes;
-}
-
-BArr TextBytes(const std::string& text) {
-    return BArr(text.begin(), text.end());
 }

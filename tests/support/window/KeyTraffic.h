@@ -5,6 +5,7 @@
 // are none of these as "raw <hex>". Nothing is dropped, so comparing the lines
 // compares the bytes.
 #include "Bytes.h"
+#include "EmulatedFrames.h" // TextBytes, for the frames the tests expect
 
 #include <cstdint>
 #include <string>
@@ -15,5 +16,3 @@ std::vector<std::string> KeyTraffic(const BArr& bytes);
 std::vector<std::string> Lines(const std::vector<std::string>& traffic, const std::string& word);
 // A number as the printer stores it: width bytes, low byte first.
 BArr LittleEndianBytes(std::int64_t value, int width);
-// A text's bytes.
-BArr TextBytes(const std::string& text);
