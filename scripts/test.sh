@@ -26,7 +26,7 @@ done < "$root/build/test_programs.txt"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON \
       -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF
 cmake --build "$root/build-asan" -j "$jobs" --target test_platform test_foundation test_printer_link \
-      test_dialogs_parameters test_dialogs_wireless test_dialogs_downloads
+      test_support_frames test_dialogs_parameters test_dialogs_wireless test_dialogs_downloads
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -L decoder)
 # The dialogs' decoders: parameter blocks and setting answers, Wi-Fi values and
 # scan lists, RFID answers, certificate files, font and file listings, pack
