@@ -21,3 +21,12 @@ DevicePortScope::~DevicePortScope() {
     if (open_)
         device_.ClosePort();
 }
+
+bool DevicePortScope::ensureOpen() {
+    if (device_.IsOpen() != 0)
+        return true;
+    // Our flag may still be set on a port another window closed.
+    device_.ClosePort();
+    open_ = device_.OpenPortShowError();
+    return open_;
+}

@@ -22,6 +22,10 @@ public:
     DevicePortScope(const DevicePortScope&) = delete;
     DevicePortScope& operator=(const DevicePortScope&) = delete;
     bool isOpen() const { return open_; }
+    // Opens again when another window's close took the port meanwhile; false
+    // (after the error box) when it does not open.
+    bool ensureOpen();
+    TDevNewPrt& device() const { return device_; }
 
 private:
     TDevNewPrt& device_;

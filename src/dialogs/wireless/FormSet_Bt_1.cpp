@@ -5,6 +5,7 @@
 #include "ConstLang.h"
 #include "DevNewPrt.h"
 #include "DeveloperMode.h"
+#include "DevicePort.h"
 #include "DialogKit.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
@@ -102,7 +103,7 @@ QString FormatOne(const QString& text, const QString& argument) {
 void ReadAckWhenSent(std::uint16_t key) {
     if (SetKeyAckMode == 2) {
         int status = 0;
-        Device().ReadKeyAck(key, 0, status);
+        SelectedDevice().ReadKeyAck(key, 0, status);
     }
 }
 
@@ -304,7 +305,7 @@ void TfrmSet_Bt_1::ReadAndShow() {
 }
 
 bool TfrmSet_Bt_1::ReadBtSetting() {
-    const DevicePort port;
+    const DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return false;
     TDevNewPrt& device = port.device();
@@ -315,11 +316,11 @@ bool TfrmSet_Bt_1::ReadBtSetting() {
         return false;
     };
     const auto readByte = [&](std::uint16_t key, std::uint8_t& value) {
-        return device.GetKeyByte(Zone(), key, value, kByteWaitMs) == 1;
+        return device.GetKeyByte(DeviceParamZone(), key, value, kByteWaitMs) == 1;
     };
     const auto readText = [&](std::uint16_t key, QString& text) {
         int status = 0;
-        device.GetKeyString(Zone(), key, kTextLength, status, kTextWaitMs, text);
+        device.GetKeyString(DeviceParamZone(), key, kTextLength, status, kTextWaitMs, text);
         return status == 1;
     };
 
@@ -454,12 +455,12 @@ void TfrmSet_Bt_1::CollectBtSetting() {
 }
 
 bool TfrmSet_Bt_1::WriteBtSetting() {
-    const DevicePort port;
+    const DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return false;
     TDevNewPrt& device = port.device();
     const TDevData& data = Printer().DevDataWrite;
-    const std::uint8_t zone = Zone();
+    const std::uint8_t zone = DeviceParamZone();
     // Each frame, then the acknowledgement some models send; the first frame
     // that cannot be written ends the write.
     using Send = std::function<bool()>;
@@ -518,7 +519,7 @@ void TfrmSet_Bt_1::btnSetClick() {
 }
 
 void TfrmSet_Bt_1::btnBtRestoreFactorySettingClick() {
-    const DevicePort port;
+    const DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return;
     TDevNewPrt& device = port.device();

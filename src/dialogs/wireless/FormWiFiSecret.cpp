@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "CertificateLink.h"
 #include "ConstLang.h"
+#include "DevicePort.h"
 #include "DialogKit.h"
 #include "FileDialogs.h"
 #include "FileHelpers.h"
@@ -431,7 +432,7 @@ void TForm20::HttpSet() {
     const std::unique_ptr<CertificateLink> link = MakeLink();
     if (!link->open())
         return;
-    const auto zone = static_cast<std::uint8_t>(gZorvVar ? gZorvVar->ParameterArea & 0xFF : 1);
+    const std::uint8_t zone = DeviceParamZone();
     const std::pair<QLineEdit*, std::uint16_t> fields[] = {
         {txtUsername, kKeyUserName},
         {txtPassword, kKeyPassword},

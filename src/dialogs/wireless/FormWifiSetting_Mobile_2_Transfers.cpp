@@ -4,6 +4,7 @@
 // writes (with the hand-over to the certificate dialog for EAP), and the
 // factory restore. Everything goes through the device object on a port held
 // for the one exchange.
+#include "DevicePort.h"
 #include "FormWifiSetting_Mobile_2.h"
 
 #include "AnsiText.h"
@@ -269,11 +270,11 @@ void TfrmWifiSetting_Mobile_2::apNeededRead(const WifiReply& r) {
 // ---- read and show ------------------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_2::ReadWifiSetting() {
-    DevicePort port;
+    DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return;
     CmdClearInput();
-    WifiReadEngine(port.device(), Zone(), WifiOnNetworkPort(), this).run(items_);
+    WifiReadEngine(port.device(), DeviceParamZone(), WifiOnNetworkPort(), this).run(items_);
 }
 
 void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
@@ -353,11 +354,11 @@ void TfrmWifiSetting_Mobile_2::CollectWifiSetting() {
 }
 
 void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
-    DevicePort port;
+    DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return;
     TDevNewPrt& dev = port.device();
-    WifiKeyWriter writer(dev, Zone(), SetKeyAckMode == 2 ? WifiAck::AfterFrame : WifiAck::None);
+    WifiKeyWriter writer(dev, DeviceParamZone(), SetKeyAckMode == 2 ? WifiAck::AfterFrame : WifiAck::None);
     if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && dev.UnlockParams(false) != 0)
         writer.stop();
     writer.sendItem(items_[ModeItem], {Printer().DevDataWrite.WifiMode});
@@ -372,7 +373,7 @@ void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
         ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Warning);
 }
 
-void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, DevicePort& port) {
+void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, DevicePortScope& port) {
     const TDevData& w = Printer().DevDataWrite;
     writer.sendItem(items_[StaNameItem], WifiFieldBytes(w.StaSsid));
     // The printer acknowledges its network port whatever its other keys do.

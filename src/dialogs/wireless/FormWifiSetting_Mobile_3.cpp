@@ -4,6 +4,7 @@
 #include "CodedCombo.h"
 #include "ConstLang.h"
 #include "DevNewPrt.h"
+#include "DevicePort.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
@@ -243,9 +244,9 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
 }
 
 void TfrmWifiSetting_Mobile_3::ReadWifiSetting() {
-    DevicePort port;
+    DevicePortScope port(SelectedDevice());
     if (port.isOpen())
-        WifiReadEngine(port.device(), Zone(), WifiOnNetworkPort(), this).run(items_);
+        WifiReadEngine(port.device(), DeviceParamZone(), WifiOnNetworkPort(), this).run(items_);
 }
 
 void TfrmWifiSetting_Mobile_3::ShowWifiSetting() {
@@ -339,12 +340,12 @@ void TfrmWifiSetting_Mobile_3::CollectWifiSetting() {
 }
 
 void TfrmWifiSetting_Mobile_3::WriteWifiSetting() {
-    DevicePort port;
+    DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return;
     TDevNewPrt& dev = port.device();
     const TDevData& w = Printer().DevDataWrite;
-    WifiKeyWriter writer(dev, Zone(), WifiAck::Inline);
+    WifiKeyWriter writer(dev, DeviceParamZone(), WifiAck::Inline);
     writer.sendItem(items_[ModeItem], {w.WifiMode});
     writer.sendItem(items_[StaNameItem], WifiFieldBytes(w.StaSsid));
     writer.sendItem(items_[DhcpItem], {w.StaDhcp});

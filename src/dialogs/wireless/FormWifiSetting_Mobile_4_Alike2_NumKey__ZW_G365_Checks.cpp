@@ -124,7 +124,7 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkStation() {
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::CollectWifiSetting() {
-    TDevData& data = gZorvVar->Device->Prt->DevDataWrite;
+    TDevData& data = Printer().DevDataWrite;
     const bool addrFirstOctet = IsFeatureModelListed(FtnListWifiAddrLayout);
     if (cmbWifiState->currentText() != gZorvVar->WifiStateOnText) {
         data.WifiMode = 0;

@@ -1,6 +1,7 @@
 // What the dialog exchanges with the printer through the device object: the
 // read, the write, the network scan, the Wi-Fi factory restore and the module
 // version query. Each handler opens the port and closes it on every way out.
+#include "DevicePort.h"
 #include "FormWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365.h"
 
 #include "AnsiText.h"
@@ -125,13 +126,13 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnReadClick() {
 }
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
-    const DevicePort port;
+    const DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return false;
     TDevNewPrt& device = port.device();
     TDevBasePrt& printer = Printer();
     TDevData& read = printer.DevDataRead;
-    const KeyReader keys{device, Zone()};
+    const KeyReader keys{device, DeviceParamZone()};
     const bool addrFirstOctet = IsFeatureModelListed(FtnListWifiAddrLayout);
     const auto failed = [&device] {
         device.ClosePort();
@@ -264,7 +265,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWriteClick() {
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
-    const DevicePort port;
+    const DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return;
     TDevNewPrt& device = port.device();
@@ -285,7 +286,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::sendKeys(TDevNewPrt& device) {
     const TDevBasePrt& printer = Printer();
     const TDevData& data = printer.DevDataWrite;
-    KeyWriter keys(device, Zone());
+    KeyWriter keys(device, DeviceParamZone());
     if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0) {
         ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
         return false;
@@ -335,7 +336,7 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::sendKeys(TDevNewPrt& devic
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiSTA_WifiName_ScanClick() {
     // Busy before the open: a network open may itself wait.
     const BusyScope busy(this, portControls());
-    const DevicePort port;
+    const DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return;
     TDevNewPrt& device = port.device();
@@ -393,7 +394,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiRestoreFactorySetti
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnGetWifiProgramVerClick() {
     const BusyScope busy(this, portControls());
-    const DevicePort port;
+    const DevicePortScope port(SelectedDevice());
     if (!port.isOpen())
         return;
     TDevNewPrt& device = port.device();

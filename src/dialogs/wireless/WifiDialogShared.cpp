@@ -4,6 +4,7 @@
 #include "ConstLang.h"
 #include "ConstVar.h"
 #include "DevNewPrt.h"
+#include "DevicePort.h"
 #include "DialogKit.h"
 #include "FormHelpers.h"
 #include "Global.h"
@@ -199,13 +200,13 @@ void KeepApPassword(const WifiReply& r) {
 void RestoreWifiFactorySettings(const std::function<bool(TDevNewPrt&)>& resetModule) {
     if (!WifiPrinterReady())
         return;
-    TDevNewPrt& device = *gZorvVar->Device;
+    TDevNewPrt& device = SelectedDevice();
     if (device.Prt && device.Prt->CmdProtocol == kConstVarValues.CmdProtocolEsc &&
         gZorvVar->IsFtnSupported(QStringLiteral("FTNNo_WifiSet_0_RestoreFEsc"))) {
         gGlobalVar->ShowInfo(WifiConstText(&TConstLangV::Lang_RestoreFNEsc));
         return;
     }
-    DevicePort port;
+    const DevicePortScope port(device);
     if (!port.isOpen())
         return;
     if (!resetModule(device)) {

@@ -1,38 +1,12 @@
 #include "WirelessKit.h"
 
+#include "DevicePort.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "SettingsFiles.h"
-#include "ZorvVar.h"
-
-TDevNewPrt& Device() {
-    return *gZorvVar->Device;
-}
 
 TDevBasePrt& Printer() {
-    return *gZorvVar->Device->Prt;
-}
-
-std::uint8_t Zone() {
-    return static_cast<std::uint8_t>(gZorvVar->ParameterArea & 0xFF);
-}
-
-DevicePort::DevicePort() {
-    open_ = device().OpenPortShowError();
-}
-
-DevicePort::~DevicePort() {
-    if (open_)
-        device().ClosePort();
-}
-
-bool DevicePort::ensureOpen() {
-    if (device().IsOpen() != 0)
-        return true;
-    // Our flag may still be set on a port another window closed.
-    device().ClosePort();
-    open_ = device().OpenPortShowError();
-    return open_;
+    return *SelectedDevice().Prt;
 }
 
 QString WifiLangText(const char* key) {

@@ -5,32 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstdint>
-
-// The device object of the selected printer, its current device class, and
-// the parameter area its key frames carry.
-TDevNewPrt& Device();
+// The current device class of the selected printer's device object.
 TDevBasePrt& Printer();
-std::uint8_t Zone();
-
-// The device object's port for one read, write or reset: opened with the
-// device object's error box, closed on every way out.
-class DevicePort {
-public:
-    DevicePort();
-    ~DevicePort();
-    DevicePort(const DevicePort&) = delete;
-    DevicePort& operator=(const DevicePort&) = delete;
-
-    bool isOpen() const { return open_; }
-    // Opens again when another window's close took the port meanwhile; false
-    // (after the error box) when it does not open.
-    bool ensureOpen();
-    TDevNewPrt& device() const { return Device(); }
-
-private:
-    bool open_ = false;
-};
 
 // A text of the language file's current section.
 QString WifiLangText(const char* key);
