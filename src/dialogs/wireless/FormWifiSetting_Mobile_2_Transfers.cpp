@@ -18,6 +18,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PrinterCmd.h"
 #include "TextHelpers.h"
 #include "WifiDialogShared.h"
 #include "ZorvVar.h"
@@ -375,7 +376,7 @@ void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
 
 void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, DevicePortScope& port) {
     const TDevData& w = Printer().DevDataWrite;
-    writer.sendItem(items_[StaNameItem], WifiFieldBytes(w.StaSsid));
+    writer.sendItem(items_[StaNameItem], KeyValueText(w.StaSsid, kWifiText.width));
     // The printer acknowledges its network port whatever its other keys do.
     if (const std::uint16_t number = portNumber().value_or(0); items_[PortItem].writes())
         writer.send(kKeyPort,
@@ -408,18 +409,18 @@ void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, DevicePortSco
         if (!support_.staAuth)
             writer.send(kKeyAuth, {chkShowPwd->isChecked() ? kAuthOpen : kAuthWithPassword});
         if (staPasswordRequired() && !accountPasswordSent)
-            writer.send(kKeyStaPassword, WifiFieldBytes(w.StaPassword));
+            writer.send(kKeyStaPassword, KeyValueText(w.StaPassword, kWifiText.width));
     }
     writer.sendItem(items_[RoamItem], {static_cast<std::uint8_t>(w.StaRoamTrigger)});
 }
 
 void TfrmWifiSetting_Mobile_2::writeAccessPoint(WifiKeyWriter& writer) {
     const TDevData& w = Printer().DevDataWrite;
-    writer.sendItem(items_[ApNameItem], WifiFieldBytes(AnsiFromText(w.ApSsid)));
+    writer.sendItem(items_[ApNameItem], KeyValueText(AnsiFromText(w.ApSsid), kWifiText.width));
     writer.sendItem(items_[ApNeededItem], {w.ApPwdNeeded});
     writer.sendItem(items_[ApIpItem], WifiAddressBytes(w.ApIp));
     writer.sendItem(items_[ApAuthItem], {w.ApAuth});
-    writer.sendItem(items_[ApPwdItem], WifiFieldBytes(w.ApPassword));
+    writer.sendItem(items_[ApPwdItem], KeyValueText(w.ApPassword, kWifiText.width));
 }
 
 bool TfrmWifiSetting_Mobile_2::saveAndRestart(TDevNewPrt& dev) {

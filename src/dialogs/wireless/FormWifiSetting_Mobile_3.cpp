@@ -8,6 +8,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PrinterCmd.h"
 #include "SecretEdit.h"
 #include "WifiDialogShared.h"
 #include "ZorvVar.h"
@@ -347,14 +348,14 @@ void TfrmWifiSetting_Mobile_3::WriteWifiSetting() {
     const TDevData& w = Printer().DevDataWrite;
     WifiKeyWriter writer(dev, DeviceParamZone(), WifiAck::Inline);
     writer.sendItem(items_[ModeItem], {w.WifiMode});
-    writer.sendItem(items_[StaNameItem], WifiFieldBytes(w.StaSsid));
+    writer.sendItem(items_[StaNameItem], KeyValueText(w.StaSsid, kWifiText.width));
     writer.sendItem(items_[DhcpItem], {w.StaDhcp});
     writer.sendItem(items_[StaIpItem], WifiAddressBytes(w.StaIp));
-    writer.sendItem(items_[StaPwdItem], WifiFieldBytes(w.StaPassword));
-    writer.sendItem(items_[ApNameItem], WifiFieldBytes(AnsiFromText(w.ApSsid)));
+    writer.sendItem(items_[StaPwdItem], KeyValueText(w.StaPassword, kWifiText.width));
+    writer.sendItem(items_[ApNameItem], KeyValueText(AnsiFromText(w.ApSsid), kWifiText.width));
     writer.sendItem(items_[ApNeededItem], {w.ApPwdNeeded});
     writer.sendItem(items_[ApIpItem], WifiAddressBytes(w.ApIp));
-    writer.sendItem(items_[ApPwdItem], WifiFieldBytes(w.ApPassword));
+    writer.sendItem(items_[ApPwdItem], KeyValueText(w.ApPassword, kWifiText.width));
     bool done = writer.ok() && dev.SaveParamArea(false) == 0;
     if (done) {
         dev.DrainInput();

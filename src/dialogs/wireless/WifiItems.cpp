@@ -48,12 +48,6 @@ std::optional<BArr> WifiItemBytes(const WifiItem& item, const QString& text) {
     return value.bytes();
 }
 
-BArr WifiFieldBytes(const std::string& ansi, int width) {
-    BArr field(static_cast<std::size_t>(std::max(width, 0)), 0);
-    std::copy_n(ansi.begin(), std::min(ansi.size(), field.size()), field.begin());
-    return field;
-}
-
 std::array<std::uint8_t, 4> WifiAddressArray(const BArr& bytes) {
     std::array<std::uint8_t, 4> out{};
     std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), out.size()), out.begin());

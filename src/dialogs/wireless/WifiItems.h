@@ -85,8 +85,6 @@ struct WifiItem {
 // IPv4 address, a number out of range).
 std::optional<BArr> WifiItemBytes(const WifiItem& item, const QString& text);
 
-// An ANSI text in its zero-filled field of the given width (cut to it).
-BArr WifiFieldBytes(const std::string& ansi, int width = 32);
 // A four-byte address as the device record keeps it, and back.
 std::array<std::uint8_t, 4> WifiAddressArray(const BArr& bytes);
 BArr WifiAddressBytes(const std::array<std::uint8_t, 4>& address);
