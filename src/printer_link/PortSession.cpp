@@ -74,6 +74,15 @@ int PortSession::readWithin(std::uint8_t* buffer, std::int32_t capacity, int wai
     return gLastSdkResult;
 }
 
+TimedReadFn PortSession::timedRead() {
+    return [this](std::uint8_t* buffer, int size, int waitMs, int& count) {
+        std::int32_t got = 0;
+        const int code = readWithin(buffer, size, waitMs, got);
+        count = got;
+        return code;
+    };
+}
+
 void PortSession::close() {
     if (!open_)
         return;

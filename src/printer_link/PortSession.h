@@ -5,6 +5,7 @@
 // the caller names, and the port closed on every way out (the printer object
 // stays). A session keeps the library it opened, so a later change of
 // gPrinterProtocol does not send its close elsewhere.
+#include "AnswerRead.h"
 #include "Bytes.h"
 #include "PrinterLib.h"
 
@@ -46,6 +47,9 @@ public:
     // One read that waits up to waitMs for its first byte (0: only what has
     // arrived; kPortWait: the port's usual time).
     int readWithin(std::uint8_t* buffer, std::int32_t capacity, int waitMs, std::int32_t& count);
+    // readWithin in the form the answer readers take; it reads through this
+    // session, so it must not outlive it.
+    TimedReadFn timedRead();
 
     // Closes the port when this session opened it; later calls do nothing.
     void close();

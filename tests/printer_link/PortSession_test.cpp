@@ -38,6 +38,27 @@ TEST_F(PortSessionTest, ReadsWithinTheCallersWait) {
     EXPECT_EQ(library.readWaits.back(), 120);
 }
 
+// The same read in the form the answer readers take.
+TEST_F(PortSessionTest, TimedReadReadsThroughTheSession) {
+    std::uint8_t buffer[8] = {};
+    int count = 1;
+    PortSession port;
+    const TimedReadFn read = port.timedRead();
+    EXPECT_EQ(read(buffer, sizeof buffer, 0, count), -8); // not open yet
+    EXPECT_EQ(count, 0);
+    ASSERT_TRUE(port.open());
+    library.inject(B("OK"));
+    EXPECT_EQ(read(buffer, sizeof buffer, 0, count), 0);
+    EXPECT_EQ(BArr(buffer, buffer + count), B("OK"));
+    EXPECT_EQ(read(buffer, sizeof buffer, 90, count), 0);
+    EXPECT_EQ(count, 0);
+    ASSERT_FALSE(library.readWaits.empty());
+    EXPECT_EQ(library.readWaits.back(), 90);
+    library.inject(B("ABCDEF"));
+    EXPECT_EQ(read(buffer, 4, 0, count), 0); // never past the size asked for
+    EXPECT_EQ(BArr(buffer, buffer + count), B("ABCD"));
+}
+
 TEST_F(PortSessionTest, AlreadyOpenCountsOnlyWhereTheRuleSaysSo) {
     struct Case {
         bool alreadyOpenIsOpen;

@@ -57,12 +57,7 @@ std::optional<bool> AskPairingByManufacturer() {
     BArr command(static_cast<std::size_t>(CountHexTokens(hex)), 0);
     if (!ParseHexTokens(hex, static_cast<int>(command.size()), command, 0))
         return std::nullopt; // not a command: nothing goes to the printer
-    const TimedReadFn read = [&port](std::uint8_t* buffer, int size, int waitMs, int& count) {
-        std::int32_t got = 0;
-        const int code = port.readWithin(buffer, size, waitMs, got);
-        count = got;
-        return code;
-    };
+    const TimedReadFn read = port.timedRead();
     DiscardArrived(read);
     if (port.write(command) != 0)
         return std::nullopt;

@@ -19,10 +19,7 @@ public:
     bool open() override { return session_.open(); }
     int write(const BArr& bytes) override { return session_.write(bytes); }
     int read(std::uint8_t* buffer, int size, int waitMs, int& count) override {
-        std::int32_t got = 0;
-        const int code = session_.readWithin(buffer, size, waitMs, got);
-        count = got;
-        return code;
+        return session_.timedRead()(buffer, size, waitMs, count);
     }
 
 private:

@@ -83,12 +83,7 @@ bool RfidPort::open() {
 }
 
 void RfidPort::drain() {
-    DrainPendingInput([this](std::uint8_t* buffer, int size, int waitMs, int& count) {
-        std::int32_t got = 0;
-        const int code = session_.readWithin(buffer, size, waitMs, got);
-        count = got;
-        return code;
-    });
+    DrainPendingInput(session_.timedRead());
 }
 
 bool RfidPort::send(const std::vector<std::string>& lines) {
@@ -101,13 +96,7 @@ bool RfidPort::send(const std::vector<std::string>& lines) {
 }
 
 BArr RfidPort::readAnswer(int capacity, int firstWaitMs) {
-    const TimedReadFn read = [this](std::uint8_t* buffer, int size, int waitMs, int& count) {
-        std::int32_t got = 0;
-        const int code = session_.readWithin(buffer, size, waitMs, got);
-        count = got;
-        return code;
-    };
-    return ReadAnswer(read, capacity, firstWaitMs).bytes;
+    return ReadAnswer(session_.timedRead(), capacity, firstWaitMs).bytes;
 }
 
 BArr RfidPort::pollAnswer(int capacity, int maxMs) {
