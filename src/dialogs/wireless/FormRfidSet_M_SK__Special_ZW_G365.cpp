@@ -32,11 +32,6 @@ constexpr int kBarRowHeight = 24;
 constexpr int kBarMargin = 6;
 const QString kSampleTagData = QStringLiteral("ABcd0123000043212222DCBA");
 
-template <typename Widget> Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QString WithColon(const QString& text) {
     return text + gLang_All_00010002_11;
 }

@@ -15,7 +15,6 @@
 #include "MessageBoxes.h"
 #include "OptionTables.h"
 #include "SecretEdit.h"
-#include "SettingsFiles.h"
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -61,10 +60,6 @@ constexpr int kPanelWidth = 360;
 const char* const kReadPlace = "ERRNO:20191015_085901";
 const char* const kWritePlace = "ERRNO:20191015_164701";
 const char* const kResetPlace = "ERRNO:20190929_090401";
-
-QString LangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
 
 QString EnableValue() {
     QString value;
@@ -420,7 +415,7 @@ bool TfrmSet_Bt_1::CheckInput() {
     }
     // The printer keeps 32 bytes of the name; a longer one would arrive cut.
     if (AnsiFromText(name).size() > static_cast<std::size_t>(kNameField)) {
-        ShowInfo(LangText("FormSetBt_NameTooLong"));
+        ShowInfo(WifiLangText("FormSetBt_NameTooLong"));
         return false;
     }
     if (edtBtPwd->text().trimmed().size() != kPinLength) {

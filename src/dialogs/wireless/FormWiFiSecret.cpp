@@ -12,7 +12,7 @@
 #include "MessageBoxes.h"
 #include "Pkcs12Split.h"
 #include "SecretEdit.h"
-#include "SettingsFiles.h"
+#include "WirelessKit.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>
@@ -43,10 +43,6 @@ constexpr std::uint16_t kKeyDomain = 161;
 
 const QString kPkcs12Filter = QStringLiteral("*.p12;*.pfx (*.p12 *.pfx)");
 const QString kPemFilter = QStringLiteral("*.pem (*.pem)");
-
-QString LangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
 
 // The whole file; false with the system's reason in *error.
 bool ReadWholeFile(const QString& path, BArr& bytes, QString& error) {
@@ -193,40 +189,40 @@ void TForm20::ConnectHandlers() {
 }
 
 void TForm20::InitLanguage() {
-    setWindowTitle(LangText("lblCertificateDownload"));
-    const QString batch = LangText("GCertificateDownload") + QStringLiteral("(.p12 or .pfx)");
-    const QString single = LangText("gDownloadPem") + QStringLiteral("(.pem)");
-    lblDownloadType->setText(LangText("lblDownloadType"));
+    setWindowTitle(WifiLangText("lblCertificateDownload"));
+    const QString batch = WifiLangText("GCertificateDownload") + QStringLiteral("(.p12 or .pfx)");
+    const QString single = WifiLangText("gDownloadPem") + QStringLiteral("(.pem)");
+    lblDownloadType->setText(WifiLangText("lblDownloadType"));
     {
         const QSignalBlocker quiet(cmbDownloadType);
         cmbDownloadType->clear();
         cmbDownloadType->addItems({batch, single});
     }
     GCertificateDownload->setTitle(batch);
-    lblCertificate->setText(LangText("certificate"));
-    lblcertPassword->setText(LangText("lblCertPassword"));
-    const QString download = LangText("FormDownloadFont_btnDownload");
+    lblCertificate->setText(WifiLangText("certificate"));
+    lblcertPassword->setText(WifiLangText("lblCertPassword"));
+    const QString download = WifiLangText("FormDownloadFont_btnDownload");
     btnDownload->setText(download);
     gDownloadPem->setTitle(single);
-    lblClientkey->setText(LangText("lblClientkey"));
-    lblClientCert->setText(LangText("lblClientCert"));
-    lblRootCA->setText(LangText("lblRootCA"));
+    lblClientkey->setText(WifiLangText("lblClientkey"));
+    lblClientCert->setText(WifiLangText("lblClientCert"));
+    lblRootCA->setText(WifiLangText("lblRootCA"));
     for (QPushButton* send : {btnClientkey, btnClientCert, btnRootCA})
         send->setText(download);
-    gDomainSet->setTitle(LangText("gServerSet"));
-    lblUsername->setText(LangText("FormWifiSetting_lblSSID"));
-    lblPassword->setText(LangText("FormWifiSetting_lblPWD"));
-    lblDomain->setText(LangText("lblDomain"));
-    btnSet->setText(LangText("Lang_Word_Set"));
-    btnClose->setText(LangText("FormSetArabic_rdoTrans1"));
+    gDomainSet->setTitle(WifiLangText("gServerSet"));
+    lblUsername->setText(WifiLangText("FormWifiSetting_lblSSID"));
+    lblPassword->setText(WifiLangText("FormWifiSetting_lblPWD"));
+    lblDomain->setText(WifiLangText("lblDomain"));
+    btnSet->setText(WifiLangText("Lang_Word_Set"));
+    btnClose->setText(WifiLangText("FormSetArabic_rdoTrans1"));
     const QString showPassword = gConstLang ? gConstLang->Lang_ShowPwd : QString();
     chkShowCertPassword->setText(showPassword);
     chkShowPassword->setText(showPassword);
-    tipPassphraseEmpty_ = LangText("certificateTip1");
-    tipNoKey_ = LangText("certificateTip3");
-    tipUserEmpty_ = LangText("usernameEmptyTip");
-    tipPasswordEmpty_ = LangText("passwordEmptyTip");
-    tipDomainEmpty_ = LangText("domianEmptyTip");
+    tipPassphraseEmpty_ = WifiLangText("certificateTip1");
+    tipNoKey_ = WifiLangText("certificateTip3");
+    tipUserEmpty_ = WifiLangText("usernameEmptyTip");
+    tipPasswordEmpty_ = WifiLangText("passwordEmptyTip");
+    tipDomainEmpty_ = WifiLangText("domianEmptyTip");
 }
 
 void TForm20::InitComponent() {
@@ -319,16 +315,16 @@ std::optional<SplitCertificates> TForm20::SplitPkcs12File(const QString& path, c
     case Pkcs12Splitter::Outcome::Done:
         break;
     case Pkcs12Splitter::Outcome::ToolMissing:
-        ShowError(LangText("certificateToolMissing"));
+        ShowError(WifiLangText("certificateToolMissing"));
         return std::nullopt;
     case Pkcs12Splitter::Outcome::FileUnreadable:
         ShowError(result.detail);
         return std::nullopt;
     case Pkcs12Splitter::Outcome::WrongPassphrase:
-        ShowError(LangText("certificatePassphraseWrong"));
+        ShowError(WifiLangText("certificatePassphraseWrong"));
         return std::nullopt;
     case Pkcs12Splitter::Outcome::ToolFailed:
-        ShowError(LangText("certificateSplitFailed") + QStringLiteral("\n") + result.detail);
+        ShowError(WifiLangText("certificateSplitFailed") + QStringLiteral("\n") + result.detail);
         return std::nullopt;
     }
     SplitCertificates split = CheckSplitCertificates(result.keyFile, result.certFile, result.caFile);
@@ -339,7 +335,7 @@ std::optional<SplitCertificates> TForm20::SplitPkcs12File(const QString& path, c
         ShowError(tipNoKey_);
         break;
     case SplitCertificates::Fault::NoCa:
-        ShowError(LangText("certificateNoRootCA"));
+        ShowError(WifiLangText("certificateNoRootCA"));
         break;
     case SplitCertificates::Fault::BlockMissing:
         ShowError(gErr_WriteData + QStringLiteral("[0]"));

@@ -5,8 +5,9 @@
 #include "MessageBoxes.h"
 #include "RfidExchange.h"
 #include "RfidInput.h"
-#include "SettingsFiles.h"
+#include "TextField.h"
 #include "TextHelpers.h"
+#include "WirelessKit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +15,6 @@
 #include <QValidator>
 
 namespace {
-
-QString LangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
 
 QString FormatRange(const QString& format, int maximum) {
     return ReplaceFirst(ReplaceFirst(format, QStringLiteral("%s"), QStringLiteral("0")), QStringLiteral("%s"),
@@ -32,7 +29,7 @@ public:
         if (input.size() > kRfidMaxTagChars)
             return Invalid;
         for (const QChar ch : input)
-            if (!((ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'F')))
+            if (!IsHexChar(ch))
                 return Invalid;
         return Acceptable;
     }
@@ -58,7 +55,7 @@ RfidTexts RfidTexts::Load() {
     texts.calibrationSent = gRfidText10;
     texts.powerRange = gRfidText11;
     texts.rssiRange = gRfidText12;
-    texts.tagDataRule = LangText("FormRfidSet_TagDataRule");
+    texts.tagDataRule = WifiLangText("FormRfidSet_TagDataRule");
     return texts;
 }
 

@@ -3,19 +3,12 @@
 #include "FormHelpers.h"
 #include "NumberField.h"
 #include "OptionTables.h"
+#include "TextField.h"
 #include "TextHelpers.h"
 
 #include <limits>
 
 namespace {
-
-bool IsHexDigit(QChar ch) {
-    return (ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'F') || (ch >= u'a' && ch <= u'f');
-}
-
-bool IsDecimalDigit(QChar ch) {
-    return ch >= u'0' && ch <= u'9';
-}
 
 // Adds the step to a run of decimal digits; the sum keeps the run's width
 // with leading zeros and grows past it when it must.
@@ -44,7 +37,7 @@ std::optional<int> ParseRfidReadLength(const QString& text) {
 bool IsRfidTagData(const QString& text) {
     if (text.size() < 2 || text.size() > kRfidMaxTagChars || text.size() % 2 != 0)
         return false;
-    return std::all_of(text.begin(), text.end(), IsHexDigit);
+    return std::all_of(text.begin(), text.end(), IsHexChar);
 }
 
 QString RfidByteCountText(const QString& data, const QString& format) {
@@ -65,7 +58,7 @@ std::optional<std::int32_t> ParseRfidDetectOffset(const QString& text) {
 
 QString RfidAddressOrDefault(const QString& text) {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || !std::all_of(trimmed.begin(), trimmed.end(), IsDecimalDigit) ||
+    if (trimmed.isEmpty() || !std::all_of(trimmed.begin(), trimmed.end(), IsDigitChar) ||
         !ParseNumberInRange(trimmed, 0, std::numeric_limits<std::int32_t>::max()))
         return kRfidDefaultAddress;
     return trimmed;
@@ -97,7 +90,7 @@ QString RfidStepText(const QString& text) {
 
 QString IncrementTagNumber(const QString& text, std::int64_t step) {
     qsizetype start = text.size();
-    while (start > 0 && IsDecimalDigit(text[start - 1]))
+    while (start > 0 && IsDigitChar(text[start - 1]))
         --start;
     if (step <= 0 || start == text.size())
         return text;
