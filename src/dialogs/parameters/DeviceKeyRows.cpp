@@ -186,10 +186,22 @@ void DeviceKeyRows::forgetReads() {
 
 int DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, int byteWaitMs, int textWaitMs) {
     Row& row = rows_[static_cast<std::size_t>(index)];
-    const DeviceKeyRead answer =
-        ReadDeviceKey(device, zone, row.spec.key, row.spec.format, byteWaitMs, textWaitMs);
-    if (answer.whole(row.spec.format))
-        show(row, ParamValue(row.spec.format, answer.bytes));
+    const DeviceKeyRow& spec = row.spec;
+    const DeviceKeyRead answer = ReadDeviceKey(device, zone, spec.key, spec.format, byteWaitMs, textWaitMs);
+    if (!answer.whole(spec.format))
+        return answer.result;
+    const ParamValue value(spec.format, answer.bytes);
+    const auto raw = IsText(spec.format) ? std::nullopt : DecodeRawNumber(value.bytes(), spec.format);
+    if (spec.paired.key == 0 || raw != spec.paired.marker) {
+        show(row, value);
+        return answer.result;
+    }
+    const DeviceKeyRead second =
+        ReadDeviceKey(device, zone, spec.paired.key, ByteFormat(), byteWaitMs, textWaitMs);
+    if (!spec.paired.joined)
+        show(row, value); // the list has no item for the pair: the first key alone stands
+    else if (second.whole(ByteFormat()))
+        show(row, value, QString::number(*raw) + QLatin1Char('/') + QString::number(second.bytes[0]));
     return answer.result;
 }
 
@@ -197,15 +209,15 @@ void DeviceKeyRows::showRead(int index, const ParamValue& value) {
     show(rows_[static_cast<std::size_t>(index)], value);
 }
 
-void DeviceKeyRows::show(Row& row, const ParamValue& value) {
+void DeviceKeyRows::show(Row& row, const ParamValue& value, const QString& code) {
     row.read = value;
     row.valued = true;
     QWidget* control = row.spec.control;
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && CodedCombo::of(combo)) {
         CodedCombo* coded = CodedCombo::of(combo);
         const auto raw = DecodeRawNumber(value.bytes(), value.format());
-        const QString code = raw ? QString::number(*raw) : QString();
-        coded->showAt(code, ChoiceIndex(coded->values(), code, row.spec.choice));
+        const QString shown = !code.isEmpty() ? code : raw ? QString::number(*raw) : QString();
+        coded->showAt(shown, ChoiceIndex(coded->values(), shown, row.spec.choice));
     } else {
         SetControlText(control, value.text());
     }
@@ -231,35 +243,59 @@ std::optional<std::int64_t> DeviceKeyRows::shownNumber(const Row& row, const QSt
 }
 
 std::optional<BArr> DeviceKeyRows::bytes(int index) const {
-    const Row& row = rows_[static_cast<std::size_t>(index)];
+    auto each = keyBytes(rows_[static_cast<std::size_t>(index)]);
+    if (!each)
+        return std::nullopt;
+    return std::move(each->front());
+}
+
+std::optional<std::vector<BArr>> DeviceKeyRows::keyBytes(const Row& row) const {
     if (!row.valued)
         return std::nullopt;
     const ParamFormat& format = row.spec.format;
     if (const auto* combo = qobject_cast<const QComboBox*>(row.spec.control)) {
         if (const CodedCombo* coded = CodedCombo::of(combo)) {
-            // The list's values are the printer's numbers: a stored value
-            // goes back as it came unless the user picked another.
-            bool isNumber = false;
-            const std::int64_t raw = coded->value().toLongLong(&isNumber);
-            return isNumber ? EncodeRawNumber(raw, format) : std::nullopt;
+            // The list's values are the printer's numbers ("first/second" for
+            // a joined pair): a stored value goes back as it came unless the
+            // user picked another.
+            const QStringList parts = coded->value().split(QLatin1Char('/'));
+            if (parts.size() > (row.spec.paired.joined ? 2 : 1))
+                return std::nullopt;
+            std::vector<BArr> each;
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                bool isNumber = false;
+                const std::int64_t raw = parts[i].toLongLong(&isNumber);
+                auto bytes = isNumber ? EncodeRawNumber(raw, i == 0 ? format : ByteFormat()) : std::nullopt;
+                if (!bytes)
+                    return std::nullopt;
+                each.push_back(std::move(*bytes));
+            }
+            return each;
         }
     }
     const QString text = ControlText(row.spec.control);
     if (row.read && text == row.shownText)
-        return row.read->bytes();
-    if (IsText(format))
-        return EncodeFieldText(text, format.width, format.text);
+        return std::vector<BArr>{row.read->bytes()};
+    if (IsText(format)) {
+        auto bytes = EncodeFieldText(text, format.width, format.text);
+        if (!bytes)
+            return std::nullopt;
+        return std::vector<BArr>{std::move(*bytes)};
+    }
     const auto shown = shownNumber(row, text);
     ParamValue value(format, {});
     if (!shown || !value.setNumber(*shown))
         return std::nullopt;
-    return value.bytes();
+    return std::vector<BArr>{value.bytes()};
 }
 
-std::optional<KeyWrite> DeviceKeyRows::plan(int index, std::uint8_t zone) const {
-    auto value = bytes(index);
-    if (!value)
-        return std::nullopt;
+std::vector<KeyWrite> DeviceKeyRows::plan(int index, std::uint8_t zone) const {
     const DeviceKeyRow& spec = (*this)[index];
-    return KeyWrite{zone, spec.key, spec.format, std::move(*value)};
+    auto each = keyBytes(rows_[static_cast<std::size_t>(index)]);
+    if (!each)
+        return {};
+    std::vector<KeyWrite> writes{KeyWrite{zone, spec.key, spec.format, std::move(each->front())}};
+    if (each->size() == 2)
+        writes.push_back(KeyWrite{zone, spec.paired.key, ByteFormat(), std::move(each->back())});
+    return writes;
 }

@@ -83,6 +83,9 @@ struct DeviceKeyRow {
     std::optional<std::int64_t> minimum;
     std::optional<std::int64_t> maximum;
     ChoiceRule choice; // how a printer number finds its list item
+    // A list row whose value a second key completes (its byte read and
+    // written right after the row's own key).
+    PairedKey paired;
 };
 
 class DeviceKeyRows {
@@ -94,9 +97,10 @@ public:
 
     // A new read begins: no row holds a value any more.
     void forgetReads();
-    // Reads the row's key and shows what came; the getkey's result (-1 a
-    // failed read). A row whose whole value did not come keeps its control
-    // and has no value.
+    // Reads the row's key (and the paired key when it reads the marker) and
+    // shows what came; the first getkey's result (-1 a failed read). A row
+    // whose whole value did not come, or whose joined pair went unanswered,
+    // keeps its control and has no value.
     int read(TDevNewPrt& device, std::uint8_t zone, int row, int byteWaitMs = 50, int textWaitMs = 100);
     // Shows a value read by the dialog itself (a row that two keys make).
     void showRead(int row, const ParamValue& value);
@@ -117,8 +121,9 @@ public:
     // Whether an edit's text is no longer the one the read left (a row not
     // read counts as edited).
     bool edited(int row) const;
-    // One setkey of the row's value, or nullopt as bytes().
-    std::optional<KeyWrite> plan(int row, std::uint8_t zone) const;
+    // The setkeys of the row's value: its own key, then a joined pair's
+    // second key; none when bytes() is nullopt.
+    std::vector<KeyWrite> plan(int row, std::uint8_t zone) const;
 
 private:
     struct Row {
@@ -127,7 +132,10 @@ private:
         QString shownText; // the edit's text as the read left it
         bool valued = false;
     };
-    void show(Row& row, const ParamValue& value);
+    // `code`: the list code shown, when not the value's number.
+    void show(Row& row, const ParamValue& value, const QString& code = {});
+    // The bytes of each key the row writes (its own, then a joined pair's).
+    std::optional<std::vector<BArr>> keyBytes(const Row& row) const;
     std::optional<std::int64_t> shownNumber(const Row& row, const QString& text) const;
 
     std::deque<Row> rows_;

@@ -275,6 +275,9 @@ void TfrmParaSet_G655PRO::buildRows() {
         }
         if (spec.row == G655ProRow::BtState)
             row.choice.otherIndex = 0; // any state but 0 is on
+        // Black-mark paper is told apart by key 230 on ProModelList models.
+        if (spec.row == G655ProRow::PaperType && proModel_)
+            row.paired = {keys::PaperTypeExt, 1, true};
         const int index = rows_.add(std::move(row));
         Q_ASSERT(index == static_cast<int>(spec.row));
     }

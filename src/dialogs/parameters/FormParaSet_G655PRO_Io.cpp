@@ -29,7 +29,6 @@ namespace {
 constexpr int kSaveToResetMs = 1000;
 constexpr int kBtResetToRestartMs = 500;
 constexpr std::uint16_t kBuzzerSwitchKey = 403;
-constexpr std::uint16_t kPaperKindKey = 230;
 constexpr ParamFormat kByte{ParamCodec::Unsigned, 1, 1, TextBytes::Ansi};
 const char* const kCheckPlace = "ERRNO:20190918_130901";
 const char* const kCodePagePlace = "ERRNO:20210127_171600";
@@ -120,32 +119,19 @@ bool TfrmParaSet_G655PRO::readBuzzer() {
     return rows_.read(device, zone_, index(G655ProRow::Buzzer)) >= 0;
 }
 
-// Key 206; for ProModelList models black-mark paper is told apart by key 230
-// and the read ends at a paper type the model does not have. False: the read
-// ends here.
+// Key 206 (with key 230 for black-mark paper on ProModelList models); the
+// read ends at a paper type such a model does not have. False: the read ends
+// here.
 bool TfrmParaSet_G655PRO::readPaperType() {
-    TDevNewPrt& device = SelectedDevice();
-    const DeviceKeyRead type = ReadDeviceKey(device, zone_, G655ProRowOf(G655ProRow::PaperType).key, kByte);
-    if (!type.whole(kByte))
-        return true;
-    CodedCombo* coded = CodedCombo::of(cmbPaperType);
     const int row = index(G655ProRow::PaperType);
-    QString code = QString::number(type.bytes[0]);
-    const auto known = [&] {
-        for (const G655ProOption& option : G655ProOptions(G655ProTable::PaperType))
-            if (code == QLatin1String(option.value))
-                return true;
-        return false;
-    }();
-    if (proModel_ && code == QLatin1String(G655ProOptions(G655ProTable::PaperType)[1].value)) {
-        const DeviceKeyRead kind = ReadDeviceKey(device, zone_, kPaperKindKey, kByte);
-        if (!kind.whole(kByte))
+    rows_.read(SelectedDevice(), zone_, row);
+    const std::optional<std::int64_t> type = rows_.readNumber(row);
+    if (!type || !proModel_)
+        return true;
+    for (const G655ProOption& option : G655ProOptions(G655ProTable::PaperType))
+        if (QString::number(*type) == QLatin1String(option.value))
             return true;
-        code += QLatin1Char('/') + QString::number(kind.bytes[0]);
-    }
-    coded->show(code);
-    rows_.setHasValue(row, true);
-    return known || !proModel_;
+    return false;
 }
 
 // ---- checks and write ------------------------------------------------------------------
@@ -266,22 +252,6 @@ void TfrmParaSet_G655PRO::planRow(G655ProRow row) {
         else if (!refused_.contains(rows_[at].name))
             refused_ << rows_[at].name;
     };
-    if (row == G655ProRow::PaperType) {
-        // "206" or "206/230": the kind goes right after the type.
-        const CodedCombo* coded = CodedCombo::of(cmbPaperType);
-        const QStringList parts = coded ? coded->value().split(QLatin1Char('/')) : QStringList();
-        bool isNumber = !parts.isEmpty() && parts.size() <= 2;
-        for (int i = 0; isNumber && i < parts.size(); ++i)
-            parts[i].toLongLong(&isNumber);
-        if (!isNumber) {
-            add(spec.key, std::nullopt);
-            return;
-        }
-        add(spec.key, EncodeRawNumber(parts[0].toLongLong(), kByte));
-        if (parts.size() == 2)
-            add(kPaperKindKey, EncodeRawNumber(parts[1].toLongLong(), kByte));
-        return;
-    }
     if (row == G655ProRow::Buzzer) {
         // Level 0 silences the buzzer; any other sounds it at that level.
         const std::optional<BArr> level = rows_.bytes(at);
@@ -295,10 +265,11 @@ void TfrmParaSet_G655PRO::planRow(G655ProRow row) {
         }
         return;
     }
-    if (auto write = rows_.plan(at, zone_))
-        plan_.push_back({std::move(*write), ExtraAck::ModeTwo, spec.inChain});
-    else
+    std::vector<KeyWrite> writes = rows_.plan(at, zone_);
+    if (writes.empty())
         add(spec.key, std::nullopt);
+    for (KeyWrite& write : writes)
+        plan_.push_back({std::move(write), ExtraAck::ModeTwo, spec.inChain});
 }
 
 void TfrmParaSet_G655PRO::WriteParams() {
@@ -362,14 +333,14 @@ void TfrmParaSet_G655PRO::btnSetCodepageClick() {
 void TfrmParaSet_G655PRO::WriteCodePage() {
     const int row = index(G655ProRow::CodePage);
     rows_.setHasValue(row, true);
-    const std::optional<KeyWrite> write = rows_.plan(row, zone_);
-    if (!write)
+    const std::vector<KeyWrite> write = rows_.plan(row, zone_);
+    if (write.empty())
         return;
     std::optional<bool> written;
     {
         const BusyScope busy(this, portControls());
         // No wait between the save and the restart here.
-        written = WriteDeviceKeys({{*write, ExtraAck::ModeTwo, true}}, true, 0, true);
+        written = WriteDeviceKeys({{write.front(), ExtraAck::ModeTwo, true}}, true, 0, true);
     }
     if (written)
         ShowMessage(gMSG_Title_Message, *written ? gParaSet_OK : gParaSet_Fail, QMessageBox::Information);

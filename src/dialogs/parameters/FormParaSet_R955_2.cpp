@@ -422,8 +422,8 @@ void TfrmParaSet_R955_2::PrepareWrite() {
     for (int row = PaperType; row <= Arabic; ++row) {
         if (!rowShown(static_cast<Row>(row)))
             continue;
-        const std::optional<KeyWrite> write = rows_.plan(row, zone_);
-        if (!write) {
+        const std::vector<KeyWrite> writes = rows_.plan(row, zone_);
+        if (writes.empty()) {
             notWritten_ << rows_[row].name;
             continue;
         }
@@ -432,7 +432,8 @@ void TfrmParaSet_R955_2::PrepareWrite() {
         const ExtraAck ack = row == CodePage ? ExtraAck::None
                              : row == Arabic ? ExtraAck::Always
                                              : ExtraAck::ModeTwo;
-        plan_.push_back({*write, ack, true});
+        for (const KeyWrite& write : writes)
+            plan_.push_back({write, ack, true});
     }
 }
 
