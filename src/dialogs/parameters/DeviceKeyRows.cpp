@@ -3,7 +3,9 @@
 #include "CapabilityFlags.h"
 #include "CodedCombo.h"
 #include "DevNewPrt.h"
+#include "FormHelpers.h"
 #include "NumberField.h"
+#include "ParaDialogKit.h"
 #include "PrinterCmd.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -141,6 +143,16 @@ std::optional<bool> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, b
 }
 
 // ---- rows -------------------------------------------------------------------------------
+
+bool CheckRanges(const DeviceKeyRows& rows, std::initializer_list<RangedRow> ranged) {
+    for (const RangedRow& each : ranged) {
+        if (!rows.refused(each.row))
+            continue;
+        ShowInfoBox(RangeText(ParaLangText(each.textKey), each.minimum, each.maximum));
+        return false;
+    }
+    return true;
+}
 
 QString ControlText(const QWidget* control) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(control))

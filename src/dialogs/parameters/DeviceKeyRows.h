@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -140,6 +141,18 @@ private:
 
     std::deque<Row> rows_;
 };
+
+// A row whose shown number must lie in a range, and the language key of the
+// text that names it.
+struct RangedRow {
+    int row = 0;
+    const char* textKey = nullptr;
+    std::int64_t minimum = 0;
+    std::int64_t maximum = 0;
+};
+// False, after a box with the range, at the first row whose value lies
+// outside its range.
+bool CheckRanges(const DeviceKeyRows& rows, std::initializer_list<RangedRow> ranged);
 
 // The text an edit or an editable list shows, and its setter that leaves the
 // change handlers quiet.

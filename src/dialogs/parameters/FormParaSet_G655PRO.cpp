@@ -370,8 +370,6 @@ void TfrmParaSet_G655PRO::InitLanguage() {
         btnRead->setText(gConstLang->Lang_Word_Read);
         btnWrite->setText(gConstLang->Lang_Word_Set);
     }
-    feedAfterLocationRange_ = ParaLangText("Lang_FeedAfterLocation_Range");
-    firstPageFeedRange_ = ParaLangText("Lang_FirstPageFeed_Range");
 
     fillOptionTables();
     fillCombos();

@@ -183,7 +183,6 @@ private:
     bool planWrites();
     void planRow(G655ProRow row);
     bool checkRows();
-    void showWriteOutcome(bool written);
     int index(G655ProRow row) const { return static_cast<int>(row); }
     // The controls that use the port, held off while it is in use.
     std::vector<QWidget*> portControls() const;
@@ -206,7 +205,5 @@ private:
     bool svcMaskWritable_ = false;
     QString pinNeededText_;
     QString pinNotNeededText_;
-    QString feedAfterLocationRange_;
-    QString firstPageFeedRange_;
     bool shown_ = false;
 };

@@ -28,8 +28,6 @@ namespace {
 
 constexpr int kSaveToResetMs = 1000;
 constexpr int kBtResetToRestartMs = 500;
-constexpr std::uint16_t kBuzzerSwitchKey = 403;
-constexpr ParamFormat kByte{ParamCodec::Unsigned, 1, 1, TextBytes::Ansi};
 const char* const kCheckPlace = "ERRNO:20190918_130901";
 const char* const kCodePagePlace = "ERRNO:20210127_171600";
 
@@ -108,12 +106,12 @@ QString TfrmParaSet_G655PRO::readRows() {
 // the level could not be read.
 bool TfrmParaSet_G655PRO::readBuzzer() {
     TDevNewPrt& device = SelectedDevice();
-    const DeviceKeyRead sounds = ReadDeviceKey(device, zone_, kBuzzerSwitchKey, kByte);
-    if (!sounds.whole(kByte))
+    const DeviceKeyRead sounds = ReadDeviceKey(device, zone_, keys::BuzzerSwitch, ByteFormat());
+    if (!sounds.whole(ByteFormat()))
         return true;
     buzzerSwitch_ = sounds.bytes[0];
     if (sounds.bytes[0] == 0) {
-        rows_.showRead(index(G655ProRow::Buzzer), ParamValue(kByte, {0}));
+        rows_.showRead(index(G655ProRow::Buzzer), ParamValue(ByteFormat(), {0}));
         return true;
     }
     return rows_.read(device, zone_, index(G655ProRow::Buzzer)) >= 0;
@@ -171,14 +169,13 @@ bool TfrmParaSet_G655PRO::checkRows() {
             return false;
         }
     }
-    for (const auto& [row, range] : {std::pair{G655ProRow::FeedAfterLocation, &feedAfterLocationRange_},
-                                     std::pair{G655ProRow::FirstPageFeed, &firstPageFeedRange_}}) {
-        if (!rows_.refused(index(row)))
-            continue;
-        const G655ProRowSpec& spec = G655ProRowOf(row);
-        ShowInfoBox(RangeText(*range, spec.minimum, spec.maximum));
+    const G655ProRowSpec& location = G655ProRowOf(G655ProRow::FeedAfterLocation);
+    const G655ProRowSpec& firstPage = G655ProRowOf(G655ProRow::FirstPageFeed);
+    if (!CheckRanges(
+            rows_,
+            {{index(location.row), "Lang_FeedAfterLocation_Range", location.minimum, location.maximum},
+             {index(firstPage.row), "Lang_FirstPageFeed_Range", firstPage.minimum, firstPage.maximum}}))
         return false;
-    }
     // A mask the user gave goes out with four digits.
     const int mask = index(G655ProRow::SvcMask);
     if (writes(G655ProRow::SvcMask) && rows_.hasValue(mask) && rows_.edited(mask))
@@ -248,7 +245,7 @@ void TfrmParaSet_G655PRO::planRow(G655ProRow row) {
     const auto add = [&](std::uint16_t key, std::optional<BArr> bytes) {
         if (bytes)
             plan_.push_back(
-                {KeyWrite{zone_, key, kByte, std::move(*bytes)}, ExtraAck::ModeTwo, spec.inChain});
+                {KeyWrite{zone_, key, ByteFormat(), std::move(*bytes)}, ExtraAck::ModeTwo, spec.inChain});
         else if (!refused_.contains(rows_[at].name))
             refused_ << rows_[at].name;
     };
@@ -256,11 +253,11 @@ void TfrmParaSet_G655PRO::planRow(G655ProRow row) {
         // Level 0 silences the buzzer; any other sounds it at that level.
         const std::optional<BArr> level = rows_.bytes(at);
         if (!level) {
-            add(kBuzzerSwitchKey, std::nullopt);
+            add(keys::BuzzerSwitch, std::nullopt);
         } else if ((*level)[0] == 0) {
-            add(kBuzzerSwitchKey, BArr{0});
+            add(keys::BuzzerSwitch, BArr{0});
         } else {
-            add(kBuzzerSwitchKey, BArr{buzzerSwitch_.value_or(0) != 0 ? *buzzerSwitch_ : std::uint8_t{1}});
+            add(keys::BuzzerSwitch, BArr{buzzerSwitch_.value_or(0) != 0 ? *buzzerSwitch_ : std::uint8_t{1}});
             add(spec.key, level);
         }
         return;
@@ -279,15 +276,7 @@ void TfrmParaSet_G655PRO::WriteParams() {
         written = WriteDeviceKeys(plan_, true, kSaveToResetMs, true);
     }
     if (written)
-        showWriteOutcome(*written);
-}
-
-void TfrmParaSet_G655PRO::showWriteOutcome(bool written) {
-    if (!written) {
-        ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Information);
-        return;
-    }
-    ShowSetDone(notWritten_);
+        ShowWriteOutcome(*written, notWritten_);
 }
 
 // ---- code page on its own --------------------------------------------------------------

@@ -33,9 +33,6 @@
 
 namespace {
 
-constexpr ParamFormat kByte{ParamCodec::Unsigned, 1, 1, TextBytes::Ansi};
-constexpr ParamFormat kDWord{ParamCodec::Unsigned, 4, 1, TextBytes::Ansi};
-constexpr ParamFormat kMillimetres{ParamCodec::Signed, 2, 8, TextBytes::Ansi};
 constexpr int kFeedMinimum = 0;
 constexpr int kFeedMaximum = 5;
 constexpr int kSaveToResetMs = 200;
@@ -271,16 +268,17 @@ void TfrmParaSet_R955_2::addKeyRows() {
         bool ranged;
     };
     const Spec specs[] = {
-        {PaperType, 206, kByte, cmbPaperType, false},
-        {Density, 203, kByte, cmbDensity, false},
-        {FeedAfterCover, 215, kByte, cmbFeed_after_cover_in, false},
-        {StandbyTime, 400, kDWord, cmbSuspend_time, false},
-        {PowerOffTime, 401, kDWord, cmbPower_off_time, false},
-        {FeedAfterLocation, 208, kMillimetres, txtFeedAfterLocation, true},
-        {FirstPageFeed, 207, kMillimetres, txtFirstPageFeed, true},
-        {CommandSet, 312, kByte, cmbProtocolType, false},
-        {CodePage, 301, kByte, cmbCodepage, false},
-        {Arabic, 304, kByte, cbbArabicDeformation, false},
+        // Millimetres travel as eighths in a signed word; times in seconds.
+        {PaperType, keys::PaperType, ByteFormat(), cmbPaperType, false},
+        {Density, keys::Density, ByteFormat(), cmbDensity, false},
+        {FeedAfterCover, keys::FeedType, ByteFormat(), cmbFeed_after_cover_in, false},
+        {StandbyTime, keys::Standby, UnsignedDWordFormat(), cmbSuspend_time, false},
+        {PowerOffTime, keys::PowerDown, UnsignedDWordFormat(), cmbPower_off_time, false},
+        {FeedAfterLocation, keys::FeedAfterMark, WordFormat(8), txtFeedAfterLocation, true},
+        {FirstPageFeed, keys::FirstPageFeed, WordFormat(8), txtFirstPageFeed, true},
+        {CommandSet, keys::CommandSet, ByteFormat(), cmbProtocolType, false},
+        {CodePage, keys::CodePage, ByteFormat(), cmbCodepage, false},
+        {Arabic, keys::ArabicShaping, ByteFormat(), cbbArabicDeformation, false},
     };
     for (const Spec& spec : specs) {
         DeviceKeyRow row;
@@ -393,13 +391,9 @@ bool TfrmParaSet_R955_2::CheckInputs() {
 }
 
 bool TfrmParaSet_R955_2::checkRows() {
-    for (const auto& [row, key] : {std::pair{FeedAfterLocation, "Lang_FeedAfterLocation_Range"},
-                                   std::pair{FirstPageFeed, "Lang_FirstPageFeed_Range"}}) {
-        if (!rows_.refused(row))
-            continue;
-        ShowInfoBox(RangeText(ParaLangText(key), kFeedMinimum, kFeedMaximum));
+    if (!CheckRanges(rows_, {{FeedAfterLocation, "Lang_FeedAfterLocation_Range", kFeedMinimum, kFeedMaximum},
+                             {FirstPageFeed, "Lang_FirstPageFeed_Range", kFeedMinimum, kFeedMaximum}}))
         return false;
-    }
     if (rows_.refused(CommandSet)) {
         ShowInfoBox(ConstText(&TConstLangV::Lang_PSelect) + ConstText(&TConstLangV::Lang_Word_Space) +
                     ConstText(&TConstLangV::Lang_Word_ProtocolType));
@@ -443,12 +437,8 @@ bool TfrmParaSet_R955_2::WriteParams() {
     const std::optional<bool> written = WriteDeviceKeys(plan_, false, kSaveToResetMs, false);
     if (!written)
         return false; // the port did not open: its box said so
-    if (!*written) {
-        ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Information);
-        return false;
-    }
-    ShowSetDone(notWritten_);
-    return true;
+    ShowWriteOutcome(*written, notWritten_);
+    return *written;
 }
 
 void TfrmParaSet_R955_2::btnWriteClick() {

@@ -47,6 +47,10 @@ ParamFormat DWordFormat() {
     return {ParamCodec::Signed, 4, 1, TextBytes::Ansi};
 }
 
+ParamFormat UnsignedDWordFormat() {
+    return {ParamCodec::Unsigned, 4, 1, TextBytes::Ansi};
+}
+
 ParamFormat TextFormat(int n) {
     return {ParamCodec::Text, n, 1, TextBytes::Ansi};
 }

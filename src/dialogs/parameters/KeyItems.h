@@ -28,13 +28,19 @@ inline constexpr std::uint16_t BtName = 104;
 inline constexpr std::uint16_t BtNameVietnamese = 116; // the Bluetooth name of some models
 inline constexpr std::uint16_t BtPin = 105;
 inline constexpr std::uint16_t SimplePairing = 106;
+inline constexpr std::uint16_t BtApplet = 115;
+inline constexpr std::uint16_t BtMultiLink = 118;
+inline constexpr std::uint16_t BtServiceMask = 119;
+inline constexpr std::uint16_t BtState = 138;
 inline constexpr std::uint16_t PrintSpeed = 202;
 inline constexpr std::uint16_t Density = 203;
+inline constexpr std::uint16_t PrintWidth = 204;
 inline constexpr std::uint16_t PaperType = 206;
 inline constexpr std::uint16_t FirstPageFeed = 207;
 inline constexpr std::uint16_t FeedAfterMark = 208;
 inline constexpr std::uint16_t FeedType = 215;
 inline constexpr std::uint16_t PaperTypeExt = 230;
+inline constexpr std::uint16_t FeedAfterPowerOn = 234;
 inline constexpr std::uint16_t FeedTypeAlt = 241; // the feed type of some models
 inline constexpr std::uint16_t AutoCalibration = 248;
 inline constexpr std::uint16_t Language = 300;
@@ -46,6 +52,8 @@ inline constexpr std::uint16_t HorizontalOffset = 315;
 inline constexpr std::uint16_t Standby = 400;
 inline constexpr std::uint16_t PowerDown = 401;
 inline constexpr std::uint16_t ScreenLanguage = 402;
+inline constexpr std::uint16_t BuzzerSwitch = 403;
+inline constexpr std::uint16_t BuzzerLevel = 404;
 inline constexpr std::uint16_t Photoelectric = 405;
 } // namespace keys
 
@@ -89,6 +97,8 @@ ParamFormat ByteFormat();
 // shown unit (millimetres sent x 8: 8).
 ParamFormat WordFormat(int scale = 1);
 ParamFormat DWordFormat();
+// An unsigned little-endian number of 4 bytes (times in seconds).
+ParamFormat UnsignedDWordFormat();
 // Text of the system code page in a zero-padded field of n bytes.
 ParamFormat TextFormat(int n);
 

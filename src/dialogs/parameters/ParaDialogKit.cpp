@@ -29,6 +29,14 @@ void ShowSetDone(const QStringList& notWritten) {
                 QMessageBox::Information);
 }
 
+void ShowWriteOutcome(bool written, const QStringList& notWritten) {
+    if (!written) {
+        ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Information);
+        return;
+    }
+    ShowSetDone(notWritten);
+}
+
 void ShowNothingToSet(const QStringList& notWritten) {
     ShowMessage(gMSG_Title_Warn, NotWrittenNote(notWritten), QMessageBox::Warning);
 }
