@@ -216,15 +216,8 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::FormShow() {
     SetLanguageTexts();
     ApplyFormFont(this);
     LayOutRows();
-    if (gPortName.contains(QLatin1String("USB"))) {
-        gLastSdkResult = PrtPrinterCreator(gSdkPrinterModel);
-        if (gLastSdkResult != 0) {
-            ShowMessage(gMSG_Title_Error,
-                        gErr_CreatePrinter + QLatin1Char(':') + QString::number(gLastSdkResult),
-                        QMessageBox::Critical);
-            return;
-        }
-    }
+    if (gPortName.contains(QLatin1String("USB")) && !MakeSdkPrinter(PrtPrinterCreator(gSdkPrinterModel)))
+        return;
     ReadTimer->start();
 }
 

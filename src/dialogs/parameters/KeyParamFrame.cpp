@@ -213,12 +213,8 @@ QString KeyParamFrame::readOpenFailureText() const {
 }
 
 bool KeyParamFrame::ProbePrinter() {
-    gLastSdkResult = TsplPrinterCreator(gSdkPrinterModel);
-    if (gLastSdkResult != 0) {
-        ShowMessage(gMSG_Title_Error, gErr_CreatePrinter + QLatin1Char(':') + QString::number(gLastSdkResult),
-                    QMessageBox::Critical);
+    if (!MakeSdkPrinter(TsplPrinterCreator(gSdkPrinterModel)))
         return false;
-    }
     // The probe closes before the read: a network printer serves one
     // connection at a time, and the read opens the port through the dispatch.
     PortSession probe({PortSession::Route::Tspl, false, PortSession::Report::TextColonCode});

@@ -4,6 +4,7 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
+#include "ParaDialogKit.h"
 #include "PortSession.h"
 #include "PrinterLibCpcl.h"
 #include "PrinterLibTspl.h"
@@ -56,13 +57,8 @@ BlockRow LabelParaBlockDialog::pairingRow(const QString& note) const {
 }
 
 bool LabelParaBlockDialog::readyToRead() {
-    const int created = MakePrinterObject(route());
-    gLastSdkResult = created;
-    if (created != 0) {
-        ShowMessage(gMSG_Title_Error, gErr_CreatePrinter + QLatin1Char(':') + QString::number(created),
-                    QMessageBox::Critical);
+    if (!MakeSdkPrinter(MakePrinterObject(route())))
         return false;
-    }
     beforePortOpen();
     // Only a port this dialog opened counts: the block reader opens it again.
     PortSession port({SessionRoute(route()), false, PortSession::Report::TextColonCode});

@@ -16,6 +16,15 @@ QStringList ParaLangTexts(std::initializer_list<const char*> keys) {
     return texts;
 }
 
+bool MakeSdkPrinter(int result) {
+    gLastSdkResult = result;
+    if (result == 0)
+        return true;
+    ShowMessage(gMSG_Title_Error, gErr_CreatePrinter + QLatin1Char(':') + QString::number(result),
+                QMessageBox::Critical);
+    return false;
+}
+
 QString NotWrittenNote(const QStringList& names) {
     if (names.isEmpty())
         return {};

@@ -12,6 +12,10 @@ QString ParaLangText(const char* key);
 // The texts of the keys, in order.
 QStringList ParaLangTexts(std::initializer_list<const char*> keys);
 
+// Keeps the result of the printer object's creation for the later calls;
+// false, after the error box with its code, when the creation failed.
+bool MakeSdkPrinter(int result);
+
 // ---- the outcome of a write of several values -------------------------------
 
 // The line that names the values left unwritten (empty for none), put under a message.
