@@ -28,11 +28,6 @@ namespace {
 
 constexpr int kResetDelayMs = 200;
 
-// Read from the customer area, written to the area in use.
-KeyItem Item(const QString& name, std::uint16_t key, ParamFormat format, QWidget* control) {
-    return MakeItem(name, key, format, control, KeyZone::Customer, KeyZone::Area);
-}
-
 } // namespace
 
 TfrmParaSet_M_IK__Special_ZW_R655Q::TfrmParaSet_M_IK__Special_ZW_R655Q()
@@ -174,26 +169,30 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::SetLanguageTexts() {
 
 void TfrmParaSet_M_IK__Special_ZW_R655Q::buildItems() {
     Items.clear();
-    KeyItem& pin = Items.add(Item(gLang_All_00210129_22, keys::BtPin, TextFormat(4), txtBTPWD));
+    KeyItem& pin = Items.add(CustomerReadItem(gLang_All_00210129_22, keys::BtPin, TextFormat(4), txtBTPWD));
     pin.pin = true;
     pin.stopsRead = false;
     pin.retryZone = KeyZone::Customer;
-    KeyItem& pairing =
-        Items.add(Item(gLang_All_00210129_14, keys::SimplePairing, ByteFormat(), chkSimplePairing));
+    KeyItem& pairing = Items.add(
+        CustomerReadItem(gLang_All_00210129_14, keys::SimplePairing, ByteFormat(), chkSimplePairing));
     // With this pairing variant the printer's 1 means "no simple pairing".
     if (PaperTypeListKind == 1)
         pairing.checkCodes = {0, 1, true};
     // Every paper type but receipt paper shows as label paper.
-    Items.add(Item(gLang_All_00210093_11, keys::PaperType, ByteFormat(), cmbPaperType)).choice.otherIndex = 1;
-    Items.add(Item(gLang_All_00210095_11, keys::Density, ByteFormat(), cmbDensity));
-    Items.add(Item(gLang_All_00210132_11, keys::Standby, DWordFormat(), cmbStandBy));
-    Items.add(Item(gLang_All_00210119_12, keys::PowerDown, DWordFormat(), ComboBox3)).choice.unit = 60;
-    Items.add(Item(gLang_All_00210185_11, keys::FeedAfterMark, WordFormat(8), txtFeedAfterLocation));
-    Items.add(Item(gLang_All_00210184_11, keys::FirstPageFeed, WordFormat(8), txtFirstPageFeed));
+    Items.add(CustomerReadItem(gLang_All_00210093_11, keys::PaperType, ByteFormat(), cmbPaperType))
+        .choice.otherIndex = 1;
+    Items.add(CustomerReadItem(gLang_All_00210095_11, keys::Density, ByteFormat(), cmbDensity));
+    Items.add(CustomerReadItem(gLang_All_00210132_11, keys::Standby, DWordFormat(), cmbStandBy));
+    Items.add(CustomerReadItem(gLang_All_00210119_12, keys::PowerDown, DWordFormat(), ComboBox3))
+        .choice.unit = 60;
+    Items.add(
+        CustomerReadItem(gLang_All_00210185_11, keys::FeedAfterMark, WordFormat(8), txtFeedAfterLocation));
+    Items.add(CustomerReadItem(gLang_All_00210184_11, keys::FirstPageFeed, WordFormat(8), txtFirstPageFeed));
     // Its list lies on the developer's page: the status line keeps its text.
-    Items.add(Item(gLang_All_00210088_12, keys::Photoelectric, ByteFormat(), ComboBox2)).showsStatus = false;
-    Items.add(Item(gLang_All_00210137_11, keys::FeedType, ByteFormat(), ComboBox1));
-    Items.add(Item(gLang_All_00210218_11, keys::CodePage, ByteFormat(), cmbCodepage));
+    Items.add(CustomerReadItem(gLang_All_00210088_12, keys::Photoelectric, ByteFormat(), ComboBox2))
+        .showsStatus = false;
+    Items.add(CustomerReadItem(gLang_All_00210137_11, keys::FeedType, ByteFormat(), ComboBox1));
+    Items.add(CustomerReadItem(gLang_All_00210218_11, keys::CodePage, ByteFormat(), cmbCodepage));
 }
 
 void TfrmParaSet_M_IK__Special_ZW_R655Q::finishWrite(PortSession& port) {

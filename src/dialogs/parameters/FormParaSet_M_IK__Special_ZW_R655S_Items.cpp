@@ -13,11 +13,6 @@
 
 namespace {
 
-// Read from the customer area, written to the area in use.
-KeyItem Item(const QString& name, std::uint16_t key, ParamFormat format, QWidget* control) {
-    return MakeItem(name, key, format, control, KeyZone::Customer, KeyZone::Area);
-}
-
 // The order of the writes, by place in the reading order (1-based): the
 // Bluetooth name first, the command set (2) not at all.
 constexpr int kWriteOrder[] = {4, 1, 3, 5, 6, 7, 8, 9, 10, 15, 16, 11, 12, 13, 14, 17, 18, 19, 20};
@@ -41,22 +36,22 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::buildItems() {
         return Items.add(std::move(item));
     };
     // 1: the PIN is asked as 32 bytes and shown whole; four are stored.
-    KeyItem& pin = add(Item(gLang_All_00210129_22, keys::BtPin, TextFormat(32), txtBTPWD));
+    KeyItem& pin = add(CustomerReadItem(gLang_All_00210129_22, keys::BtPin, TextFormat(32), txtBTPWD));
     pin.write.format = TextFormat(4);
     pin.pin = true;
     pin.stopsRead = false;
     pin.textWaitMs = 60;
     // 2: the command set steers the rest of the window and is never written.
-    KeyItem& commandSet =
-        add(Item(ParaLangText("Lang_Word_ProtocolType"), keys::CommandSet, ByteFormat(), nullptr));
+    KeyItem& commandSet = add(
+        CustomerReadItem(ParaLangText("Lang_Word_ProtocolType"), keys::CommandSet, ByteFormat(), nullptr));
     commandSet.when = MembersOf(ModelTest::Model, FtnListParaR655SCommandSet);
     commandSet.showsStatus = false;
     commandSet.counted = false;
     commandSet.writable = false;
     commandSet.afterPass = [this] { adjustToModel(); };
     // 3: the printer's 1 means "no simple pairing".
-    add(Item(gLang_All_00210129_14, keys::SimplePairing, ByteFormat(), chkSimplePairing)).checkCodes = {0, 1,
-                                                                                                        true};
+    add(CustomerReadItem(gLang_All_00210129_14, keys::SimplePairing, ByteFormat(), chkSimplePairing))
+        .checkCodes = {0, 1, true};
     // 4: some models keep the Bluetooth name under another key, in the customer area.
     const std::uint16_t nameKey =
         ModelListed(ModelTest::Model, FtnListParaR655SVietnamese) ? keys::BtNameVietnamese : keys::BtName;
@@ -65,40 +60,47 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::buildItems() {
     name.when = OthersThan(ModelTest::Model, FtnListParaR655SSingle);
     name.textWaitMs = 60;
     // 5: paper type, with the extended types of one group as a second key.
-    KeyItem& paper = add(Item(gLang_All_00210093_11, keys::PaperType, ByteFormat(), cmbPaperType));
+    KeyItem& paper =
+        add(CustomerReadItem(gLang_All_00210093_11, keys::PaperType, ByteFormat(), cmbPaperType));
     paper.paired = {keys::PaperTypeExt, 1, !PaperTypeExtList.isEmpty()};
     // 6 to 10: rows only some models have.
-    add(Item(lblScreenLanguage->text(), keys::ScreenLanguage, ByteFormat(), cmbMenuLanague)).when =
+    add(CustomerReadItem(lblScreenLanguage->text(), keys::ScreenLanguage, ByteFormat(), cmbMenuLanague))
+        .when = MembersOf(ModelTest::Name, FtnListParaR655SSingle);
+    add(CustomerReadItem(lblLanguage->text(), keys::Language, ByteFormat(), cmbLanague)).when =
         MembersOf(ModelTest::Name, FtnListParaR655SSingle);
-    add(Item(lblLanguage->text(), keys::Language, ByteFormat(), cmbLanague)).when =
-        MembersOf(ModelTest::Name, FtnListParaR655SSingle);
-    add(Item(lblYNLanguage->text(), keys::VietnameseMode, ByteFormat(), cmbYNLanguage)).when =
+    add(CustomerReadItem(lblYNLanguage->text(), keys::VietnameseMode, ByteFormat(), cmbYNLanguage)).when =
         MembersOf(ModelTest::Name, FtnListParaR655SVietnamese);
-    add(Item(lblAutomaticCalibration->text(), keys::AutoCalibration, ByteFormat(), cmbAutomaticCalibration))
+    add(CustomerReadItem(lblAutomaticCalibration->text(), keys::AutoCalibration, ByteFormat(),
+                         cmbAutomaticCalibration))
         .when = MembersOf(ModelTest::Name, FtnListParaR655SCalibration);
-    add(Item(lblSpeed->text(), keys::PrintSpeed, ByteFormat(), cmdSpeed)).when =
+    add(CustomerReadItem(lblSpeed->text(), keys::PrintSpeed, ByteFormat(), cmdSpeed)).when =
         MembersOf(ModelTest::Feature, FtnListParaR655SSpeed);
     // 11, 12: times; the U models count both in other units.
     const bool u = ModelListed(ModelTest::Model, FtnListParaR655SU);
-    add(Item(gLang_All_00210132_11, keys::Standby, DWordFormat(), cmbStandBy)).choice.unit = u ? 60 : 1;
-    add(Item(gLang_All_00210119_12, keys::PowerDown, DWordFormat(), ComboBox3)).choice.unit = u ? 10 : 60;
+    add(CustomerReadItem(gLang_All_00210132_11, keys::Standby, DWordFormat(), cmbStandBy)).choice.unit =
+        u ? 60 : 1;
+    add(CustomerReadItem(gLang_All_00210119_12, keys::PowerDown, DWordFormat(), ComboBox3)).choice.unit =
+        u ? 10 : 60;
     // 13, 14: millimetres, stored x 8.
-    add(Item(gLang_All_00210185_11, keys::FeedAfterMark, WordFormat(8), txtFeedAfterLocation));
-    add(Item(gLang_All_00210184_11, keys::FirstPageFeed, WordFormat(8), txtFirstPageFeed));
+    add(CustomerReadItem(gLang_All_00210185_11, keys::FeedAfterMark, WordFormat(8), txtFeedAfterLocation));
+    add(CustomerReadItem(gLang_All_00210184_11, keys::FirstPageFeed, WordFormat(8), txtFirstPageFeed));
     // 15: the sensor, where the command set has one; a fixed mode locks the list.
-    KeyItem& sensor = add(Item(gLang_All_00210088_12, keys::Photoelectric, ByteFormat(), ComboBox2));
+    KeyItem& sensor =
+        add(CustomerReadItem(gLang_All_00210088_12, keys::Photoelectric, ByteFormat(), ComboBox2));
     sensor.enabledBy = &PhotoelectricShown;
     sensor.afterShow = [this] { ComboBox2->setEnabled(ComboBox2->currentText() != PhotoelectricLockText); };
     sensor.afterPass = [this] { FillDensityByPhotoelectric(); };
     // 16 to 20.
-    add(Item(gLang_All_00210095_11, keys::Density, ByteFormat(), cmbDensity));
+    add(CustomerReadItem(gLang_All_00210095_11, keys::Density, ByteFormat(), cmbDensity));
     const bool es = ModelListed(ModelTest::Name, FtnListParaR655SES);
-    add(Item(gLang_All_00210137_11, es ? keys::FeedTypeAlt : keys::FeedType, ByteFormat(), ComboBox1));
-    add(Item(lblHorizontalOffset->text(), keys::HorizontalOffset, WordFormat(8), txtHorizontalOffset)).when =
-        MembersOf(ModelTest::Feature, FtnListParaR655SOffset);
-    add(Item(gLang_All_00210117_11, keys::ArabicShaping, ByteFormat(), cbbArabicDeformation)).enabledBy =
-        &arabicShown_;
-    add(Item(gLang_All_00210218_11, keys::CodePage, ByteFormat(), cmbCodepage)).when =
+    add(CustomerReadItem(gLang_All_00210137_11, es ? keys::FeedTypeAlt : keys::FeedType, ByteFormat(),
+                         ComboBox1));
+    add(CustomerReadItem(lblHorizontalOffset->text(), keys::HorizontalOffset, WordFormat(8),
+                         txtHorizontalOffset))
+        .when = MembersOf(ModelTest::Feature, FtnListParaR655SOffset);
+    add(CustomerReadItem(gLang_All_00210117_11, keys::ArabicShaping, ByteFormat(), cbbArabicDeformation))
+        .enabledBy = &arabicShown_;
+    add(CustomerReadItem(gLang_All_00210218_11, keys::CodePage, ByteFormat(), cmbCodepage)).when =
         OthersThan(ModelTest::Feature, FtnListParaR655SNoCodePage);
 }
 

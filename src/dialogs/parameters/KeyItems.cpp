@@ -115,6 +115,10 @@ KeyItem MakeItem(QString name, std::uint16_t key, ParamFormat format, QWidget* c
     return item;
 }
 
+KeyItem CustomerReadItem(QString name, std::uint16_t key, ParamFormat format, QWidget* control) {
+    return MakeItem(std::move(name), key, format, control, KeyZone::Customer, KeyZone::Area);
+}
+
 QString ClampNumberText(const QString& text, std::int64_t minimum, std::int64_t maximum) {
     bool isNumber = false;
     std::int64_t value = text.trimmed().toLongLong(&isNumber);

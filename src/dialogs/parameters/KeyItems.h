@@ -171,6 +171,8 @@ struct KeyItem {
 // QLineEdit, a QComboBox carrying a CodedCombo, a QCheckBox, or null).
 KeyItem MakeItem(QString name, std::uint16_t key, ParamFormat format, QWidget* control,
                  KeyZone readZone = KeyZone::Area, KeyZone writeZone = KeyZone::Area);
+// The same, read from the customer area and written to the area in use.
+KeyItem CustomerReadItem(QString name, std::uint16_t key, ParamFormat format, QWidget* control);
 
 // The text a number edit takes when left: empty (or no number) becomes "0",
 // then a value above the maximum becomes the maximum, below the minimum the
