@@ -1,5 +1,7 @@
 #include "BlockCodecs.h"
 
+#include "Conversions.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -73,10 +75,7 @@ ChoiceCodec ScaledWordCodes(int offset, int count, int scale) {
     for (int i = 0; i < count; ++i)
         codec.codes << QString::number(i);
     codec.lastOffset = offset + 1;
-    const auto shown = [offset, scale](const BArr& block) {
-        const auto at = static_cast<std::size_t>(offset);
-        return (block[at] | (block[at + 1] << 8)) / scale;
-    };
+    const auto shown = [offset, scale](const BArr& block) { return ReadWordLE(block, offset) / scale; };
     // In the shown unit, so that picking the item shown keeps the stored value.
     codec.stored = [shown](const BArr& block) { return QString::number(shown(block)); };
     codec.item = [shown, count](const BArr& block) {
