@@ -1,7 +1,7 @@
 #include "CrcPackDialog.h"
 
 #include "CmdText.h"
-#include "DownloadMessages.h"
+#include "DownloadDialogKit.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
@@ -98,7 +98,7 @@ void CrcPackDialog::finishTransfer() {
         CmdDo("\"reset_printer\"");
     closePort();
     showIdle();
-    ShowDownloadNote(gDownloadSuccess);
+    ShowInfoBox(gDownloadSuccess);
 }
 
 void CrcPackDialog::reportFailure(const PackTransfer& transfer) {

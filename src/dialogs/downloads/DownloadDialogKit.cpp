@@ -1,12 +1,15 @@
 #include "DownloadDialogKit.h"
 
 #include "FileDialogs.h"
+#include "FileHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PackTransfer.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "Waits.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -25,12 +28,27 @@ void ShowDownloadError(const QString& text) {
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
 }
 
-void ShowDownloadNote(const QString& text) {
-    ShowMessage(gMSG_Title_Message, text, QMessageBox::Information);
-}
-
 void ShowNoSpaceBox(const QString& text) {
     ShowMessage(gMSG_Title_Warn, text, QMessageBox::Critical);
+}
+
+std::optional<BArr> ReadDownloadFile(const QString& path) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
+        ShowDownloadError(gErr_FileNotExist);
+        return std::nullopt;
+    }
+    if (info.size() > kMaxPackFileBytes) {
+        ShowDownloadError(gErr_FileToBig);
+        return std::nullopt;
+    }
+    bool ok = false;
+    BArr bytes = ReadFileBytes(path, &ok);
+    if (!ok) {
+        ShowDownloadError(gErr_FileNotExist);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 QString AddChosenFile(QListWidget* list, const QString& filter) {

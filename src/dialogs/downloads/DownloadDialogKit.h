@@ -1,8 +1,8 @@
 #pragma once
-// What the stored-image and file windows share: their language texts and
-// controls made by name, their boxes, the progress of a graphic sent in
-// pieces and the private folder of the scratch files (converted bitmap, PCX)
-// of one window.
+// What the download windows share: their language texts and controls made by
+// name, their boxes, the file a packet download sends, the progress of a
+// graphic sent in pieces and the private folder of the scratch files
+// (converted bitmap, PCX) of one window.
 #include "Bytes.h"
 #include "DialogKit.h"
 
@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -23,11 +24,14 @@ QString DownloadLangText(const char* key);
 
 // An error box titled with the error title.
 void ShowDownloadError(const QString& text);
-// An information box titled with the message title.
-void ShowDownloadNote(const QString& text);
 // The box of a printer memory too small for what would be sent: the warning
 // title with the error icon.
 void ShowNoSpaceBox(const QString& text);
+
+// The whole file a packet download sends, or nullopt (after the message) when
+// it is missing, cannot be read or is too large for the packets' 32-bit
+// lengths.
+std::optional<BArr> ReadDownloadFile(const QString& path);
 
 // The file dialog with the filter; a chosen path is appended to the list and
 // becomes its current entry. The chosen path, or an empty text.

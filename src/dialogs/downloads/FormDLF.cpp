@@ -3,7 +3,7 @@
 #include "AnsiText.h"
 #include "CmdText.h"
 #include "DialogKit.h"
-#include "DownloadMessages.h"
+#include "DownloadDialogKit.h"
 #include "FileDialogs.h"
 #include "FileHelpers.h"
 #include "FontList.h"
@@ -402,7 +402,7 @@ void TfrmDLF::transferDone(const QString& fontList, const QString& usedSpace, co
     if (!usedSpace.isEmpty() && !freeSpace.isEmpty())
         showSpace({usedSpace, freeSpace});
     showIdle();
-    ShowDownloadNote(gDownloadSuccess);
+    ShowInfoBox(gDownloadSuccess);
 }
 
 void TfrmDLF::showProgress(int value, int maximum, int kbSent) {

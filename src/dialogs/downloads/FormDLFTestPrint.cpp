@@ -2,7 +2,7 @@
 // the selected stored font, in the printer's command language.
 #include "CmdText.h"
 #include "DialogKit.h"
-#include "DownloadMessages.h"
+#include "DownloadDialogKit.h"
 #include "FontTestJob.h"
 #include "FormDLF.h"
 #include "FormHelpers.h"

@@ -306,7 +306,7 @@ void TForm10::timSendTimer() {
     endDownload();
     // A graphic that the re-read list does not show was not stored.
     if (isListed(storedName_))
-        ShowDownloadNote(gDownloadSuccess);
+        ShowInfoBox(gDownloadSuccess);
     else
         ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
 }

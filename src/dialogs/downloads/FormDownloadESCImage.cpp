@@ -368,7 +368,7 @@ void TForm29::storePcx(const QString& pcx) {
 void TForm29::reportStored(bool listed) {
     finishDownload();
     if (listed)
-        ShowDownloadNote(gDownloadSuccess);
+        ShowInfoBox(gDownloadSuccess);
     else
         ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
 }

@@ -82,7 +82,7 @@ void T_frmDownloadFile_TSPL::btnDelClick() {
 void T_frmDownloadFile_TSPL::btnDownloadClick() {
     // Nothing to send: no port traffic and no success to report.
     if (lstTempletsList->count() == 0) {
-        ShowDownloadNote(DownloadLangText("msgNoFileInList"));
+        ShowInfoBox(DownloadLangText("msgNoFileInList"));
         return;
     }
     QStringList paths;
@@ -96,7 +96,7 @@ void T_frmDownloadFile_TSPL::btnDownloadClick() {
         transferring_ = false;
     }
     if (sent)
-        ShowDownloadNote(gDownloadSuccess);
+        ShowInfoBox(gDownloadSuccess);
     if (closeAfterTransfer_)
         QDialog::done(closeResult_);
 }

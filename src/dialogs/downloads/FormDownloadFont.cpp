@@ -1,6 +1,6 @@
 #include "FormDownloadFont.h"
 
-#include "DownloadMessages.h"
+#include "DownloadDialogKit.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
@@ -87,7 +87,7 @@ void T_frmDownloadFont::finishTransfer() {
         EscPrintTextS(QStringLiteral("Print test text.\r\n\r\n\r\n"));
     closePort();
     showIdle();
-    ShowDownloadNote(gDownloadSuccess);
+    ShowInfoBox(gDownloadSuccess);
 }
 
 void T_frmDownloadFont::reportFailure(const PackTransfer& transfer) {

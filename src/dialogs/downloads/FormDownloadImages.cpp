@@ -151,7 +151,7 @@ void T_frmDownloadImages::btnDownloadClick() {
     }
     // Nothing to store: no port traffic and no success to report.
     if (lstImagesList->count() == 0) {
-        ShowDownloadNote(DownloadLangText("msgNoFileInList"));
+        ShowInfoBox(DownloadLangText("msgNoFileInList"));
         return;
     }
     startTransfer();
@@ -211,7 +211,7 @@ void T_frmDownloadImages::timProgressTimer() {
     if (chkPrintAfterDL->isChecked())
         printStoredImages();
     endTransfer();
-    ShowDownloadNote(gDownloadSuccess);
+    ShowInfoBox(gDownloadSuccess);
 }
 
 void T_frmDownloadImages::printStoredImages() {

@@ -1,7 +1,7 @@
 #include "PackDownloadDialog.h"
 
 #include "DialogKit.h"
-#include "DownloadMessages.h"
+#include "DownloadDialogKit.h"
 #include "FileDialogs.h"
 #include "FormHelpers.h"
 #include "Global.h"
