@@ -137,11 +137,11 @@ void TfrmDLF::showEvent(QShowEvent* event) {
     showTestPrint();
     RunGuarded(
         [this] {
-            if (!CmdOpenPortOnce())
+            const CmdPortOnceScope port;
+            if (!port.isOpen())
                 return;
             cmbFontID->setCurrentIndex(1);
             readSpace();
-            CmdClosePortOnce();
         },
         "FormShow");
 }
@@ -177,7 +177,8 @@ bool TfrmDLF::ram() const {
 // ---- list and space ----
 
 void TfrmDLF::listButtonClick(QPushButton* button) {
-    if (!CmdOpenPortOnce())
+    const CmdPortOnceScope port;
+    if (!port.isOpen())
         return;
     if (button == btnReadFont) {
         showFontList(ReadFontListAnswer());
@@ -185,7 +186,6 @@ void TfrmDLF::listButtonClick(QPushButton* button) {
     } else {
         deleteFonts(button == btnDeleteAllFont);
     }
-    CmdClosePortOnce();
 }
 
 void TfrmDLF::readSpace() {

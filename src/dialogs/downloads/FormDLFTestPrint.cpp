@@ -142,7 +142,8 @@ void TfrmDLF::btnTestFontClick() {
         ShowMessage(gMSG_Title_Warn, DownloadLangText("msgSF"), QMessageBox::Critical);
         return;
     }
-    if (!CmdOpenPortOnce())
+    const CmdPortOnceScope port;
+    if (!port.isOpen())
         return;
     FontTestRequest request;
     request.byCommandSet = PrintsByCommandSet();
@@ -158,7 +159,6 @@ void TfrmDLF::btnTestFontClick() {
         const auto zone = static_cast<std::uint8_t>(gZorvVar ? gZorvVar->ParameterArea : 1);
         if (CmdGetKeyByteQuiet(zone, kKeyCommandSet, commandSet) < 1) {
             ShowDownloadError(gErr_ReadData);
-            CmdClosePortOnce();
             return;
         }
         request.commandSet = commandSet;
@@ -170,5 +170,4 @@ void TfrmDLF::btnTestFontClick() {
     else if (!job.bytes.empty() &&
              PrtWriteData(job.bytes.data(), static_cast<std::int32_t>(job.bytes.size())) != 0)
         ShowDownloadError(gErr_WriteData);
-    CmdClosePortOnce();
 }

@@ -48,11 +48,6 @@ int dispatchWrite(const BArr& bytes) {
     return result;
 }
 
-// Closes the port that CmdOpenPortOnce opened when the scope ends.
-struct PortOnce {
-    ~PortOnce() { CmdClosePortOnce(); }
-};
-
 } // namespace
 
 TForm10::TForm10(QWidget* parent) : StoredImageWindow("TForm10", parent) {
@@ -150,9 +145,9 @@ void TForm10::readMode() {
 }
 
 void TForm10::readModeAndSpace() {
-    if (!gPortOpened && !CmdOpenPortOnce())
+    const CmdPortOnceScope port;
+    if (!port.isOpen())
         return;
-    PortOnce closeAtEnd;
     readMode();
     const std::optional<qint64> used = getValNumber("\"use_capacity\"");
     if (!used)
@@ -197,9 +192,9 @@ void TForm10::MouseClick(QPushButton* sender) {
     }
     if (sender == btnDelAllImage && lvFonts->topLevelItemCount() == 0)
         return;
-    if (!CmdOpenPortOnce())
+    const CmdPortOnceScope port;
+    if (!port.isOpen())
         return;
-    PortOnce closeAtEnd;
     if (!isZpl()) {
         ShowDownloadError(DownloadLangText("pplDownErrTip"));
         return;

@@ -19,11 +19,6 @@ namespace {
 constexpr int kButtonWidth = 192;
 constexpr int kButtonHeight = 41;
 
-// Closes the port of the length query on every way out.
-struct PortOnceClose {
-    ~PortOnceClose() { CmdClosePortOnce(); }
-};
-
 bool Listed(QLatin1String list) {
     return IsInCommaList(gPrinterModel, list);
 }
@@ -83,9 +78,9 @@ void TfrmMobileAdvancedSettings::btnSetBTFunctionClick() {
 }
 
 void TfrmMobileAdvancedSettings::btnHeadLengthClick() {
-    if (!CmdOpenPortOnce())
+    const CmdPortOnceScope port;
+    if (!port.isOpen())
         return;
-    const PortOnceClose closer;
     QString reply;
     CmdGetVal("\"mileage\"", reply);
     const auto count = ParseMileageCount(reply);

@@ -34,11 +34,6 @@ constexpr int kEofReadWaitMs = 50;
 const std::string kReadParams = "\"wifi_read_params\"";
 const std::string kUpdateParams = "\"wifi_update_params\"";
 
-// The port opened once for an exchange, closed on every way out.
-struct PortOnceClose {
-    ~PortOnceClose() { CmdClosePortOnce(); }
-};
-
 using Notice = WifiTextNotice;
 
 Notice WriteFailed() {
@@ -291,10 +286,9 @@ void WifiTextDialog::runExchange(const Work& work) {
     std::optional<Notice> notice;
     {
         const BusyScope busy(this, portControls());
-        if (CmdOpenPortOnce()) {
-            const PortOnceClose port;
+        const CmdPortOnceScope port;
+        if (port.isOpen())
             notice = work();
-        }
     }
     ComboBox1Change();
     if (notice && !WindowClosed(this))
