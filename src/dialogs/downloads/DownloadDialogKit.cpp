@@ -4,6 +4,7 @@
 #include "FileHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "NumberHelpers.h"
 #include "PackTransfer.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
@@ -49,6 +50,12 @@ std::optional<BArr> ReadDownloadFile(const QString& path) {
         return std::nullopt;
     }
     return bytes;
+}
+
+QString SpaceInfoText(const QString& free, const QString& used) {
+    const QString text =
+        ReplaceFirst(DownloadTexts.FormDLF_SpaceInfo, QStringLiteral("{0}"), FormatThousands(free));
+    return ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(used));
 }
 
 QString AddChosenFile(QListWidget* list, const QString& filter) {

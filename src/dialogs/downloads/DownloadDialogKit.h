@@ -33,6 +33,10 @@ void ShowNoSpaceBox(const QString& text);
 // lengths.
 std::optional<BArr> ReadDownloadFile(const QString& path);
 
+// The label text of the printer's memory: the free and used figures, with
+// thousands separators, in the space-info template.
+QString SpaceInfoText(const QString& free, const QString& used);
+
 // The file dialog with the filter; a chosen path is appended to the list and
 // becomes its current entry. The chosen path, or an empty text.
 QString AddChosenFile(QListWidget* list, const QString& filter);

@@ -10,7 +10,6 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "MessageBoxes.h"
-#include "NumberHelpers.h"
 #include "SettingsFiles.h"
 #include "SumPack.h"
 #include "TextHelpers.h"
@@ -197,9 +196,7 @@ void TfrmDLF::showSpace(const FontSpace& space) {
     // A free space that is no number leaves the last one known: a download is refused until it reads well.
     const std::optional<std::int32_t> free = ParseCapacity(space.free);
     DownloadState.FreeCapacity = free.value_or(-1);
-    QString text =
-        ReplaceFirst(DownloadTexts.FormDLF_SpaceInfo, QStringLiteral("{0}"), FormatThousands(space.free));
-    lblSpace_Font->setText(ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(space.used)));
+    lblSpace_Font->setText(SpaceInfoText(space.free, space.used));
     lblSpace_Font->setVisible(true);
 }
 

@@ -4,7 +4,6 @@
 #include "DialogKit.h"
 #include "FileDialogs.h"
 #include "Global.h"
-#include "NumberHelpers.h"
 #include "PrinterFileNames.h"
 #include "TextHelpers.h"
 
@@ -77,10 +76,7 @@ PieceProgress StoredImageWindow::progress() const {
 void StoredImageWindow::showSpace(qint64 free, qint64 used) {
     freeSpace_ = free;
     DownloadState.FreeCapacity = static_cast<int>(std::min<qint64>(free, INT_MAX));
-    QString text = ReplaceFirst(DownloadTexts.FormDLF_SpaceInfo, QStringLiteral("{0}"),
-                                FormatThousands(QString::number(free)));
-    text = ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(QString::number(used)));
-    lblSpace_File->setText(text);
+    lblSpace_File->setText(SpaceInfoText(QString::number(free), QString::number(used)));
     lblSpace_File->setVisible(true);
 }
 

@@ -11,7 +11,9 @@
 #include "FileDialogs.h"
 #include "ImageConvert.h"
 #include "MagickReader.h"
+#include "NumberHelpers.h"
 #include "SumPackProtocol.h"
+#include "TextHelpers.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -123,6 +125,12 @@ protected:
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
         return path;
+    }
+
+    // The memory label of the font and stored-image windows for the figures.
+    static QString spaceText(const char* free, const char* used) {
+        return ReplaceFirst(ReplaceFirst(text("FormDLF_SpaceInfo"), "{0}", FormatThousands(free)), "{1}",
+                            FormatThousands(used));
     }
 
     // Clicks the dialog's button by its name.

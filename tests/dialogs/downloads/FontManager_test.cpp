@@ -4,7 +4,6 @@
 // under ThreadSanitizer in the test command.
 #include "DownloadFixture.h"
 #include "FileHelpers.h"
-#include "NumberHelpers.h"
 #include "TextHelpers.h"
 
 #include <QCheckBox>
@@ -32,10 +31,6 @@ protected:
     }
     void click(QDialog& dialog, const char* button) { control<QPushButton>(dialog, button)->click(); }
     void select(QDialog& dialog, int row) { fonts(dialog)->topLevelItem(row)->setSelected(true); }
-    QString spaceText(const char* free, const char* used) {
-        return ReplaceFirst(ReplaceFirst(text("FormDLF_SpaceInfo"), "{0}", FormatThousands(free)), "{1}",
-                            FormatThousands(used));
-    }
     // Picks the file and presses download; waits for the box that ends it.
     void download(QDialog& dialog, const QString& path) {
         files.answerNext(path);

@@ -4,7 +4,6 @@
 #include "DownloadFixture.h"
 #include "EmulatedCpclFiles.h"
 #include "EmulatedEscGraphics.h"
-#include "NumberHelpers.h"
 #include "Pcx.h"
 #include "StoredFileCommands.h"
 
@@ -14,12 +13,6 @@
 namespace {
 
 constexpr char kModel[] = "ZW-R955";
-
-QString spaceText(const char* free, const char* used) {
-    return LangReadIniText(gLangFile, gLangId, QStringLiteral("FormDLF_SpaceInfo"))
-        .replace("{0}", FormatThousands(free))
-        .replace("{1}", FormatThousands(used));
-}
 
 class StoredImageManager : public DownloadFixture {
 protected:
