@@ -1,6 +1,7 @@
 #include "PrinterListings.h"
 
 #include "FontList.h"
+#include "PrinterCmd.h"
 #include "TextHelpers.h"
 
 #include <algorithm>
@@ -8,10 +9,7 @@
 namespace {
 
 std::int32_t le32(const BArr& bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | bytes[offset + i];
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(ReadLittleEndian(bytes.data() + offset, 4));
 }
 
 bool namesImageFile(const QByteArray& line) {

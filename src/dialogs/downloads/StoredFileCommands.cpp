@@ -1,5 +1,7 @@
 #include "StoredFileCommands.h"
 
+#include "PrinterCmd.h"
+
 #include <string_view>
 
 namespace {
@@ -14,11 +16,6 @@ void appendBytes(BArr& out, const QByteArray& bytes) {
 
 void appendBytes(BArr& out, const BArr& bytes) {
     out.insert(out.end(), bytes.begin(), bytes.end());
-}
-
-void appendLe(BArr& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 BArr text(std::string_view first, const QByteArray& name = {}, std::string_view last = {}) {
@@ -66,12 +63,12 @@ BArr DefineHeader(const MonoImage& image, const QByteArray& keyCode) {
     const auto rowBytes = static_cast<std::uint32_t>(image.bytesPerLine());
     const auto height = static_cast<std::uint32_t>(image.height());
     BArr out{0x1D, 0x38, 0x4C};
-    appendLe(out, 11 + rowBytes * height, 4);
+    appendBytes(out, KeyValueDWord(11 + rowBytes * height));
     out.insert(out.end(), {0x30, 0x43, 0x30});
     appendBytes(out, keyCode.left(2));
     out.push_back(0x01);
-    appendLe(out, rowBytes * 8, 2);
-    appendLe(out, height, 2);
+    appendBytes(out, KeyValueWord(static_cast<std::uint16_t>(rowBytes * 8)));
+    appendBytes(out, KeyValueWord(static_cast<std::uint16_t>(height)));
     out.push_back(0x31);
     return out;
 }
