@@ -29,7 +29,6 @@ protected:
             shown << list->topLevelItem(i)->text(0) + "|" + list->topLevelItem(i)->text(1);
         return shown;
     }
-    void click(QDialog& dialog, const char* button) { control<QPushButton>(dialog, button)->click(); }
     void select(QDialog& dialog, int row) { fonts(dialog)->topLevelItem(row)->setSelected(true); }
     // Picks the file and presses download; waits for the box that ends it.
     void download(QDialog& dialog, const QString& path) {
