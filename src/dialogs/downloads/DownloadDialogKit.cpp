@@ -67,10 +67,6 @@ QString AddChosenFile(QListWidget* list, const QString& filter) {
     return path;
 }
 
-QString ScratchFolder::file(const QString& name) {
-    return dir_.isValid() ? dir_.filePath(name) : QString();
-}
-
 void PieceProgress::setVisible(bool visible) const {
     for (QWidget* control : {static_cast<QWidget*>(caption), static_cast<QWidget*>(sent),
                              static_cast<QWidget*>(total), static_cast<QWidget*>(bar)})

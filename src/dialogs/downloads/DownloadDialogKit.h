@@ -7,7 +7,6 @@
 #include "DialogKit.h"
 
 #include <QString>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdint>
@@ -40,17 +39,6 @@ QString SpaceInfoText(const QString& free, const QString& used);
 // The file dialog with the filter; a chosen path is appended to the list and
 // becomes its current entry. The chosen path, or an empty text.
 QString AddChosenFile(QListWidget* list, const QString& filter);
-
-// A window's private scratch folder, removed with the window.
-class ScratchFolder {
-public:
-    // The path of a file of that name inside the folder; empty when the
-    // folder cannot be made.
-    QString file(const QString& name);
-
-private:
-    QTemporaryDir dir_;
-};
 
 // The progress controls of a graphic sent in 4096-byte pieces from one timer
 // tick: a caption, the KB sent, the total KB and the bar.

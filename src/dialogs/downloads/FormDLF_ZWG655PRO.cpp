@@ -250,7 +250,7 @@ void TForm10::btnDLFileClick() {
 }
 
 bool TForm10::startDownload() {
-    const QString bitmap = scratch_.file(QStringLiteral("CBT.bmp"));
+    const QString bitmap = gConvertedBmpPath;
     if (!ConvertImageToMonoBmp(txtFilePath->text(), bitmap,
                                static_cast<float>(TextToFloat(cmbImageTimes->currentText()))))
         return false;

@@ -59,5 +59,4 @@ private:
     QString mode_;
     std::optional<int> savedProtocol_;
     QByteArray storedName_;
-    ScratchFolder scratch_;
 };

@@ -283,7 +283,7 @@ void TForm29::startDownload() {
 
 QString TForm29::fileToSend(const QString& chosen) {
     const bool pcx = QFileInfo(chosen).fileName().contains(QLatin1String(".pcx"), Qt::CaseInsensitive);
-    const QString bitmap = scratch_.file(QStringLiteral("CBT.bmp"));
+    const QString bitmap = gConvertedBmpPath;
     if (pcx) {
         if (isCpcl())
             return chosen;
@@ -293,7 +293,7 @@ QString TForm29::fileToSend(const QString& chosen) {
         return {};
     if (isEsc())
         return bitmap;
-    const QString converted = scratch_.file(QStringLiteral("TEST.PCX"));
+    const QString converted = gConvertedPcxPath;
     return BmpToPcx(bitmap, converted) ? converted : QString();
 }
 

@@ -62,5 +62,4 @@ private:
     QString mode_;
     QByteArray storedName_; // key code or file name of the running download
     std::optional<PortSession> port_;
-    ScratchFolder scratch_;
 };
