@@ -95,8 +95,7 @@ TForm10::TForm10(QWidget* parent) : StoredImageWindow("TForm10", parent) {
     (new QGridLayout(this))->addWidget(container, 0, 0);
 
     ConnectGuarded(
-        Button7, this,
-        [this] { chooseFile(QStringLiteral("*.bmp *.jpg *.jpeg *.gif *.png"), kZplNameDelimiters); },
+        Button7, this, [this] { chooseFile(QStringLiteral("*.bmp *.jpg *.jpeg *.gif *.png"), kZplNames); },
         "Button7");
     connect(btnDLFile, &QPushButton::clicked, this, [this] {
         if (!RunGuarded([this] { btnDLFileClick(); }, "btnDLFile"))
@@ -171,7 +170,7 @@ void TForm10::listGraphics() {
 
 bool TForm10::nameBytes(const QString& name, QByteArray& bytes) const {
     bytes = QByteArray::fromStdString(AnsiFromText(name));
-    const QString refused = CheckListedName(name, kZplNameDelimiters);
+    const QString refused = CheckListedName(name, kZplNames);
     if (!refused.isEmpty())
         ShowDownloadError(refused);
     return refused.isEmpty();

@@ -74,7 +74,7 @@ TForm29::TForm29(QWidget* parent) : StoredImageWindow("TForm29", parent) {
 
     ConnectGuarded(
         Button7, this,
-        [this] { chooseFile(QStringLiteral("*.bmp *.jpg *.jpeg *.gif *.png *.pcx"), kCpclNameDelimiters); },
+        [this] { chooseFile(QStringLiteral("*.bmp *.jpg *.jpeg *.gif *.png *.pcx"), kCpclNames); },
         "Button7");
     connect(btnDLFile, &QPushButton::clicked, this, [this] {
         if (!RunGuarded([this] { btnDLFileClick(); }, "btnDLFile"))
@@ -164,7 +164,7 @@ bool TForm29::selectedName(QByteArray& name) const {
     name = item->data(0, Qt::UserRole).toByteArray();
     if (isEsc())
         return true;
-    const QString refused = CheckListedName(name, kCpclNameDelimiters);
+    const QString refused = CheckListedName(name, kCpclNames);
     if (!refused.isEmpty())
         ShowDownloadError(refused);
     return refused.isEmpty();
@@ -173,7 +173,7 @@ bool TForm29::selectedName(QByteArray& name) const {
 bool TForm29::listedNames(std::vector<QByteArray>& names) const {
     for (int i = 0; i < itemList->topLevelItemCount(); ++i) {
         names.push_back(itemList->topLevelItem(i)->data(0, Qt::UserRole).toByteArray());
-        const QString refused = isEsc() ? QString() : CheckListedName(names.back(), kCpclNameDelimiters);
+        const QString refused = isEsc() ? QString() : CheckListedName(names.back(), kCpclNames);
         if (!refused.isEmpty()) {
             ShowDownloadError(refused);
             return false;

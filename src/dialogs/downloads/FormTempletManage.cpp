@@ -166,7 +166,7 @@ bool T_frmTempletManage::selectedName(QByteArray& name) const {
     if (!item)
         return false;
     name = item->data(Qt::UserRole).toByteArray();
-    const QString refused = CheckListedName(name, kTsplNameDelimiters);
+    const QString refused = CheckListedName(name, kTsplNames);
     if (!refused.isEmpty())
         ShowDownloadError(refused);
     return refused.isEmpty();
@@ -195,11 +195,11 @@ void T_frmTempletManage::MouseClick(QPushButton* sender) {
             return;
         command = TsplFiles::Run(name);
     } else if (sender == btnDelCurrent) {
-        if (AskOkCancel(delCurrentTip_)) {
-            if (!selectedName(name))
-                return;
+        // A name that cannot be deleted alone is refused before the question.
+        if (!selectedName(name))
+            return;
+        if (AskOkCancel(delCurrentTip_))
             command = TsplFiles::Kill(memory, name);
-        }
     } else if (AskOkCancel(delAllTip_)) {
         command = sender == btnDelAll ? TsplFiles::KillEverything() : TsplFiles::KillAll(memory);
     }

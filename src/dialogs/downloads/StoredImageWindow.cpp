@@ -80,12 +80,12 @@ void StoredImageWindow::showSpace(qint64 free, qint64 used) {
     lblSpace_File->setVisible(true);
 }
 
-void StoredImageWindow::chooseFile(const QString& filter, const char* delimiters) {
+void StoredImageWindow::chooseFile(const QString& filter, const PrinterNameRules& names) {
     const QString path = AskOpenFileName(this, QString(), filter);
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
-    const QString refused = CheckChosenFileName(name, delimiters);
+    const QString refused = CheckChosenFileName(name, names);
     if (!refused.isEmpty()) {
         ShowDownloadError(refused);
         return;

@@ -5,6 +5,7 @@
 // for the printer's command. Each manager lays the controls out with its own
 // list and speaks its printer's commands.
 #include "DownloadDialogKit.h"
+#include "PrinterFileNames.h"
 
 #include <QDialog>
 
@@ -51,7 +52,7 @@ protected:
     // given delimiters) or longer than 30 characters is refused with its
     // message. The chosen path goes into txtFilePath and its name into
     // DownloadState.PrinterFileName.
-    void chooseFile(const QString& filter, const char* delimiters);
+    void chooseFile(const QString& filter, const PrinterNameRules& names);
 
     // The free memory of the last space read, when the printer told it.
     std::optional<qint64> freeSpace_;

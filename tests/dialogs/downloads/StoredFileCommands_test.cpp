@@ -113,30 +113,33 @@ protected:
     }
 };
 
-TEST_F(PrinterFileNames, ChosenAndListedNamesAreRefusedForTheirCommandsDelimiters) {
+TEST_F(PrinterFileNames, ChosenAndListedNamesAreRefusedForTheirCommandsDelimitersAndWildcards) {
     const struct {
         const char* name;
-        const char* delimiters;
+        PrinterNameRules rules;
         bool chosenOk;
         bool listedOk;
     } cases[] = {
-        {"LOGO.PCX", kCpclNameDelimiters, true, true},
-        {"A,B.BAS", kTsplNameDelimiters, false, false},
-        {"A,B.PCX", kCpclNameDelimiters, true, true},
-        {"LO^GO.PNG", kZplNameDelimiters, false, false},
-        {"LO~GO.PNG", kZplNameDelimiters, false, false},
-        {"A,B.PNG", kZplNameDelimiters, false, false},
-        {"SAY\"HI\".BAS", kTsplNameDelimiters, false, false},
-        {"TWO\r\nLINES", kCpclNameDelimiters, false, false},
-        {"MY FILE.BMP", kCpclNameDelimiters, false, true}, // a blank: refused when chosen only
-        {"\xC4.BAS", kTsplNameDelimiters, true, true},
+        {"LOGO.PCX", kCpclNames, true, true},        {"A,B.BAS", kTsplNames, false, false},
+        {"A,B.PCX", kCpclNames, true, true},         {"LO^GO.PNG", kZplNames, false, false},
+        {"LO~GO.PNG", kZplNames, false, false},      {"A,B.PNG", kZplNames, false, false},
+        {"SAY\"HI\".BAS", kTsplNames, false, false}, {"TWO\r\nLINES", kCpclNames, false, false},
+        {"MY FILE.BMP", kCpclNames, false, true}, // a blank: refused when chosen only
+        {"\xC4.BAS", kTsplNames, true, true},        {"*", kTsplNames, false, false},
+        {"*.BMP", kTsplNames, false, false},         {"LOGO?.BAS", kTsplNames, true, true},
+        {"LOGO?.GRF", kZplNames, false, false},      {"*.PCX", kCpclNames, false, false},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.name);
-        EXPECT_EQ(CheckChosenFileName(name, c.delimiters).isEmpty(), c.chosenOk) << c.name;
-        EXPECT_EQ(CheckListedName(QByteArray(c.name), c.delimiters).isEmpty(), c.listedOk) << c.name;
+        EXPECT_EQ(CheckChosenFileName(name, c.rules).isEmpty(), c.chosenOk) << c.name;
+        EXPECT_EQ(CheckListedName(QByteArray(c.name), c.rules).isEmpty(), c.listedOk) << c.name;
     }
-    EXPECT_FALSE(CheckListedName(QStringLiteral("BAD\uFFFD.GRF"), kZplNameDelimiters).isEmpty())
+    // The refusal names the name and the characters that stand for other files.
+    EXPECT_EQ(
+        CheckListedName(QByteArray("A*B?"), kZplNames),
+        "The name A*B? stands for many files of the printer (* ?): it cannot be used as the name of one "
+        "file. To delete every file, use the delete-all button.");
+    EXPECT_FALSE(CheckListedName(QStringLiteral("BAD\uFFFD.GRF"), kZplNames).isEmpty())
         << "a byte the code page could not decode cannot go back";
 }
 

@@ -103,6 +103,28 @@ TEST_F(TsplFileManager, ListedNamesAreSentBackAsReceivedUnlessTheyHoldAQuote) {
     EXPECT_EQ(boxTexts(boxesBefore).size(), 1);
 }
 
+// A listed "*" would delete or print every file of the memory: it is refused
+// by name, and deleting everything stays the delete-all buttons' job.
+TEST_F(TsplFileManager, AListedWildcardIsNeverSentAsTheNameOfOneFile) {
+    const std::string listing = "A.BMP,*\r";
+    tspl.setListingReply(BArr(listing.begin(), listing.end()));
+    const std::size_t boxesBefore = boxes.count();
+    dialogs.expect("T_frmTempletManage", [&](QDialog& dialog) {
+        select(dialog, "*");
+        boxes.answerNext(QMessageBox::Ok);
+        click(dialog, "btnDelCurrent");
+        select(dialog, "*");
+        click(dialog, "btnPrint");
+    });
+    press("btnTempletManage");
+    settle();
+    EXPECT_TRUE(tspl.kills().empty());
+    EXPECT_TRUE(tspl.runs().empty());
+    const QString refusal = text("msgFileNameWildcard").replace("{0}", "*").replace("{1}", "*");
+    EXPECT_EQ(boxTexts(boxesBefore), (QStringList{refusal, refusal}));
+    EXPECT_EQ(tspl.files(Memory::Flash).size(), 2u);
+}
+
 TEST_F(TsplFileManager, OpensAfterAnotherLayerReleasedThePrinterObject) {
     TsplPrinterDestroy();
     dialogs.expect("T_frmTempletManage", [&](QDialog& dialog) {
