@@ -220,7 +220,8 @@ bool stampOf(const QString& path, FileStamp* stamp) {
 }
 
 // A file changed within the file system's time resolution may change again
-// with the same size and time; such a recent file is parsed afresh.
+// with the same size and time: such a recent file is read again and its bytes
+// compared with the ones parsed.
 bool isRecent(const FileStamp& stamp) {
     struct timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -234,23 +235,33 @@ struct CachedDocument {
 };
 
 // Parsed files by path, checked against size, time and inode on every read.
+// A file is parsed again only when its bytes changed: a file just copied or
+// written (a fresh install, a language switch) is read from the disk while it
+// is recent, but not parsed on every read.
 class DocumentCache {
 public:
     std::shared_ptr<const IniDocument> get(const QString& path) {
         FileStamp stamp;
         if (!stampOf(path, &stamp) || stamp.size > kMaxIniFileSize)
             return nullptr;
+        std::shared_ptr<const IniDocument> cached;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             const auto it = entries_.constFind(path);
-            if (it != entries_.cend() && it->stamp == stamp && !isRecent(stamp))
-                return it->doc;
+            if (it != entries_.cend()) {
+                if (it->stamp == stamp && !isRecent(stamp))
+                    return it->doc;
+                cached = it->doc;
+            }
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return nullptr;
         const QByteArray bytes = file.read(stamp.size);
-        auto doc = std::make_shared<const IniDocument>(IniDocument::fromBytes(bytes, SystemAnsiCodePage()));
+        auto doc =
+            cached && cached->bytes() == bytes
+                ? cached
+                : std::make_shared<const IniDocument>(IniDocument::fromBytes(bytes, SystemAnsiCodePage()));
         std::lock_guard<std::mutex> lock(mutex_);
         if (entries_.size() >= kMaxEntries)
             entries_.clear();

@@ -197,6 +197,8 @@ TEST_F(IniFileTest, FailingDiskKeepsTheOldFileWhole) {
 TEST_F(IniFileTest, ReadSeesChangesMadeByOthers) {
     const QString path = writeFile("change.ini", "[S]\r\nK=1\r\n");
     EXPECT_EQ(IniReadString(path, "S", "K"), "1");
+    writeFile("change.ini", "[S]\r\nK=1\r\n"); // the same bytes again, as a fresh copy
+    EXPECT_EQ(IniReadString(path, "S", "K"), "1");
     writeFile("change.ini", "[S]\r\nK=2\r\n"); // same size, same second
     EXPECT_EQ(IniReadString(path, "S", "K"), "2");
     ASSERT_TRUE(IniWriteString(path, "S", "K", "3"));
