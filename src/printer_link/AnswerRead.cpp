@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kDiscardChunk = 4096;
 
+bool EndKnown(const AnswerEnd& end) {
+    return end.length > 0 || end.atZero;
+}
+
 bool IsWhole(const BArr& buffer, int got, const AnswerEnd& end) {
     if (end.length > 0 && got >= end.length)
         return true;
@@ -49,7 +53,9 @@ PortRead ReadAnswer(const TimedReadFn& read, int capacity, int firstWaitMs, Answ
         if (answer.code != 0 || IsWhole(buffer, got, end) ||
             clock.nowMs() - begun >= static_cast<std::uint64_t>(kAnswerGatherMaxMs))
             break;
-        wait = kPortWait;
+        // An answer still short of its known end is waited for as the port
+        // waits; one whose end is not known is whole after a short silence.
+        wait = EndKnown(end) ? kPortWait : kAnswerGapMs;
     }
     buffer.resize(static_cast<std::size_t>(got));
     answer.bytes = std::move(buffer);
@@ -82,7 +88,7 @@ int DrainPendingInput(const TimedReadFn& read) {
     while (budget.left(discarded)) {
         std::uint8_t byte = 0;
         int count = 0;
-        if (read(&byte, 1, kPortWait, count) != 0 || count < 1)
+        if (read(&byte, 1, kAnswerGapMs, count) != 0 || count < 1)
             break;
         ++discarded;
     }

@@ -31,11 +31,19 @@ struct AnswerEnd {
 // An answer that has begun is gathered for at most this long.
 inline constexpr int kAnswerGatherMaxMs = 2000;
 
+// An answer whose end is not known is whole when no further byte follows its
+// last one within this gap: longer than the pause between two TCP segments of
+// one reply from a network printer, far shorter than the port's wait for a
+// first byte (150 ms on a network).
+inline constexpr int kAnswerGapMs = 30;
+
 // Reads one answer of at most capacity bytes. The first read waits up to
 // firstWaitMs for it to begin. A begun answer may come in pieces (a network
 // printer may send it as two segments with a pause between them): further
-// pieces are taken while each follows within the port's usual first-byte
-// wait, until the answer is whole, the capacity is reached or a read fails.
+// pieces are taken until the answer is whole, the capacity is reached or a
+// read fails. With a known length or end byte, the answer is whole as soon as
+// they came, and each further piece is waited for as long as the port waits
+// for a first byte; without, it is whole when kAnswerGapMs pass without a byte.
 PortRead ReadAnswer(const TimedReadFn& read, int capacity, int firstWaitMs, AnswerEnd end = {});
 
 inline constexpr int kAckReadRounds = 6;
@@ -49,9 +57,11 @@ BArr ReadAckBytes(const TimedReadFn& read, int expected);
 inline constexpr int kDrainMaxBytes = 64 * 1024;
 inline constexpr int kDrainMaxMs = 2000;
 
-// Reads and discards one byte at a time, each read waiting the port's usual
-// time, until a read fails or brings nothing; bounded by 64 KiB or 2 s so a
-// chattering printer cannot hang the caller. Returns the bytes discarded.
+// Reads and discards one byte at a time until a read fails or nothing follows
+// within kAnswerGapMs (the tail of an answer still on its way goes too; an
+// idle line costs that gap, not the port's first-byte wait); bounded by
+// 64 KiB or 2 s so a chattering printer cannot hang the caller. Returns the
+// bytes discarded.
 int DrainPendingInput(const TimedReadFn& read);
 
 // Discards what has arrived and is still unread, without waiting for more,

@@ -51,6 +51,7 @@ struct ScriptedReads {
 TEST(AnswerRead, FirstReadWaitsThePauseThenPiecesAreJoinedUntilWhole) {
     constexpr int W = 50;
     constexpr int P = kPortWait;
+    constexpr int G = kAnswerGapMs;
     const struct {
         const char* what;
         std::deque<BArr> chunks;
@@ -60,13 +61,13 @@ TEST(AnswerRead, FirstReadWaitsThePauseThenPiecesAreJoinedUntilWhole) {
         std::vector<int> waits;
     } cases[] = {
         {"silent: only the pause", {}, 512, {}, {}, {W}},
-        {"one piece, length unknown: one more read for a tail",
+        {"one piece, length unknown: one more read, within the gap, for a tail",
          {Bytes("V3.1")},
          512,
          {},
          Bytes("V3.1"),
-         {W, P}},
-        {"split answer joined", {Bytes("V3"), Bytes(".1-build7")}, 512, {}, Bytes("V3.1-build7"), {W, P, P}},
+         {W, G}},
+        {"split answer joined", {Bytes("V3"), Bytes(".1-build7")}, 512, {}, Bytes("V3.1-build7"), {W, G, G}},
         {"known length whole at once", {{0x01}}, 1, {1}, {0x01}, {W}},
         {"known length in two pieces",
          {{0x2C, 0x01}, {0x00, 0x00}},
@@ -75,6 +76,12 @@ TEST(AnswerRead, FirstReadWaitsThePauseThenPiecesAreJoinedUntilWhole) {
          {0x2C, 0x01, 0x00, 0x00},
          {W, P}},
         {"known length cut short", {{0x2C, 0x01}}, 4, {4}, {0x2C, 0x01}, {W, P}},
+        {"end byte not come yet: the rest is waited for as the port waits",
+         {Bytes("Sh"), Bytes(std::string("op\0", 3))},
+         256,
+         {32, true},
+         Bytes(std::string("Shop\0", 5)),
+         {W, P}},
         {"a zero byte ends it",
          {Bytes(std::string("Shop\0ju", 7))},
          256,
@@ -141,8 +148,8 @@ TEST(AcknowledgementRead, ReadsAtOnceThenWaitsUpTo50msAtMostSixTimes) {
 TEST(InputDrain, StopsAtSilenceOrErrorAndIsBounded) {
     ScriptedReads quiet{{{1}, {2}, {3}}};
     EXPECT_EQ(DrainPendingInput(quiet.fn()), 3);
-    EXPECT_EQ(quiet.waits, std::vector<int>(4, kPortWait))
-        << "one byte a read, each waiting as the port does";
+    EXPECT_EQ(quiet.waits, std::vector<int>(4, kAnswerGapMs))
+        << "one byte a read, each waiting the gap that ends an answer, not the port's first-byte wait";
 
     int calls = 0;
     const TimedReadFn failing = [&](std::uint8_t*, int, int, int& count) {

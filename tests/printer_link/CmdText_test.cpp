@@ -1,4 +1,5 @@
 // The text-command layer over the port dispatch and an emulated printer.
+#include "AnswerRead.h"
 #include "CmdText.h"
 #include "LayerFixture.h"
 
@@ -116,7 +117,8 @@ TEST_F(TextLayer, GetvalReadersWaitAndReadAsGiven) {
     printer.setTextAnswer("getval", "\"wifi_version\"", B(std::string("V1\0.2", 5)));
     printer.setTextAnswer("getval", "\"ok\"", B(std::string("OK\0tail", 7)));
     printer.setTextAnswer("getval", "\"half\"", B("O"));
-    constexpr int P = platform::kWaitReadTimeout; // the port's usual wait for a further piece
+    constexpr int P = platform::kWaitReadTimeout; // the port's usual wait for the rest of a known end
+    constexpr int G = kAnswerGapMs;               // the silence that ends an answer of unknown length
     struct Case {
         const char* what;
         std::function<void(QString&)> read;
@@ -124,17 +126,17 @@ TEST_F(TextLayer, GetvalReadersWaitAndReadAsGiven) {
         std::vector<int> waits;  // the first-byte wait of each read of the answer
         std::vector<int> sleeps; // what those waits cost on the test's clock
     } cases[] = {
-        {"getval: taken at once, then a look for a tail",
+        {"getval: taken at once, then a look for a tail within the gap",
          [](QString& t) { CmdGetVal("\"wifi_version\"", t); },
          "V1.2",
-         {50, P},
-         {}},
+         {50, G},
+         {G}},
         {"getval, empty name: nothing sent, the pause spent",
          [](QString& t) { CmdGetVal("", t); },
          "",
          {50},
          {50}},
-        {"EOF", [](QString& t) { CmdGetValEOF("\"wifi_version\"", 70, t); }, "V1.2", {70, P}, {}},
+        {"EOF", [](QString& t) { CmdGetValEOF("\"wifi_version\"", 70, t); }, "V1.2", {70, G}, {G}},
         {"EOF, silent", [](QString& t) { CmdGetValEOF("\"none\"", 70, t); }, "", {70}, {70}},
         {"text, zero ends at once", [](QString& t) { CmdGetValText("\"ok\"", 40, t); }, "OK", {40}, {}},
         {"text, the later reads find nothing",
@@ -150,8 +152,8 @@ TEST_F(TextLayer, GetvalReadersWaitAndReadAsGiven) {
         {"text retry, at once",
          [](QString& t) { CmdGetValTextRetry("\"wifi_version\"", 30, t); },
          "V1.2",
-         {0, P},
-         {}},
+         {0, G},
+         {G}},
         {"line, nothing", [](QString& t) { CmdSendLineReadText("HELLO", 25, t); }, "",
          std::vector<int>(4, 25), std::vector<int>(4, 25)},
         {"bytes, nothing",
@@ -188,7 +190,8 @@ TEST_F(TextLayer, StreamReadersJoinPiecesUntilTheLineGoesQuiet) {
     clock.clearSleeps();
     CmdSendLineReadShort("", text);
     EXPECT_EQ(text, QString::fromLatin1("ABC\xE9"));
-    EXPECT_EQ(clock.sleeps(), std::vector<int>{1}) << "pieces taken as they come; a quiet 1 ms read ends it";
+    EXPECT_EQ(clock.sleeps(), (std::vector<int>{kAnswerGapMs, 1}))
+        << "pieces taken as they come; the gap after the last one and a quiet 1 ms read end it";
 }
 
 TEST_F(TextLayer, SetvalWithReplyHandsTheReplyBack) {
@@ -198,8 +201,10 @@ TEST_F(TextLayer, SetvalWithReplyHandsTheReplyBack) {
     clock.clearSleeps();
     EXPECT_EQ(CmdSetValLowerAck("\"wifi_mode\"", -1, "AP", &reply), 0);
     EXPECT_EQ(reply, "NG");
-    EXPECT_TRUE(clock.sleeps().empty()) << "a reply that is there is taken at once";
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{kAnswerGapMs})
+        << "a reply that is there is taken at once and ends after the gap";
     EXPECT_EQ(printer.textCommands().back().args, "\"ap\"");
+    clock.clearSleeps();
     EXPECT_EQ(CmdSetValLowerAck("\"wifi_dhcp\"", -1, "1", &reply), 0);
     EXPECT_TRUE(reply.isEmpty());
     EXPECT_EQ(clock.sleeps(), std::vector<int>{80}) << "the 30 ms pause and the 50 ms read, as one wait";
@@ -211,7 +216,8 @@ TEST_F(TextLayer, SetvalWithReplyHandsTheReplyBack) {
     std::uint8_t buffer[16] = {};
     clock.clearSleeps();
     EXPECT_EQ(CmdSetValRead("\"wifi_name\"", "Shop", buffer, 16), 2);
-    EXPECT_TRUE(clock.sleeps().empty());
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{kAnswerGapMs});
+    clock.clearSleeps();
     EXPECT_EQ(CmdSetValRead("\"wifi_ip\"", "10.0.0.2", buffer, 16), 0);
     EXPECT_EQ(clock.sleeps(), std::vector<int>{100}) << "a silent printer costs the 100 ms pause";
     library.writeResult = -5;

@@ -1,5 +1,6 @@
 // The device object against the printer side of the protocol, in process:
 // frames byte for byte, the waits it asks for, acknowledgements, late and bad answers.
+#include "AnswerRead.h"
 #include "Clock.h"
 #include "ConstVar.h"
 #include "DevNewPrt.h"
@@ -27,7 +28,8 @@ BArr Hex(const std::string& text) {
     return out;
 }
 
-constexpr int P = platform::kWaitReadTimeout; // the port's usual wait for a further piece
+constexpr int P = platform::kWaitReadTimeout; // the port's usual wait for the rest of a known end
+constexpr int G = kAnswerGapMs;               // the silence that ends an answer of unknown length
 
 int Total(const std::vector<int>& sleeps) {
     return std::accumulate(sleeps.begin(), sleeps.end(), 0);
@@ -251,8 +253,9 @@ TEST_F(DeviceObject, GetValWaits100msThenPollsEvery10msUpTo2s) {
     device.GetVal("\"wifi_version\"", text);
     EXPECT_EQ(text, "V2.10");
     EXPECT_EQ(LastWrite().size(), 30u);
-    EXPECT_EQ(port->answerWaits, (std::vector<int>{100, P}));
-    EXPECT_TRUE(clock.sleeps().empty()) << "an answer that is there is taken at once";
+    EXPECT_EQ(port->answerWaits, (std::vector<int>{100, G}));
+    EXPECT_EQ(clock.sleeps(), std::vector<int>{G})
+        << "an answer that is there is taken at once, the gap ends it";
 
     struct Case {
         const char* what;
@@ -261,7 +264,7 @@ TEST_F(DeviceObject, GetValWaits100msThenPollsEvery10msUpTo2s) {
         int minTotal;
         int maxTotal;
     } cases[] = {
-        {"answer during the third poll", false, 130, 130, 130},
+        {"answer during the third poll, then the gap", false, 130, 130 + G, 130 + G},
         {"no answer", false, 0, 2100, 2110},
         {"no answer, debug mode", true, 0, 6100, 6110},
     };

@@ -3,6 +3,7 @@
 // as a network printer really sends them: in two segments with a pause
 // between them, after the reader has given up, or not at all. Command values
 // that would end the command early never reach the printer.
+#include "AnswerRead.h"
 #include "Clock.h"
 #include "CmdKey.h"
 #include "CmdKeyCall.h"
@@ -17,6 +18,7 @@
 #include "PrinterEmulator.h"
 #include "PrinterLib.h"
 #include "PrinterLibEsc.h"
+#include "PrinterPort.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +28,13 @@ BArr Bytes(const std::string& s) {
     return BArr(s.begin(), s.end());
 }
 
-// Two segments 120 ms apart: longer than the gaps a port read bridges by
-// itself, shorter than the port's usual wait on the network.
-constexpr int kSegmentGapMs = 120;
+// Two segments 20 ms apart: longer than the gaps a port read bridges by
+// itself, shorter than the silence that ends an answer of unknown length.
+constexpr int kSegmentGapMs = 20;
+static_assert(kSegmentGapMs > platform::PrinterPort::kGapMs && kSegmentGapMs < kAnswerGapMs);
+// Segments of an answer of known length may be further apart: up to the
+// port's usual wait on the network.
+constexpr int kLongSegmentGapMs = 120;
 
 class OverNetwork : public testing::Test {
 protected:
@@ -60,10 +66,10 @@ protected:
         return bytes;
     }
 
-    void setFaults(int splitFirst, int delayMs, bool silent = false) {
+    void setFaults(int splitFirst, int delayMs, bool silent = false, int gapMs = kSegmentGapMs) {
         EmulatorFaults faults;
         faults.splitFirst = splitFirst;
-        faults.splitGapMs = kSegmentGapMs;
+        faults.splitGapMs = gapMs;
         faults.replyDelayMs = delayMs;
         faults.silent = silent;
         emulator.setFaults(faults);
@@ -144,6 +150,7 @@ TEST_F(OverNetwork, AnswerInTwoSegmentsIsReadWhole) {
     CmdGetVal("\"serial_no\"", text);
     EXPECT_EQ(text, "SN123") << "no tail of the version in front of the serial number";
 
+    setFaults(2, 0, false, kLongSegmentGapMs);
     std::uint32_t value = 0;
     EXPECT_EQ(KeyGetDWord(1, 400, value, -1), 4) << "a number of known width is gathered whole";
     EXPECT_EQ(value, 300u);
@@ -156,6 +163,7 @@ TEST_F(OverNetwork, AnswerInTwoSegmentsIsReadWhole) {
     EXPECT_EQ(text, "Office-5G");
     device.GetKeyString(1, 125, 32, status, 50, text);
     EXPECT_EQ(text, "secret-key");
+    setFaults(2, 0);
     device.GetVal("\"wifi_version\"", text);
     EXPECT_EQ(text, "V3.1-build7");
     device.ClosePort();
