@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -246,6 +247,19 @@ bool PrinterEmulator::waitForSent(int timeoutMs) const {
     return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return outgoing_.empty(); });
 }
 
+bool PrinterEmulator::waitUntilAnswered(int timeoutMs) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return answered(); });
+}
+
+bool PrinterEmulator::answered() const {
+    if (reading_ || !outgoing_.empty())
+        return false;
+    const int peer = connFd_ >= 0 ? connFd_ : ptyMaster_;
+    int unread = 0;
+    return peer < 0 || ::ioctl(peer, FIONREAD, &unread) != 0 || unread == 0;
+}
+
 void PrinterEmulator::queueReply(BArr bytes) {
     std::lock_guard lock(mutex_);
     if (faults_.silent || bytes.empty())
@@ -342,11 +356,24 @@ void PrinterEmulator::acceptPeer() {
 }
 
 void PrinterEmulator::readPeer(int fd) {
+    {
+        std::lock_guard lock(mutex_);
+        reading_ = true;
+    }
+    // Replies are queued before the chunk counts as answered.
+    const auto answeredNow = [this] {
+        {
+            std::lock_guard lock(mutex_);
+            reading_ = false;
+        }
+        changed_.notify_all();
+    };
     BArr chunk(kReadChunk);
     const auto count = ::read(fd, chunk.data(), chunk.size());
     if (count <= 0) {
         if (count == 0 || (errno != EINTR && errno != EAGAIN))
             dropConnection();
+        answeredNow();
         return;
     }
     chunk.resize(static_cast<std::size_t>(count));
@@ -372,13 +399,16 @@ void PrinterEmulator::readPeer(int fd) {
     if (closeNow && connFd_ >= 0) {
         changed_.notify_all();
         dropConnection();
+        answeredNow();
         return;
     }
     for (auto& reply : replies)
         queueReply(std::move(reply));
-    changed_.notify_all();
+    answeredNow();
 }
 
+// A piece leaves the queue once it is written, so that a test waiting for
+// the replies to go out finds them on their way to the peer.
 void PrinterEmulator::flushDue() {
     for (;;) {
         BArr bytes;
@@ -387,10 +417,14 @@ void PrinterEmulator::flushDue() {
             if (outgoing_.empty() || outgoing_.front().due > SteadyClock::now() ||
                 (connFd_ < 0 && ptyMaster_ < 0))
                 break;
-            bytes = std::move(outgoing_.front().bytes);
-            outgoing_.pop_front();
+            bytes = outgoing_.front().bytes;
         }
         writeAll(bytes);
+        {
+            std::lock_guard lock(mutex_);
+            if (!outgoing_.empty())
+                outgoing_.pop_front();
+        }
     }
     changed_.notify_all();
 }

@@ -133,6 +133,10 @@ public:
     bool waitForBytes(std::size_t count, int timeoutMs = 5000) const;
     // Waits until every reply queued so far has gone out.
     bool waitForSent(int timeoutMs = 5000) const;
+    // Waits (real time, at most timeoutMs) until the printer has read every
+    // byte that reached it, made its replies and sent them: a program that
+    // waits on a fake clock lets the printer answer before it reads.
+    bool waitUntilAnswered(int timeoutMs = 5000) const;
 
 private:
     struct Outgoing {
@@ -146,6 +150,7 @@ private:
     void acceptPeer();
     void readPeer(int fd);
     void flushDue();
+    bool answered() const; // with mutex_ held
     void queueReply(BArr bytes);
     void dropConnection();
     void writeAll(const BArr& bytes);
@@ -157,7 +162,8 @@ private:
     EmulatorFaults faults_;
     std::vector<ReceivedChunk> received_;
     std::size_t receivedCount_ = 0;
-    std::deque<Outgoing> outgoing_;
+    std::deque<Outgoing> outgoing_; // the front one stays until it is written
+    bool reading_ = false;          // a chunk is being read and answered
     int connections_ = 0;
 
     int listenFd_ = -1;

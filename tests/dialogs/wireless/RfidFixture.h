@@ -1,8 +1,8 @@
 #pragma once
 // The program with one emulated printer that also speaks the RFID jobs, and
-// the RFID window opened through the main window's RFID button. The fake
-// clock lets a little real time pass at every pause, so the printer's answer
-// is on its way while the window waits for it.
+// the RFID window opened through the main window's RFID button. At every
+// pause of the fake clock the printer answers what it was sent, so the answer
+// is there when the window reads after its wait.
 #include "DeveloperMode.h"
 #include "FtnModelLists.h"
 #include "LangTextTable.h"
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <numeric>
 #include <string>
@@ -24,10 +23,7 @@ protected:
     void SetUp() override {
         WirelessFixture::SetUp();
         printer.addProtocol(&rfid);
-        clock.onSleep = [this](int) {
-            QThread::msleep(1);
-            emulator.waitForSent(500);
-        };
+        clock.onSleep = [this](int) { letPrinterAnswer(); };
     }
     void TearDown() override {
         clock.onSleep = nullptr;

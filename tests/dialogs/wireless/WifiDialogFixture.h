@@ -1,7 +1,9 @@
 #pragma once
 // The Wi-Fi dialogs opened through the main window's Wi-Fi button against the
-// emulated printer, which also speaks the Wi-Fi text commands. The fake clock
-// tells the printer when each round of a completion poll has waited its time.
+// emulated printer, which also speaks the Wi-Fi text commands. At every pause
+// of the fake clock the printer answers what it was sent (a scan waits and
+// then takes what has arrived); the clock also tells the printer when each
+// round of a completion poll has waited its time.
 #include "DialogFixture.h"
 #include "KeyTraffic.h"
 #include "WifiTextProtocol.h"
@@ -19,6 +21,7 @@ protected:
         printer.addProtocol(&wifi);
         // A poll round waits in steps of 100 ms; its last step ends the round.
         clock.onSleep = [this](int ms) {
+            letPrinterAnswer();
             if (ms != kPollStepMs)
                 return;
             pollWaited_ += ms;

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QTest>
+#include <QThread>
 
 #include <string>
 
@@ -61,6 +62,15 @@ protected:
         auto* found = parent.findChild<Control*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << "no control " << name;
         return found;
+    }
+
+    // For a fake clock's pause: lets the printer (on its own thread, in real
+    // time) read and answer what the window sent, so a window that pauses and
+    // then reads what has arrived finds the answer there, however busy the
+    // machine. The millisecond lets bytes just written cross the loopback.
+    void letPrinterAnswer() {
+        QThread::msleep(1);
+        emulator.waitUntilAnswered(500);
     }
 
     // Waits (real time) until the printer has taken every byte sent so far:
