@@ -370,19 +370,22 @@ TEST_F(WifiText, RestoreAsksFirstThenTellsHowThePrinterRestarts) {
 }
 
 TEST_F(WifiText, TheK655SwitchesItsWifiPortOnAndOff) {
-    for (const auto& [button, value] :
-         {std::pair{"btnOpenWifi", "enable"}, std::pair{"btnCloseWifi", "disable"}}) {
-        SCOPED_TRACE(button);
+    const struct {
+        const char* button;
+        const char* value;
+    } cases[] = {{"btnOpenWifi", "enable"}, {"btnCloseWifi", "disable"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
         std::vector<std::string> sent;
         onDialog(kK655, [&](QDialog& d) {
             mark();
-            click(d, button);
+            click(d, c.button);
             sent = traffic();
         });
-        const std::vector<std::string> expected = {std::string(R"(setval "wifi_port" ")") + value + "\"",
+        const std::vector<std::string> expected = {std::string(R"(setval "wifi_port" ")") + c.value + "\"",
                                                    R"(do "wifi_update_params")"};
         EXPECT_EQ(sent, expected);
-        EXPECT_EQ(wifi.value("wifi_port"), value);
+        EXPECT_EQ(wifi.value("wifi_port"), c.value);
         EXPECT_EQ(boxes.last().text, setDone("_Msg_RestarPrinter"));
         EXPECT_EQ(pollRounds, 0);
         windows.reset();
