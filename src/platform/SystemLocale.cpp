@@ -104,6 +104,15 @@ int LangIdForLocale(const QString& localeName) {
     return row ? row->langId : 1033;
 }
 
+QString LocaleNameForLangId(int langId) {
+    for (const LangRow& row : kLangIds)
+        if (row.langId == langId)
+            return row.territory[0] == '\0'
+                       ? QString::fromLatin1(row.language)
+                       : QString::fromLatin1(row.language) + QLatin1Char('_') + QLatin1String(row.territory);
+    return {};
+}
+
 int SystemDefaultLangId() {
     return LangIdForLocale(firstSetVariable({"LC_ALL", "LC_MESSAGES", "LANG"}));
 }

@@ -17,6 +17,10 @@ int SystemAnsiCodePage();
 // "es_MX" ...); 1033 for the "C"/"POSIX" locale and languages not in the table.
 int LangIdForLocale(const QString& localeName);
 
+// The locale name of a Windows language id, as the table above gives it
+// ("zh" for 2052, "zh_TW" for 1028); empty for an id the table lacks.
+QString LocaleNameForLangId(int langId);
+
 // The system's default language id from the locale (LC_ALL, LC_MESSAGES, LANG).
 int SystemDefaultLangId();
 

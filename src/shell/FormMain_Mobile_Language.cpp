@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "OemClass.h"
 #include "ProgramState.h"
+#include "QtTranslations.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "UsbIdentify.h"
@@ -233,6 +234,7 @@ void T_frmMain_Mobile::ApplyLanguage(const QString& id) {
     gConstLang->LoadTexts();
     gZorvVar->InitValueTables();
     LangDllSetLanguageId(id);
+    LoadQtTranslations(id);
     LoadLangTexts();
     InitLanguage();
     FillLanguageCombo();

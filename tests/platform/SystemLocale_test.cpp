@@ -35,7 +35,11 @@ TEST(SystemLocaleTest, LanguageIdOfTheLocale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         EXPECT_EQ(platform::LangIdForLocale(c.locale), c.langId);
+        // The way back, which picks the program's own translations for an id.
+        EXPECT_EQ(platform::LangIdForLocale(platform::LocaleNameForLangId(c.langId)), c.langId);
     }
+    EXPECT_EQ(platform::LocaleNameForLangId(2052), "zh");
+    EXPECT_TRUE(platform::LocaleNameForLangId(1034).isEmpty()); // a sort order the table does not name
 }
 
 TEST(SystemLocaleTest, SystemValuesFollowTheEnvironment) {

@@ -13,8 +13,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <optional>
@@ -76,6 +78,23 @@ QStringList captions(const T_frmMain_Mobile& window) {
     return texts;
 }
 
+// What Qt itself draws in the language: the buttons of a message box, and
+// the family of the language file's font that the system gives the window.
+struct QtSideTexts {
+    QString ok, cancel, fontFamily;
+    bool operator==(const QtSideTexts&) const = default;
+    friend void PrintTo(const QtSideTexts& t, std::ostream* os) {
+        *os << '{' << t.ok.toStdString() << ", " << t.cancel.toStdString() << ", "
+            << t.fontFamily.toStdString() << '}';
+    }
+};
+
+QtSideTexts qtSideTexts(const T_frmMain_Mobile& window) {
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+    return {box.button(QMessageBox::Ok)->text(), box.button(QMessageBox::Cancel)->text(),
+            QFontInfo(window.btnAddPrinter->font()).family()};
+}
+
 void chooseLanguage(T_frmMain_Mobile& window, const QString& name) {
     const int index = window.ComboBox1->findText(name);
     ASSERT_GE(index, 0) << name.toStdString();
@@ -100,9 +119,11 @@ TEST_F(MainWindowLanguageShow, EveryCaptionChangesWithTheLanguage) {
         EXPECT_NE(english[i], chinese[i]) << control;
     }
     EXPECT_EQ(ReadFilesIni(gLangFile, "LanguageCollect", "SettingLanguageID"), QStringLiteral("2052"));
+    EXPECT_EQ(qtSideTexts(window), (QtSideTexts{"确定", "取消", "Noto Sans CJK SC"}));
 
     chooseLanguage(window, QStringLiteral("English"));
     EXPECT_EQ(captions(window), english);
+    EXPECT_EQ(qtSideTexts(window), (QtSideTexts{"OK", "Cancel", "Noto Sans"}));
     EXPECT_EQ(ReadFilesIni(gLangFile, "LanguageCollect", "SettingLanguageID"), QStringLiteral("1033"));
 }
 
