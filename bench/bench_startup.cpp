@@ -14,19 +14,20 @@
 
 namespace {
 
+// Argument 1: the files were installed a day ago; 0: just now, as at the
+// first start after an install (the settings files are then recent, read
+// again at every use but parsed once).
 void BM_StartToMainWindowShown(benchmark::State& state) {
     // A program folder of its own: the start writes its list and selection files.
     QTemporaryDir root;
     QDir().mkpath(root.path() + "/files");
     const QDir shipped(QStringLiteral(ZORV_FILES_DIR));
-    // Dated back as installed files are: files written in the last moments are
-    // read afresh every time, which a real start never sees.
     const QDateTime installed = QDateTime::currentDateTime().addDays(-1);
     for (const QString& name : shipped.entryList(QDir::Files)) {
         QFile copy(root.path() + "/files/" + name);
         QFile::copy(shipped.filePath(name), copy.fileName());
         copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        if (copy.open(QIODevice::ReadWrite))
+        if (state.range(0) == 1 && copy.open(QIODevice::ReadWrite))
             copy.setFileTime(installed, QFileDevice::FileModificationTime);
     }
     qputenv("XDG_DATA_HOME", (root.path() + "/xdg").toUtf8());
@@ -43,6 +44,10 @@ void BM_StartToMainWindowShown(benchmark::State& state) {
     }
     SetProgramFolder(QString());
 }
-BENCHMARK(BM_StartToMainWindowShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToMainWindowShown)
+    ->ArgName("installed_a_day_ago")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
