@@ -38,11 +38,6 @@
 
 namespace {
 
-constexpr int kWindowWidth = 503;
-constexpr int kFunctionButtonWidth = 200;
-constexpr int kFunctionButtonHeight = 40; // a grid row (height + 19) fits the scroll box's 65 per row
-constexpr int kScrollBoxTop = 185;
-
 struct LanguageSwitch {
     const char* argument;
     const char* langId;
@@ -53,7 +48,7 @@ const LanguageSwitch kLanguageSwitches[] = {
     {"-RU", "1049"}, {"-PT", "1046"}, {"-ES", "1034"},
 };
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry) {
+QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry = {}) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
@@ -73,47 +68,39 @@ T_frmMain_Mobile::~T_frmMain_Mobile() {
     FormDestroy();
 }
 
+// The places and sizes come from LayOutMainWindow, which measures the texts.
 void T_frmMain_Mobile::CreateControls() {
-    resize(kWindowWidth, 600);
     lblPrinterList = new QLabel(this);
     lblPrinterList->setObjectName(QStringLiteral("lblPrinterList"));
-    lblPrinterList->setGeometry(12, 8, 300, 18);
 
     lvPrinterList = new QTreeWidget(this);
     lvPrinterList->setObjectName(QStringLiteral("lvPrinterList"));
-    lvPrinterList->setGeometry(12, 30, 479, 108);
     lvPrinterList->setColumnCount(4);
-    lvPrinterList->setHeaderHidden(true);
     lvPrinterList->setRootIsDecorated(false);
     lvPrinterList->setSelectionMode(QAbstractItemView::SingleSelection);
     lvPrinterList->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvPrinterList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int widths[] = {80, 40, 230, 230};
-    for (int column = 0; column < 4; ++column)
-        lvPrinterList->setColumnWidth(column, widths[column]);
+    lvPrinterList->header()->setSectionsMovable(false);
     lvPrinterList->viewport()->installEventFilter(this);
     lvPrinterList->installEventFilter(this);
     lvPrinterListCustomDrawItem();
 
-    btnAddPrinter = makeButton(this, "btnAddPrinter", {12, 146, 90, 28});
-    btnModifyPrinter = makeButton(this, "btnModifyPrinter", {106, 146, 90, 28});
-    btnDeletePrinter = makeButton(this, "btnDeletePrinter", {200, 146, 90, 28});
-    btnConnectTest = makeButton(this, "btnConnectTest", {294, 146, 110, 28});
+    btnAddPrinter = makeButton(this, "btnAddPrinter");
+    btnModifyPrinter = makeButton(this, "btnModifyPrinter");
+    btnDeletePrinter = makeButton(this, "btnDeletePrinter");
+    btnConnectTest = makeButton(this, "btnConnectTest");
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(380, 4, 111, 22);
-    btnMore = makeButton(this, "btnMore", {350, 4, 24, 22});
+    btnMore = makeButton(this, "btnMore");
     btnMore->setText(QStringLiteral("+"));
     CreateDeveloperMenu();
 
     gpbFunction = new QGroupBox(this);
     gpbFunction->setObjectName(QStringLiteral("gpbFunction"));
-    gpbFunction->setGeometry(12, 180, 479, 40);
 
     sBoxA = new QScrollArea(this);
     sBoxA->setObjectName(QStringLiteral("sBoxA"));
-    sBoxA->setGeometry(0, kScrollBoxTop, kWindowWidth, 65);
     sBoxAContents = new QWidget();
     sBoxAContents->setObjectName(QStringLiteral("sBoxAContents"));
     sBoxA->setWidget(sBoxAContents);
@@ -127,12 +114,13 @@ void T_frmMain_Mobile::CreateControls() {
     pagecA->addTab(tabsA, QString());
 
     CreateFunctionButtons();
-    btnDFU = makeButton(this, "btnDFU", {100, 520, 120, 30});
-    btnQuit = makeButton(this, "btnQuit", {281, 520, 120, 30});
+    btnDFU = makeButton(this, "btnDFU");
+    btnQuit = makeButton(this, "btnQuit");
+    LayOutMainWindow();
 }
 
 void T_frmMain_Mobile::CreateFunctionButtons() {
-    const QRect size(0, 0, kFunctionButtonWidth, kFunctionButtonHeight);
+    const QRect size(0, 0, FunctionButtonWidth, FunctionButtonHeight);
     QPushButton** inScrollBox[] = {
         &btnPrintText,     &btnPrinterInformation, &btnSetCodepage,      &btnPrintConfigInfo,
         &btnDownloadFont,  &btnTempletManage,      &btnParameterSetting, &Button1,
@@ -336,7 +324,7 @@ void T_frmMain_Mobile::FormShow() {
 void T_frmMain_Mobile::InitMainLayout() {
     sBoxA->setFrameShape(QFrame::NoFrame);
     gpbFunction->setVisible(false);
-    setFixedWidth(kWindowWidth);
+    setFixedWidth(WindowWidth);
 }
 
 void T_frmMain_Mobile::InitCommandsDll() {
@@ -371,7 +359,7 @@ void T_frmMain_Mobile::FormDestroy() {
 }
 
 void T_frmMain_Mobile::UpdateDeleteButton() {
-    btnDeletePrinter->setEnabled(lvPrinterList->topLevelItemCount() > 1);
+    btnDeletePrinter->setEnabled(ShownRowCount() > 1);
 }
 
 void T_frmMain_Mobile::ShowDeveloperWindows() {

@@ -60,6 +60,20 @@ public:
     // Runs the printer check first when asked; then the dialog is shown modally.
     void OpenSingleDialog(const char* dialogClass, bool checkFirst, bool toTop);
 
+    // ---- places and sizes (FormMain_Mobile_Layout.cpp) ----
+    // Sizes the captions, the printer list's columns and the window to the
+    // current texts and font, and places the controls; the window's height
+    // does not depend on the selected printer. Runs after every change of
+    // language and of the printer list.
+    void LayOutMainWindow();
+    static constexpr int WindowWidth = 503;
+    static constexpr int FunctionButtonWidth = 200;
+    static constexpr int FunctionButtonHeight = 34;
+    static constexpr int FunctionButtonGap = 19; // between two rows of the grid
+    // The most function buttons a model shows (13) fill seven rows: the box
+    // has room for them all, so no printer needs more height.
+    static constexpr int FunctionButtonRowsShown = 7;
+
     // ---- start-up and shut-down ----
     void InitMainLayout();
     void InitCommandsDll();
@@ -185,6 +199,10 @@ private:
     // Selects the row (or clears the selection for -1) without running the selection.
     void SelectRow(int row);
     int CurrentRow() const;
+    // Rows the user sees: damaged lines keep a hidden row of their own, so
+    // that row numbers stay those of the file.
+    int ShownRowCount() const;
+    void FitPrinterListColumns();
     void ReloadAndSelect(int row);
     void UpdateDeleteButton();
     void ShowDeveloperWindows();

@@ -11,7 +11,6 @@
 #include "ZorvVar.h"
 
 #include <QPushButton>
-#include <QScrollArea>
 
 namespace {
 
@@ -74,9 +73,6 @@ const ButtonRule kButtonRules[] = {
     {&T_frmMain_Mobile::btnContinueLearn, [] { return T(FtnListButtonLearn); }},
 };
 
-constexpr int kScrollRowHeight = 65;
-constexpr int kWindowExtraHeight = 308;
-
 } // namespace
 
 void T_frmMain_Mobile::UpdateFunctionButtons() {
@@ -92,20 +88,12 @@ void T_frmMain_Mobile::UpdateFunctionButtons() {
     }
     btnMore->setVisible(IsDebugMode());
     ButtonRows = ButtonCount / 2 + (ButtonCount % 2 ? 1 : 0);
-    const int boxHeight = ButtonRows * kScrollRowHeight;
-    sBoxA->resize(sBoxA->width(), boxHeight);
-    sBoxAContents->setMinimumHeight(boxHeight);
-    if (IsDebugMode())
-        resize(width(), boxHeight + kWindowExtraHeight);
-    else
-        setFixedHeight(boxHeight + kWindowExtraHeight);
-    const int bottomTop = height() - 2 * btnDFU->height() - 10;
-    btnDFU->move(100, bottomTop);
-    btnQuit->move(281, bottomTop);
+    // The window keeps its height; a grid taller than the box scrolls.
+    sBoxAContents->setMinimumHeight(ButtonTop + ButtonRows * (FunctionButtonHeight + FunctionButtonGap));
 }
 
 void T_frmMain_Mobile::SetBtnPosi(QPushButton* button) {
-    const int top = (ButtonCount / 2) * (button->height() + 19) + ButtonTop;
+    const int top = (ButtonCount / 2) * (button->height() + FunctionButtonGap) + ButtonTop;
     const int left = ButtonCount % 2 == 0 ? ButtonLeft : 2 * ButtonLeft + button->width();
     button->move(left, top);
     ++ButtonCount;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 #include <span>
 
 QString Ini_IsbtnTempletManage;
@@ -238,6 +239,7 @@ void T_frmMain_Mobile::ApplyLanguage(const QString& id) {
     LoadLangTexts();
     InitLanguage();
     FillLanguageCombo();
+    LayOutMainWindow();
 }
 
 void T_frmMain_Mobile::InitLanguage() {
@@ -287,6 +289,10 @@ void T_frmMain_Mobile::InitLanguage() {
     for (const Caption& caption : captions)
         setCaption(caption.control, langText(caption.key));
     btnWifiFireware->setText(gLang_All_00210030_12);
+    lvPrinterList->setHeaderLabels({langText("FormMain_Mobile_lvPrinterList_Name"),
+                                    langText("FormMain_Mobile_lvPrinterList_PortKind"),
+                                    langText("FormMain_Mobile_lvPrinterList_PortSetting"),
+                                    langText("FormMain_Mobile_lvPrinterList_Notes")});
     DeletePrompt = langText("FormMain_Mobile_MSGDeletePrinter");
     RestorePrompt = langText("FormWifiSetting_MSGRestore");
 

@@ -42,6 +42,19 @@ const TOemClass& currentEdition() {
     return gZorvVar && gZorvVar->Oem ? *gZorvVar->Oem : plain;
 }
 
+// The row, or for a hidden (damaged) one the next shown row, else the one before.
+QTreeWidgetItem* nearestShownRow(const QTreeWidget* list, int row) {
+    if (row < 0 || row >= list->topLevelItemCount())
+        return nullptr;
+    for (int next = row; next < list->topLevelItemCount(); ++next)
+        if (!list->topLevelItem(next)->isHidden())
+            return list->topLevelItem(next);
+    for (int before = row - 1; before >= 0; --before)
+        if (!list->topLevelItem(before)->isHidden())
+            return list->topLevelItem(before);
+    return nullptr;
+}
+
 QString subItem(const QTreeWidget* list, int column) {
     const auto items = list->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text(column);
@@ -55,7 +68,7 @@ int T_frmMain_Mobile::CurrentRow() const {
 }
 
 void T_frmMain_Mobile::SelectRow(int row) {
-    QTreeWidgetItem* item = lvPrinterList->topLevelItem(row);
+    QTreeWidgetItem* item = nearestShownRow(lvPrinterList, row);
     if (!item) {
         lvPrinterList->clearSelection();
         return;
@@ -105,6 +118,12 @@ void T_frmMain_Mobile::LoadPrinterList() {
     for (const PrinterListEntry& entry : contents.rows)
         lvPrinterList->addTopLevelItem(
             new QTreeWidgetItem(QStringList{entry.Name, entry.PortKind, entry.PortSetting, entry.Notes}));
+    // A damaged line was reported above; it keeps its row, hidden, so that
+    // the rows stay numbered as the file's lines, but it is no printer to choose.
+    for (const DamagedListLine& damaged : contents.damaged)
+        if (QTreeWidgetItem* item = lvPrinterList->topLevelItem(damaged.line - 1))
+            item->setHidden(true);
+    LayOutMainWindow();
 
     SelectRow(0);
     if (!IndexRestored) {

@@ -310,6 +310,7 @@ TEST_F(FunctionButtonTest, ModelsShowTheirButtonsInTableOrder) {
          base +
              QStringList{"btnPrinterInformation", "btnPrinterStatus", "btnLabelLearn", "btnContinueLearn"}},
     };
+    const int height = window.height();
     for (const Case& c : cases) {
         select(window, c.model, c.port);
         QStringList expected = c.buttons;
@@ -327,9 +328,10 @@ TEST_F(FunctionButtonTest, ModelsShowTheirButtonsInTableOrder) {
             << c.model.toStdString();
         EXPECT_EQ(window.ButtonCount, expected.size());
         EXPECT_EQ(window.ButtonRows, (expected.size() + 1) / 2);
-        EXPECT_EQ(window.sBoxA->height(), window.ButtonRows * 65);
-        EXPECT_EQ(window.height(), window.sBoxA->height() + 308);
-        EXPECT_EQ(window.btnQuit->y(), window.height() - 2 * window.btnQuit->height() - 10);
+        // One height for every printer: the box holds the grid without scrolling.
+        EXPECT_EQ(window.height(), height);
+        EXPECT_LE(window.sBoxAContents->minimumHeight(), window.sBoxA->height());
+        EXPECT_GT(window.btnQuit->y(), window.sBoxA->geometry().bottom());
     }
 }
 

@@ -224,17 +224,20 @@ TEST_F(DamagedPrinterList, WindowStartsAndShowsWhatItCan) {
         QByteArray list;
         QByteArray index;
         int rows;
+        int shownRows; // a damaged line keeps its row, hidden
         int selected;
         QString portName; // of the selected printer
         bool reported;
     };
     const Case cases[] = {
-        {"binary junk", QByteArray(junk, sizeof(junk) - 1), "1", 2, 1, "NET,127.0.0.1,9100", true},
-        {"10,000 lines", manyLines, "9999", 10000, 9999, "NET,127.0.0.1,10000", false},
-        {"missing fields", "\r\nKOBRE\r\nQ68R|NET\r\nNB952|USB|USB\r\n", "2", 3, 2, "USB", true},
-        {"missing fields selected", "\r\nKOBRE\r\nQ68R|USB|USB|\r\n", "0", 2, 0, "", true},
-        {"invalid index", "\r\nQ68R|USB|USB|\r\nKOBRE|NET|NET,127.0.0.1,9100|\r\n", "1x", 2, 0, "USB", false},
-        {"index past the end", "\r\nQ68R|USB|USB|\r\n", "10001", 1, 0, "USB", false},
+        {"binary junk", QByteArray(junk, sizeof(junk) - 1), "1", 2, 1, 1, "NET,127.0.0.1,9100", true},
+        {"10,000 lines", manyLines, "9999", 10000, 10000, 9999, "NET,127.0.0.1,10000", false},
+        {"missing fields", "\r\nKOBRE\r\nQ68R|NET\r\nNB952|USB|USB\r\n", "2", 3, 1, 2, "USB", true},
+        // The saved row is a damaged line: the next printer is chosen instead.
+        {"missing fields selected", "\r\nKOBRE\r\nQ68R|USB|USB|\r\n", "0", 2, 1, 1, "USB", true},
+        {"invalid index", "\r\nQ68R|USB|USB|\r\nKOBRE|NET|NET,127.0.0.1,9100|\r\n", "1x", 2, 2, 0, "USB",
+         false},
+        {"index past the end", "\r\nQ68R|USB|USB|\r\n", "10001", 1, 1, 0, "USB", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,6 +247,10 @@ TEST_F(DamagedPrinterList, WindowStartsAndShowsWhatItCan) {
         T_frmMain_Mobile& window = startAndShow();
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(rowCount(window), c.rows);
+        int shownRows = 0;
+        for (int row = 0; row < rowCount(window); ++row)
+            shownRows += window.lvPrinterList->topLevelItem(row)->isHidden() ? 0 : 1;
+        EXPECT_EQ(shownRows, c.shownRows);
         EXPECT_EQ(selectedRow(window), c.selected);
         EXPECT_EQ(gPortName, c.portName);
         EXPECT_EQ(currentIndex(), QString::number(c.selected));
