@@ -41,12 +41,28 @@ int FdWriteAll(int fd, FdKind kind, const std::uint8_t* data, std::size_t size, 
             continue;
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             short revents = 0;
-            if (FdWait(fd, POLLOUT, stallMs, &revents) && !(revents & (POLLERR | POLLNVAL)))
+            if (!FdWait(fd, POLLOUT, stallMs, &revents))
+                return PortFailure(kPortWriteFailed, PortReason::WriteStalled);
+            if (!(revents & (POLLERR | POLLNVAL)))
                 continue;
         }
-        return kPortWriteFailed;
+        return PortFailure(kPortWriteFailed, WriteErrorReason(count < 0 ? errno : 0));
     }
     return kPortOk;
+}
+
+PortReason WriteErrorReason(int error) {
+    switch (error) {
+    case EPIPE:
+    case ECONNRESET:
+    case ENOTCONN:
+    case EIO:
+    case ENODEV:
+    case ENXIO:
+        return PortReason::ConnectionLost;
+    default:
+        return PortReason::WriteFailed;
+    }
 }
 
 int FdReadSome(int fd, FdKind kind, std::uint8_t* buffer, std::size_t capacity, int waitMs) {
@@ -76,13 +92,14 @@ int DeviceOpenError(int error) {
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return kPortNotFound;
+        return PortFailure(kPortNotFound, PortReason::NotFound);
     case EBUSY:
+        return PortFailure(kPortBusy, PortReason::Busy);
     case EACCES:
     case EPERM:
-        return kPortBusy;
+        return PortFailure(kPortBusy, PortReason::Permission);
     default:
-        return kPortBadSetting;
+        return PortFailure(kPortBadSetting, PortReason::BadSetting);
     }
 }
 

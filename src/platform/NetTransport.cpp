@@ -13,6 +13,18 @@
 
 namespace platform {
 
+PortReason ConnectErrorReason(int error) {
+    switch (error) {
+    case ECONNREFUSED:
+        return PortReason::Refused;
+    case EACCES:
+    case EPERM:
+        return PortReason::Permission;
+    default: // ETIMEDOUT (no answer in time), EHOSTUNREACH, ENETUNREACH ...
+        return PortReason::Unreachable;
+    }
+}
+
 int NetTransport::open() {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -21,7 +33,7 @@ int NetTransport::open() {
         return kPortBadSetting;
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd_ < 0)
-        return kPortConnectFailed;
+        return PortFailure(kPortConnectFailed, ConnectErrorReason(errno));
     int error = 0;
     if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         error = errno;
@@ -34,7 +46,7 @@ int NetTransport::open() {
     }
     if (error != 0) {
         FdClose(fd_);
-        return kPortConnectFailed;
+        return PortFailure(kPortConnectFailed, ConnectErrorReason(error));
     }
     const int on = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

@@ -1,10 +1,15 @@
 #pragma once
 // A printer on the network: one TCP connection to address and port.
+#include "PortResult.h"
 #include "Transport.h"
 
 #include <string>
 
 namespace platform {
+
+// The errno of a failed connect as its reason: refused by the peer, not
+// allowed here, or the peer not reached in time.
+PortReason ConnectErrorReason(int error);
 
 class NetTransport : public Transport {
 public:

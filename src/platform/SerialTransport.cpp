@@ -67,7 +67,8 @@ int SerialTransport::open() {
         ::tcsetattr(fd_, TCSANOW, &tio) != 0) {
         const int error = errno;
         FdClose(fd_);
-        return error == EBUSY ? kPortBusy : kPortBadSetting;
+        return error == EBUSY ? PortFailure(kPortBusy, PortReason::Busy)
+                              : PortFailure(kPortBadSetting, PortReason::BadSetting);
     }
     ::tcflush(fd_, TCIOFLUSH);
     return kPortOk;

@@ -36,6 +36,20 @@ std::optional<UsbPrinterChoice> choiceOf(const UsbAltSettingInfo& setting) {
     return choice;
 }
 
+PortReason UsbWriteReason(int busError) {
+    switch (busError) {
+    case 0:
+    case LIBUSB_ERROR_TIMEOUT:
+        return PortReason::WriteStalled;
+    case LIBUSB_ERROR_NO_DEVICE:
+    case LIBUSB_ERROR_PIPE:
+    case LIBUSB_ERROR_IO:
+        return PortReason::ConnectionLost;
+    default:
+        return PortReason::WriteFailed;
+    }
+}
+
 } // namespace
 
 std::optional<UsbPrinterChoice> ChooseUsbPrinterInterface(const std::vector<UsbAltSettingInfo>& settings) {
@@ -53,7 +67,14 @@ std::optional<UsbPrinterChoice> ChooseUsbPrinterInterface(const std::vector<UsbA
 }
 
 int UsbOpenResult(int busError) {
-    return busError == LIBUSB_ERROR_ACCESS || busError == LIBUSB_ERROR_BUSY ? kPortBusy : kPortNotFound;
+    switch (busError) {
+    case LIBUSB_ERROR_ACCESS:
+        return PortFailure(kPortBusy, PortReason::Permission);
+    case LIBUSB_ERROR_BUSY:
+        return PortFailure(kPortBusy, PortReason::Busy);
+    default:
+        return PortFailure(kPortNotFound, PortReason::NotFound);
+    }
 }
 
 int UsbTransport::open() {
@@ -118,10 +139,10 @@ int UsbTransport::write(const std::uint8_t* data, std::size_t size) {
         // A time-out after part of the chunk went out is no failure: the rest
         // follows. A transfer that moves nothing is one, whatever it answers.
         if (sent == 0)
-            return kPortWriteFailed;
+            return PortFailure(kPortWriteFailed, UsbWriteReason(error));
         done += static_cast<std::size_t>(sent);
         if (error != 0 && error != LIBUSB_ERROR_TIMEOUT)
-            return kPortWriteFailed;
+            return PortFailure(kPortWriteFailed, UsbWriteReason(error));
     }
     return kPortOk;
 }

@@ -26,8 +26,8 @@ struct UsbPrinterChoice {
 // it, an alternate setting that also has bulk IN wins over one without.
 std::optional<UsbPrinterChoice> ChooseUsbPrinterInterface(const std::vector<UsbAltSettingInfo>& settings);
 
-// A refusal of the bus as a port result: busy or no permission -3, anything
-// else (the device went away, no such interface ...) -2.
+// A refusal of the bus as a port result, its reason recorded: busy or no
+// permission -3, anything else (the device went away, no such interface ...) -2.
 int UsbOpenResult(int busError);
 
 class UsbTransport : public Transport {

@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PortIo.h"
 #include "PortResult.h"
 #include "PrinterCmd.h"
@@ -109,7 +110,7 @@ int SetValAndReadReply(const std::string& name, const std::string& value, bool l
 } // namespace
 
 void ShowOpenPortError(int code) {
-    ShowMessage(gMSG_Title_Error, gErr_OpenPort + ":" + QString::number(code), QMessageBox::Critical);
+    ShowPortFailure(PortStep::Open, code);
 }
 
 bool CmdOpenPort() {

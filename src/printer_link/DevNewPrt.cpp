@@ -9,6 +9,7 @@
 #include "Global.h"
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PortResult.h"
 #include "PrinterCmd.h"
 #include "ProgramState.h"
@@ -115,7 +116,7 @@ bool TDevNewPrt::OpenPort(bool showError, QString& errorText) {
         return true;
     }
     openFlag_ = false;
-    errorText = gErr_OpenPort + ":" + QString::number(LastOpenResult);
+    errorText = PortFailureText(PortStep::Open, LastOpenResult, PortSetting);
     if (showError)
         ShowMessage(gMSG_Title_Error, errorText, QMessageBox::Critical);
     return false;

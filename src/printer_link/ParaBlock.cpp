@@ -4,6 +4,7 @@
 #include "Checksums.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PrinterLibCpcl.h"
 #include "PrinterLibEsc.h"
 #include "PrinterLibTspl.h"
@@ -82,11 +83,12 @@ public:
     int openCode() const { return code_; }
 
     bool write(const BArr& bytes) {
-        const int code = library_.write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        writeCode_ = library_.write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
         if (library_.recordsResults)
-            gLastSdkResult = code;
-        return code == 0;
+            gLastSdkResult = writeCode_;
+        return writeCode_ == 0;
     }
+    int writeCode() const { return writeCode_; }
 
     // Reads with retries into block at offset, at most size bytes: the count.
     int readRetry(BArr& block, int offset, int size, Tries tries) {
@@ -110,6 +112,7 @@ public:
 private:
     const BlockLibrary& library_;
     int code_ = 0;
+    int writeCode_ = 0;
     bool open_ = false;
 };
 
@@ -130,12 +133,12 @@ void ReadFixed(const FixedReadProfile& profile, const BArr& request, bool checkS
     result = QStringLiteral("OK");
     BlockPort port(*profile.library);
     if (!port.isOpen()) {
-        result = gErr_OpenPort;
+        result = PortFailureText(PortStep::Open, port.openCode());
         return;
     }
     BArr block(kParaBlockSize, 0);
     if (!port.write(request)) {
-        result = gErr_WriteData;
+        result = PortFailureText(PortStep::Send, port.writeCode());
         return;
     }
     SleepMs(kAfterReadRequestMs);
@@ -158,8 +161,7 @@ int WriteBlock(const BlockLibrary& library, const BArr& request, BArr block, int
         return 0;
     BlockPort port(library);
     if (!port.isOpen()) {
-        ShowMessage(gMSG_Title_Error, QString::number(port.openCode()) + ":" + gErr_OpenPort,
-                    QMessageBox::Critical);
+        ShowPortFailure(PortStep::Open, port.openCode());
         return 0;
     }
     SealParaBlock(block, size);
@@ -192,14 +194,14 @@ void EscReadParaBlockVar(BArr& destination, int& length, QString& result) {
     result = QStringLiteral("OK");
     BlockPort port(kEsc);
     if (!port.isOpen()) {
-        result = gErr_OpenPort;
+        result = PortFailureText(PortStep::Open, port.openCode());
         return;
     }
     // Never more than the large block, whatever the size setting holds.
     const int wanted = gParamBlockSize == kParaBlockLargeSize ? kParaBlockLargeSize : kParaBlockSize;
     BArr block(static_cast<std::size_t>(wanted), 0);
     if (!port.write(kReadRequest)) {
-        result = gErr_WriteData;
+        result = PortFailureText(PortStep::Send, port.writeCode());
         return;
     }
     // The time the printer needs to send the block is the read's own wait.

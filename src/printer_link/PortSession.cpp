@@ -1,7 +1,7 @@
 #include "PortSession.h"
 
 #include "Global.h"
-#include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PortLibraryUnit.h"
 #include "PortResult.h"
 
@@ -37,7 +37,7 @@ bool PortSession::open() {
         library.close();
     if (!reported_ && rule_.report != Report::None) {
         reported_ = true;
-        ShowMessage(gMSG_Title_Error, PortOpenFailureText(rule_.report, openResult_), QMessageBox::Critical);
+        ShowPortFailure(PortStep::Open, openResult_);
     }
     return false;
 }
@@ -89,18 +89,4 @@ void PortSession::close() {
     open_ = false;
     opened_->close();
     opened_ = nullptr;
-}
-
-QString PortOpenFailureText(PortSession::Report form, int code) {
-    const QString number = QString::number(code);
-    switch (form) {
-    case PortSession::Report::TextColonCode:
-        return gErr_OpenPort + ":" + number;
-    case PortSession::Report::CodeColonText:
-        return number + ":" + gErr_OpenPort;
-    case PortSession::Report::Text:
-    case PortSession::Report::None:
-        break;
-    }
-    return gErr_OpenPort;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One use of the selected printer's port: opened on gPortName through the
 // chosen port library with a named rule for an answer of "already open" (5),
-// the result kept in gLastSdkResult, a failed open reported once in the way
-// the caller names, and the port closed on every way out (the printer object
+// the result kept in gLastSdkResult, a failed open reported once (unless the
+// caller reports it), and the port closed on every way out (the printer object
 // stays). A session keeps the library it opened, so a later change of
 // gPrinterProtocol does not send its close elsewhere.
 #include "AnswerRead.h"
@@ -15,15 +15,13 @@ class PortSession {
 public:
     enum class Route { Dispatch, Esc, Cpcl, Tspl };
     enum class Report {
-        None,          // the caller reports
-        TextColonCode, // "_Err_OpenPort:<code>"
-        CodeColonText, // "<code>:_Err_OpenPort"
-        Text,          // "_Err_OpenPort" alone
+        None, // the caller reports
+        Box,  // the error box of the failed open, with its reason
     };
     struct Rule {
         Route route = Route::Dispatch;
         bool alreadyOpenIsOpen = true; // whether 5 counts as open
-        Report report = Report::TextColonCode;
+        Report report = Report::Box;
     };
 
     PortSession() : PortSession(Rule{}) {}
@@ -63,6 +61,3 @@ private:
     bool reported_ = false;
     int openResult_ = 0;
 };
-
-// The text of a failed open in the given form.
-QString PortOpenFailureText(PortSession::Report form, int code);

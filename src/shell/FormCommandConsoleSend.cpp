@@ -9,6 +9,7 @@
 #include "MessageBoxes.h"
 #include "ModelNames.h"
 #include "OptionTables.h"
+#include "PortFailureText.h"
 #include "PrinterLibEsc.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -139,8 +140,9 @@ void T_frm_Mobile_CommandTest::btnSendClick() {
         timSend->start(txtSleepTime->text().toInt());
         return;
     }
-    if (EscWriteData(SendBytes.data(), static_cast<std::int32_t>(SendBytes.size())) != 0) {
-        ShowConsoleError(gErr_WriteData);
+    if (const int code = EscWriteData(SendBytes.data(), static_cast<std::int32_t>(SendBytes.size()));
+        code != 0) {
+        ShowPortFailure(PortStep::Send, code);
         return;
     }
     lblSendTip->show();
@@ -159,10 +161,11 @@ void T_frm_Mobile_CommandTest::btnSendClick() {
 }
 
 void T_frm_Mobile_CommandTest::timSendTimer() {
-    if (EscWriteData(SendBytes.data(), static_cast<std::int32_t>(SendBytes.size())) != 0) {
+    if (const int code = EscWriteData(SendBytes.data(), static_cast<std::int32_t>(SendBytes.size()));
+        code != 0) {
         // A printer that stopped taking bytes ends the cycle once, not every interval.
         stopCyclicSending();
-        ShowConsoleError(gErr_WriteData);
+        ShowPortFailure(PortStep::Send, code);
         return;
     }
     ++SendCount;

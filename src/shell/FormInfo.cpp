@@ -5,6 +5,7 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PrinterLib.h"
 #include "PrinterStateReplies.h"
 #include "SettingsFiles.h"
@@ -135,7 +136,7 @@ void TForm14::FormShow() {
         if (gPortOpened == 0) {
             gLastSdkResult = PrtPortOpen(gPortName);
             if (gLastSdkResult != 0) {
-                ShowMessage(gMSG_Title_Error, gErr_OpenPort, QMessageBox::Critical);
+                ShowPortFailure(PortStep::Open, gLastSdkResult);
                 return;
             }
             gPortOpened = -1;

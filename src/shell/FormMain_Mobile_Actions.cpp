@@ -19,6 +19,7 @@
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
 #include "ModelNames.h"
+#include "PortFailureText.h"
 #include "PortSession.h"
 #include "PrinterLib.h"
 #include "SettingsFiles.h"
@@ -62,10 +63,7 @@ constexpr PortSession::Rule kActionPort{PortSession::Route::Dispatch, false, Por
 bool OpenPortOrShowError(PortSession& port) {
     if (port.open())
         return true;
-    const int code = port.openResult();
-    const QString text =
-        gZorvVar ? gZorvVar->GetPortOpenErrorText(code) : gErr_OpenPort + ":" + QString::number(code);
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+    ShowPortFailure(PortStep::Open, port.openResult());
     return false;
 }
 
@@ -75,8 +73,7 @@ bool WriteBytes(const BArr& bytes) {
 }
 
 void ShowWriteFailed() {
-    ShowMessage(gMSG_Title_Error, gErr_WriteData + ":" + QString::number(gLastSdkResult),
-                QMessageBox::Critical);
+    ShowPortFailure(PortStep::Send, gLastSdkResult);
 }
 
 // The do commands in order; a failed write is reported and ends the sequence.
@@ -240,7 +237,7 @@ void T_frmMain_Mobile::btnConnectTestClick() {
     gLastSdkResult = PrtPortOpen(gPortName);
     const int code = gLastSdkResult;
     if (code != 0)
-        ShowMessage(gMSG_Title_Error, gZorvVar->GetPortOpenErrorText(code), QMessageBox::Critical);
+        ShowPortFailure(PortStep::Open, code);
     else
         ShowMessage(gMSG_Title_Message, gConnectOK, QMessageBox::Information);
     PrtPortClose();

@@ -12,6 +12,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PrinterLanguage.h"
 #include "PrinterLib.h"
 #include "PrinterMileage.h"
@@ -71,7 +72,7 @@ bool ReadCommandSet(std::uint8_t& commandSet) {
     const int code = PrtPortOpen(gPortName);
     gLastSdkResult = code;
     if (code != 0 && code != 5) {
-        ShowMessage(gMSG_Title_Error, gErr_OpenPort + ":" + QString::number(code), QMessageBox::Critical);
+        ShowPortFailure(PortStep::Open, code);
         PrtPortClose();
         return false;
     }

@@ -59,7 +59,7 @@ void TfrmPrinterText_ESC::btnPrintClick() {
 
 void TfrmPrinterText_ESC::printText() {
     PrintTextPort port;
-    if (!port.open(PrintTextPort::OpenMessage::Text))
+    if (!port.open())
         return;
     CmdClearInput();
     // Five line ends push the last line past the tear bar.

@@ -96,7 +96,7 @@ void T_frmPrintText::printGeneral() {
     gLastSdkResult =
         PrtPrinterCreator(IsInCommaList(model, FtnListPrintTextZk855) ? PrtName_ZK855() : PrtName_GL158());
     PrintTextPort port;
-    if (!port.open(PrintTextPort::OpenMessage::Text))
+    if (!port.open())
         return;
     Run run;
     run.text = WithCrLfLineEnds(txtPrintText->toPlainText());

@@ -165,7 +165,7 @@ void T_frmPrintTextMobile::btnPrintClick() {
 
 void T_frmPrintTextMobile::printLabel() {
     PrintTextPort port;
-    if (!port.open(PrintTextPort::OpenMessage::TextAndCode))
+    if (!port.open())
         return;
     const QString text = WithCrLfLineEnds(txtPrintText->toPlainText());
     if (text.trimmed().isEmpty()) {

@@ -3,13 +3,12 @@
 #include "CmdText.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PrinterLib.h"
 #include "SettingsFiles.h"
 
-bool PrintTextPort::open(OpenMessage message) {
-    const auto report =
-        message == OpenMessage::TextAndCode ? PortSession::Report::TextColonCode : PortSession::Report::Text;
-    port_.emplace(PortSession::Rule{PortSession::Route::Dispatch, true, report});
+bool PrintTextPort::open() {
+    port_.emplace(PortSession::Rule{PortSession::Route::Dispatch, true, PortSession::Report::Box});
     return port_->open();
 }
 
@@ -22,7 +21,7 @@ bool PrintTextPort::write(const BArr& bytes) {
 bool PrintTextPort::writeOrReport(const BArr& bytes) {
     if (write(bytes))
         return true;
-    ShowPrintTextError(gErr_WriteData);
+    ShowPortFailure(PortStep::Send, gLastSdkResult);
     return false;
 }
 

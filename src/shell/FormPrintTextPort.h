@@ -13,13 +13,11 @@
 
 class PrintTextPort {
 public:
-    enum class OpenMessage { Text, TextAndCode };
-
     // Opens gPortName (0 and 5 count as open); else the open error box.
-    bool open(OpenMessage message);
+    bool open();
     // One write; an empty job is not written and counts as sent.
     bool write(const BArr& bytes);
-    // The same, with the write error box on failure.
+    // The same, with the error box of the failed write.
     bool writeOrReport(const BArr& bytes);
 
 private:

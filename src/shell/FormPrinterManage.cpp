@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "ModelNames.h"
 #include "OemClass.h"
+#include "PortFailureText.h"
 #include "PrinterLib.h"
 #include "PrinterLibCpcl.h"
 #include "PrinterLibEsc.h"
@@ -542,7 +543,7 @@ void T_frmPrinterManage::btnConnectTestClick() {
         }
         gLastSdkResult = printer.open(setting);
         if (gLastSdkResult != 0)
-            ShowError(gErr_OpenPort + ":" + QString::number(gLastSdkResult));
+            ShowError(PortFailureText(PortStep::Open, gLastSdkResult, setting));
         else
             ShowMessage(gMSG_Title_Message, gConnectOK, QMessageBox::Information);
         printer.close();

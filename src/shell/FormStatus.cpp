@@ -5,6 +5,7 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PrinterLib.h"
 #include "PrinterStateReplies.h"
 #include "SettingsFiles.h"
@@ -111,7 +112,7 @@ void TForm15::btnRefreshClick() {
             if (portReady)
                 gPortOpened = -1;
             else
-                ShowMessage(gMSG_Title_Error, gErr_OpenPort, QMessageBox::Critical);
+                ShowPortFailure(PortStep::Open, gLastSdkResult);
         }
         if (portReady) {
             CmdClearInput();

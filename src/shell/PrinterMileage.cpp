@@ -4,6 +4,7 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
+#include "PortFailureText.h"
 #include "PrinterLib.h"
 #include "PrinterStateReplies.h"
 #include "Waits.h"
@@ -71,7 +72,7 @@ bool GetPrinterMileage(bool openClose, QString& value, QString& errorText) {
     if (openClose) {
         gLastSdkResult = PrtPortOpen(gPortName);
         if (gLastSdkResult != 0) {
-            errorText = gErr_OpenPort + ":" + QString::number(gLastSdkResult);
+            errorText = PortFailureText(PortStep::Open, gLastSdkResult);
             PrtPortClose();
             return false;
         }

@@ -12,6 +12,7 @@
 #include "IniFile.h"
 #include "MessageBoxes.h"
 #include "OemEditions.h"
+#include "PortFailureText.h"
 #include "ProgramContext.h"
 #include "ProgramState.h"
 #include "SettingsFiles.h"
@@ -415,10 +416,7 @@ bool TZorvVar::IsFtnSupported(const QString& featureKey) const {
 }
 
 void TZorvVar::GetPortOpenErrorText(int code, QString& text) const {
-    if (Device && Device->PortKind == QLatin1String("USB"))
-        text = constLang(&TConstLangV::Lang_Word_cannotFindUSBPrinter);
-    else
-        text = constLang(&TConstLangV::Err_OpenPort) + QLatin1Char(':') + num(code);
+    text = PortFailureText(PortStep::Open, code);
 }
 
 QString TZorvVar::GetPortOpenErrorText(int code) const {

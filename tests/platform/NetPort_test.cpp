@@ -3,6 +3,7 @@
 #include "PortLibraryTestUtil.h"
 #include "PrinterEmulator.h"
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -168,6 +169,7 @@ TEST(NetWriteStall, APrinterThatStopsReadingFailsTheWriteOnceNothingMoves) {
     ASSERT_TRUE(emulator.waitForConnections(1));
     const BArr data(64 << 20, 0x55); // more than the two sockets' buffers hold
     EXPECT_EQ(transport.write(data.data(), data.size()), kPortWriteFailed);
+    EXPECT_EQ(PortReasonOf(kPortWriteFailed), PortReason::WriteStalled);
     EXPECT_EQ(emulator.receivedCount(), 0u);
 
     // Once it reads again, the connection carries bytes as before.
@@ -176,12 +178,28 @@ TEST(NetWriteStall, APrinterThatStopsReadingFailsTheWriteOnceNothingMoves) {
     EXPECT_EQ(transport.write(more.data(), more.size()), kPortOk);
 }
 
-TEST(NetConnect, NobodyListeningIsConnectFailed) {
+TEST(NetConnect, NobodyListeningIsConnectFailedAndRefused) {
     LibraryWithPrinter printer;
     EXPECT_EQ(printer.library.PortOpen(printer.handle, QString("NET,127.0.0.1,%1").arg(unusedPort())),
               kPortConnectFailed);
+    EXPECT_EQ(PortReasonOf(kPortConnectFailed), PortReason::Refused);
     BArr got;
     EXPECT_EQ(printer.read(4, got), kPortNotOpen);
+}
+
+// A refusal is told apart from a peer that cannot be reached or did not
+// answer within the connect time (the same code, other advice).
+TEST(NetConnect, ConnectErrorsBecomeTheirReason) {
+    const struct {
+        int error;
+        PortReason reason;
+    } cases[] = {
+        {ECONNREFUSED, PortReason::Refused},     {ETIMEDOUT, PortReason::Unreachable},
+        {EHOSTUNREACH, PortReason::Unreachable}, {ENETUNREACH, PortReason::Unreachable},
+        {EACCES, PortReason::Permission},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConnectErrorReason(c.error), c.reason) << c.error;
 }
 
 } // namespace

@@ -68,16 +68,21 @@ TEST(SerialTermiosSpeed, UnknownSpeedIsRefused) {
     EXPECT_FALSE(BuildSerialTermios({1234, 'n', 8, 1, 'n'}, tio));
 }
 
-TEST(DeviceOpen, RefusalsBecomeNotFoundOrBusy) {
+TEST(DeviceOpen, RefusalsBecomeNotFoundOrBusyWithTheirReason) {
     const struct {
         int error;
         int result;
+        PortReason reason;
     } cases[] = {
-        {ENOENT, kPortNotFound}, {ENODEV, kPortNotFound}, {ENXIO, kPortNotFound},    {EBUSY, kPortBusy},
-        {EACCES, kPortBusy},     {EPERM, kPortBusy},      {EINVAL, kPortBadSetting},
+        {ENOENT, kPortNotFound, PortReason::NotFound},     {ENODEV, kPortNotFound, PortReason::NotFound},
+        {ENXIO, kPortNotFound, PortReason::NotFound},      {EBUSY, kPortBusy, PortReason::Busy},
+        {EACCES, kPortBusy, PortReason::Permission},       {EPERM, kPortBusy, PortReason::Permission},
+        {EINVAL, kPortBadSetting, PortReason::BadSetting},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(DeviceOpenError(c.error), c.result) << c.error;
+        EXPECT_EQ(PortReasonOf(c.result), c.reason) << c.error;
+    }
 
     LibraryWithPrinter printer;
     EXPECT_EQ(printer.library.PortOpen(printer.handle, "/dev/ttyNoSuchLine9,9600,n,8,1,n"), kPortNotFound);

@@ -151,7 +151,7 @@ TEST(UsbChoice, FirstPrinterInterfaceWithBulkEndpoints) {
     }
 }
 
-TEST(UsbOpen, RefusalsOfTheBusBecomeBusyOrNotFound) {
+TEST(UsbOpen, RefusalsOfTheBusBecomeBusyOrNotFoundWithTheirReason) {
     const std::vector<UsbAltSettingInfo> hid = {{0, 0, 3, {{0x81, kInterrupt, 8}}}};
     const struct {
         const char* what;
@@ -161,21 +161,51 @@ TEST(UsbOpen, RefusalsOfTheBusBecomeBusyOrNotFound) {
         int altError;
         int result;
         std::vector<std::size_t> opened;
+        PortReason reason = PortReason::None;
     } cases[] = {
-        {"nothing attached", {}, {}, 0, 0, kPortNotFound, {}},
-        {"no printer among the devices", {hid, hid}, {}, 0, 0, kPortNotFound, {}},
+        {"nothing attached", {}, {}, 0, 0, kPortNotFound, {}, PortReason::NotFound},
+        {"no printer among the devices", {hid, hid}, {}, 0, 0, kPortNotFound, {}, PortReason::NotFound},
         {"the printer opens", {hid, Printer()}, {}, 0, 0, kPortOk, {1}},
-        {"no permission", {Printer()}, {{0, LIBUSB_ERROR_ACCESS}}, 0, 0, kPortBusy, {0}},
-        {"gone while opening", {Printer()}, {{0, LIBUSB_ERROR_NO_DEVICE}}, 0, 0, kPortNotFound, {0}},
-        {"interface claimed by another program", {Printer()}, {}, LIBUSB_ERROR_BUSY, 0, kPortBusy, {0}},
-        {"interface not there", {Printer()}, {}, LIBUSB_ERROR_NOT_FOUND, 0, kPortNotFound, {0}},
+        {"no permission",
+         {Printer()},
+         {{0, LIBUSB_ERROR_ACCESS}},
+         0,
+         0,
+         kPortBusy,
+         {0},
+         PortReason::Permission},
+        {"gone while opening",
+         {Printer()},
+         {{0, LIBUSB_ERROR_NO_DEVICE}},
+         0,
+         0,
+         kPortNotFound,
+         {0},
+         PortReason::NotFound},
+        {"interface claimed by another program",
+         {Printer()},
+         {},
+         LIBUSB_ERROR_BUSY,
+         0,
+         kPortBusy,
+         {0},
+         PortReason::Busy},
+        {"interface not there",
+         {Printer()},
+         {},
+         LIBUSB_ERROR_NOT_FOUND,
+         0,
+         kPortNotFound,
+         {0},
+         PortReason::NotFound},
         {"alternate setting refused",
          {{{0, 1, 7, {{kOut, kBulk, 64}, {kIn, kBulk, 64}}}}},
          {},
          0,
          LIBUSB_ERROR_IO,
          kPortNotFound,
-         {0}},
+         {0},
+         PortReason::NotFound},
         {"a busy printer is passed over for the next",
          {Printer(), Printer()},
          {{0, LIBUSB_ERROR_ACCESS}},
@@ -192,6 +222,7 @@ TEST(UsbOpen, RefusalsOfTheBusBecomeBusyOrNotFound) {
         usb.script.altError = c.altError;
         UsbTransport transport;
         EXPECT_EQ(transport.open(), c.result) << c.what;
+        EXPECT_EQ(PortReasonOf(c.result), c.reason) << c.what;
         EXPECT_EQ(usb.script.opened, c.opened) << c.what;
         transport.close();
         EXPECT_EQ(usb.script.closes, static_cast<int>(c.opened.size()) - (c.openErrors.size()))
@@ -228,6 +259,7 @@ TEST(UsbWrite, ChunksPartialSendsAndTimeOuts) {
         int result;
         std::size_t written; // of 1000 bytes
         std::vector<int> lengths;
+        PortReason reason = PortReason::None;
     } cases[] = {
         {"a time-out after part of it: the rest follows",
          {{LIBUSB_ERROR_TIMEOUT, 300}},
@@ -238,9 +270,20 @@ TEST(UsbWrite, ChunksPartialSendsAndTimeOuts) {
          {{0, 400}, {LIBUSB_ERROR_TIMEOUT, 0}},
          kPortWriteFailed,
          400,
-         {1000, 600}},
-        {"success that moves nothing ends too", {{0, 0}}, kPortWriteFailed, 0, {1000}},
-        {"the device went away", {{LIBUSB_ERROR_NO_DEVICE, 100}}, kPortWriteFailed, 100, {1000}},
+         {1000, 600},
+         PortReason::WriteStalled},
+        {"success that moves nothing ends too",
+         {{0, 0}},
+         kPortWriteFailed,
+         0,
+         {1000},
+         PortReason::WriteStalled},
+        {"the device went away",
+         {{LIBUSB_ERROR_NO_DEVICE, 100}},
+         kPortWriteFailed,
+         100,
+         {1000},
+         PortReason::ConnectionLost},
     };
     const BArr small = Pattern(1000);
     for (const auto& c : cases) {
@@ -248,6 +291,9 @@ TEST(UsbWrite, ChunksPartialSendsAndTimeOuts) {
         usb.script.transfers.clear();
         usb.script.written.clear();
         EXPECT_EQ(transport.write(small.data(), small.size()), c.result) << c.what;
+        if (c.result != kPortOk) {
+            EXPECT_EQ(PortReasonOf(c.result), c.reason) << c.what;
+        }
         EXPECT_EQ(usb.script.written, BArr(small.begin(), small.begin() + c.written)) << c.what;
         std::vector<int> lengths;
         for (const auto& transfer : usb.script.transfers)

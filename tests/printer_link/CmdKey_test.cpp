@@ -210,7 +210,7 @@ TEST_F(KeyLayer, OpenDoCloseAndFailedOpens) {
     library.forcedOpenResults = {-2};
     const std::size_t writes = library.writes.size();
     EXPECT_EQ(KeyOpenDoClose("\"save_param_zone\""), -1);
-    EXPECT_EQ(boxes.last().text, "ErrOpen:-2");
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n-2");
 
     EscUnit().create("M1");
     library.forcedOpenResults = {-2};

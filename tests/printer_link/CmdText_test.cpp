@@ -29,7 +29,7 @@ TEST_F(TextLayer, OpenRoutinesAndWhatTheyAccept) {
         EXPECT_EQ(static_cast<int>(boxes.count() - before), c.boxes) << c.what;
         EXPECT_EQ(gLastSdkResult, c.answers.front()) << c.what;
     }
-    EXPECT_EQ(boxes.last().text, "ErrOpen:5");
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n5");
     EXPECT_EQ(boxes.last().title, "Error");
     EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
 }

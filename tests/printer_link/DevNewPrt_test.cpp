@@ -299,11 +299,11 @@ TEST_F(DeviceObject, OpenAcceptsOnlyZeroAndFollowsTheLibrary) {
     port->forcedOpenResults = {5, 5};
     QString error;
     EXPECT_FALSE(device.OpenPort(false, error));
-    EXPECT_EQ(error, "Cannot open the port:5");
+    EXPECT_EQ(error, "Cannot open the port\n5");
     EXPECT_EQ(boxes.count(), 0u);
     EXPECT_FALSE(device.OpenPortShowError());
     ASSERT_EQ(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().text, "Cannot open the port:5");
+    EXPECT_EQ(boxes.last().text, "Cannot open the port\n5");
     EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
     EscUnit().close(); // 5 left the library's port open as it was
 

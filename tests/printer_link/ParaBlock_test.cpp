@@ -235,7 +235,7 @@ TEST_F(ParaBlockTransfer, OpenFailuresAndRefusedBlocks) {
     BArr destination;
     QString result;
     EscReadParaBlock(destination, result);
-    EXPECT_EQ(result, "ErrOpen") << "ESC stops on 5";
+    EXPECT_EQ(result, "ErrOpen\n5") << "ESC stops on 5";
     EscUnit().close();
 
     TsplUnit().create("T1");
@@ -247,7 +247,7 @@ TEST_F(ParaBlockTransfer, OpenFailuresAndRefusedBlocks) {
     EscUnit().destroy();
     const std::size_t writes = library.writes.size();
     EXPECT_EQ(EscWriteParaBlock(block), 0);
-    EXPECT_EQ(boxes.last().text, "-6:ErrOpen");
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n-6");
     EXPECT_EQ(library.writes.size(), writes);
 
     EscUnit().create("M1");

@@ -74,23 +74,24 @@ TEST_F(PortSessionTest, AlreadyOpenCountsOnlyWhereTheRuleSaysSo) {
     EXPECT_EQ(boxes.count(), 0u);
 }
 
-TEST_F(PortSessionTest, AFailedOpenIsReportedOnceInTheNamedForm) {
+TEST_F(PortSessionTest, AFailedOpenIsReportedOnceUnlessTheCallerReportsIt) {
     struct Case {
         PortSession::Report report;
-        QString text;
+        std::size_t boxes;
     };
-    const Case cases[] = {{PortSession::Report::TextColonCode, "ErrOpen:-4"},
-                          {PortSession::Report::CodeColonText, "-4:ErrOpen"},
-                          {PortSession::Report::Text, "ErrOpen"}};
-    for (const Case& c : cases) {
+    for (const Case c : {Case{PortSession::Report::Box, 1}, Case{PortSession::Report::None, 0}}) {
         BoxTestHook hook;
         library.forcedOpenResults = {-4, -4};
         PortSession port({PortSession::Route::Esc, true, c.report});
         EXPECT_FALSE(port.open());
         EXPECT_FALSE(port.open());
-        ASSERT_EQ(hook.count(), 1u);
-        EXPECT_EQ(hook.last().text, c.text);
-        EXPECT_EQ(hook.last().title, "Error");
+        ASSERT_EQ(hook.count(), c.boxes);
+        if (c.boxes > 0) {
+            EXPECT_TRUE(hook.last().text.startsWith("ErrOpen")) << hook.last().text.toStdString();
+            EXPECT_TRUE(hook.last().text.endsWith("-4")) << hook.last().text.toStdString();
+            EXPECT_EQ(hook.last().title, "Error");
+            EXPECT_EQ(hook.last().icon, QMessageBox::Critical);
+        }
         EXPECT_EQ(port.write(B("x")), -8); // nothing goes out on a port that is not open
     }
     EXPECT_TRUE(library.writes.empty());

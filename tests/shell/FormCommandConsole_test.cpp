@@ -197,12 +197,12 @@ TEST_F(ConsoleTest, FailuresAreShownAndNoteStaysHidden) {
     page1()->setPlainText("1B 40");
     library.writeResult = -5;
     click("btnSend");
-    EXPECT_EQ(boxes.last().text, "ErrWrite");
+    EXPECT_EQ(boxes.last().text, "ErrWrite\n-5");
     EXPECT_FALSE(control<QLabel>("lblSendTip")->isVisible());
 
     library.forcedOpenResults.push_back(-4);
     click("btnSend");
-    EXPECT_EQ(boxes.last().text, "ErrOpen:-4");
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n-4");
 }
 
 TEST_F(ConsoleTest, CyclicSendingRepeatsUntilStopped) {
@@ -240,7 +240,7 @@ TEST_F(ConsoleTest, CyclicSendingStopsOnceWhenWritesFail) {
     form->timSendTimer();
     EXPECT_FALSE(form->findChild<QTimer*>("timSend")->isActive());
     EXPECT_EQ(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().text, "ErrWrite");
+    EXPECT_EQ(boxes.last().text, "ErrWrite\n-5");
 }
 
 TEST_F(ConsoleTest, EveryWayOutClosesThePort) {

@@ -9,13 +9,18 @@
 #include "PrinterLibCpcl.h"
 #include "PrinterLibEsc.h"
 #include "PrinterLibTspl.h"
+#include "UsbBus.h"
 #include "ZorvVar.h"
 
 #include <QPushButton>
 #include <QTest>
 
+#include <arpa/inet.h>
 #include <functional>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +31,49 @@ BArr Bytes(const std::string& s) {
 BArr V1(const std::string& line) {
     return Bytes("\x1b\x1c& V1 " + line + "\r\n");
 }
+
+// A failed port call as the box words it: the step's text first, the
+// library's code last.
+::testing::AssertionResult IsPortFailure(const QString& text, const QString& step, int code) {
+    if (text.startsWith(step + "\n") && text.endsWith("\nError code: " + QString::number(code)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text.toStdString();
+}
+
+// A loopback port bound but not listening while the object lives: a
+// connection to it is refused, and no other program can take the port meanwhile.
+class RefusingPort {
+public:
+    RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { ::close(fd_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+// A USB bus with nothing attached.
+class EmptyUsbBus : public platform::UsbBus {
+public:
+    std::vector<std::vector<platform::UsbAltSettingInfo>> devices() override { return {}; }
+    int open(std::size_t) override { return -4; }
+    int claim(int) override { return -4; }
+    int setAltSetting(int, int) override { return -4; }
+    void release(int) override {}
+    void close() override {}
+    int bulkTransfer(std::uint8_t, std::uint8_t*, int, int*, unsigned) override { return -4; }
+};
 
 bool IsKeyFrame(const BArr& write) {
     const BArr prefix = Bytes("\x1b\x1c& V1 getkey");
@@ -118,24 +166,53 @@ protected:
     int closesBefore = 0;
 };
 
-TEST_F(MainWindowActionsTest, ConnectionTestWritesNothingAndTellsTheResult) {
+// What the user is told when the port does not open: why, what to check, and
+// the library's code last. The refused port and the missing USB printer go
+// through the real transports; the unreachable address is the emulated
+// library's failure with the cause a network transport gives it.
+TEST_F(MainWindowActionsTest, ConnectionTestWritesNothingAndTellsWhyThePortDidNotOpen) {
+    const RefusingPort refusing;
+    const QString refusingPort = QString("NET,127.0.0.1,%1").arg(refusing.port());
+    const platform::ScopedUsbBus noUsbPrinter([] { return std::make_unique<EmptyUsbBus>(); });
     struct Case {
-        int openResult;
-        QString portKind;
+        const char* what;
+        QString port;
+        bool realLibrary;
+        int forcedResult;
+        platform::PortReason forcedReason;
+        QString title;
         QString text;
         QMessageBox::Icon icon;
     } cases[] = {
-        {0, "NET", "The printer is connected.", QMessageBox::Information},
-        {-4, "NET", "Cannot open the printer port:-4", QMessageBox::Critical},
-        {-2, "USB", "No USB printer was found. Check the cable and the printer's power.",
+        {"connected", "NET,127.0.0.1,9100", false, 0, platform::PortReason::None, "Information",
+         "The printer is connected.", QMessageBox::Information},
+        {"refused", refusingPort, true, 0, platform::PortReason::None, "Error",
+         QString("Cannot open the printer port.\nThe printer at 127.0.0.1:%1 refused the connection. Check "
+                 "the port number, and that no other program or device is connected to the printer.\n"
+                 "Error code: -4")
+             .arg(refusing.port()),
+         QMessageBox::Critical},
+        {"unreachable", "NET,192.168.1.20", false, -4, platform::PortReason::Unreachable, "Error",
+         "Cannot open the printer port.\nThe printer at 192.168.1.20:9100 did not answer. Check that the "
+         "printer is switched on and on the network, and that its IP address is right.\nError code: -4",
+         QMessageBox::Critical},
+        {"no USB printer", "USB", true, 0, platform::PortReason::None, "Error",
+         "Cannot open the printer port.\nNo USB printer was found. Check the cable and the printer's "
+         "power.\nError code: -2",
          QMessageBox::Critical},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.openResult);
-        gZorvVar->Device->PortKind = c.portKind;
-        if (c.openResult != 0)
-            library.forcedOpenResults = {c.openResult};
+        SCOPED_TRACE(c.what);
+        gPortName = c.port;
+        for (PortLibraryUnit* unit : {&EscUnit(), &CpclUnit(), &TsplUnit()}) {
+            unit->destroy();
+            unit->setLibrary(c.realLibrary ? nullptr : &library);
+        }
+        if (c.forcedResult != 0)
+            library.forcedOpenResults = {c.forcedResult};
+        library.forcedOpenReason = c.forcedReason;
         click(window->btnConnectTest);
+        EXPECT_EQ(boxes.last().title, c.title);
         EXPECT_EQ(boxes.last().text, c.text);
         EXPECT_EQ(boxes.last().icon, c.icon);
         EXPECT_TRUE(library.writes.empty());
@@ -216,14 +293,14 @@ TEST_F(MainWindowActionsTest, FailedWriteAndFailedOpenAreReported) {
     library.writeResult = -5;
     closesBefore = library.closes;
     click(window->btnModuleTesting);
-    EXPECT_EQ(boxes.last().text, "Cannot send data to the printer:-5");
+    EXPECT_TRUE(IsPortFailure(boxes.last().text, "Cannot send data to the printer.", -5));
     expectPortClosed();
 
     library.writeResult = 0;
     library.forcedOpenResults = {-4};
     closesBefore = library.closes;
     click(window->btnLabelLearn);
-    EXPECT_EQ(boxes.last().text, "Cannot open the printer port:-4");
+    EXPECT_TRUE(IsPortFailure(boxes.last().text, "Cannot open the printer port.", -4));
     EXPECT_TRUE(library.writes.empty());
     EXPECT_FALSE(library.portOpen());
 }
@@ -339,7 +416,7 @@ TEST_F(MainWindowActionsTest, FailedDoCommandWriteIsReportedOnceByEachAction) {
         closesBefore = library.closes;
         click(window->*c.button);
         ASSERT_EQ(boxes.count(), boxesBefore + (c.asks ? 2u : 1u));
-        EXPECT_EQ(boxes.last().text, "Cannot send data to the printer:-5");
+        EXPECT_TRUE(IsPortFailure(boxes.last().text, "Cannot send data to the printer.", -5));
         EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
         expectPortClosed();
     }

@@ -144,9 +144,9 @@ TEST_F(PrintTextTest, LabelJobFailuresStopAndCloseThePort) {
         std::size_t writes;
     } cases[] = {
         {"empty text", "  \n ", 0, -1, "ErrEmpty", 0},
-        {"port does not open", "A", -4, -1, "ErrOpen:-4", 0},
-        {"CLS fails", "A\nB", 0, 0, "ErrWrite", 1},
-        {"first TEXT fails: no PRINT 1 after it", "A\nB", 0, 2, "ErrWrite", 3},
+        {"port does not open", "A", -4, -1, "ErrOpen\n-4", 0},
+        {"CLS fails", "A\nB", 0, 0, "ErrWrite\n-5", 1},
+        {"first TEXT fails: no PRINT 1 after it", "A\nB", 0, 2, "ErrWrite\n-5", 3},
     };
     for (const Case& c : cases) {
         FailingWrites failing(printer, c.failFrom < 0 ? 1000 : c.failFrom);
@@ -353,9 +353,9 @@ TEST_F(PrintTextTest, GeneralJobFailuresAreReportedAndStateComesBack) {
         QString box; // empty: no box
     } cases[] = {
         {"write fails", "P1", [](EmulatedPortLibrary& l, EmulatedPrinter&) { l.writeResult = -5; },
-         "ErrWrite"},
+         "ErrWrite\n-5"},
         {"port does not open", "P1",
-         [](EmulatedPortLibrary& l, EmulatedPrinter&) { l.forcedOpenResults.push_back(-4); }, "ErrOpen"},
+         [](EmulatedPortLibrary& l, EmulatedPrinter&) { l.forcedOpenResults.push_back(-4); }, "ErrOpen\n-4"},
         {"command set unread in the portable group", "ZW-G655PRO",
          [](EmulatedPortLibrary& l, EmulatedPrinter&) { l.readResult = -7; }, "ErrRead"},
         {"command set unread in the command-set group", "K6PLUS",
@@ -518,7 +518,7 @@ TEST_F(PrintTextTest, EscDialogSendsTheTextWithFiveLineEnds) {
 
     library.writeResult = -5;
     clickPrint(form);
-    EXPECT_EQ(boxes.last().text, "ErrWrite");
+    EXPECT_EQ(boxes.last().text, "ErrWrite\n-5");
     expectPortClosed();
 }
 

@@ -125,16 +125,21 @@ TEST_F(PrinterEntryDialog, ConnectionTestFailures) {
         std::function<void(T_frmPrinterManage&)> prepare;
         QString text;
     };
+    // The port named is the one being tested, not the selected printer's.
+    const QString code = "\n" + Lang("PortFailure_Code");
     const Case cases[] = {
         // No kind chosen: the library is handed "Invalid" and refuses it.
-        {"no kind", [](T_frmPrinterManage& d) { d.cmbPortType->setCurrentIndex(-1); }, "Cannot open port:-1"},
+        {"no kind", [](T_frmPrinterManage& d) { d.cmbPortType->setCurrentIndex(-1); },
+         "Cannot open port\n" + Lang("PortReason_BadSetting").replace("{0}", "Invalid") +
+             QString(code).replace("{0}", "-1")},
         {"nobody listening",
          [](T_frmPrinterManage& d) {
              ChooseKind(d, "NET");
              d.txtIPAddress->setText("127.0.0.1");
              d.Edit1->setText("1");
          },
-         "Cannot open port:-4"},
+         "Cannot open port\n" + Lang("PortReason_Refused").replace("{0}", "127.0.0.1:1") +
+             QString(code).replace("{0}", "-4")},
     };
     for (const Case& c : cases) {
         auto dialog = Show("Add");

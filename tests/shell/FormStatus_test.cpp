@@ -92,7 +92,7 @@ TEST_F(StatusWindowTest, OpenFailureShowsTheOpenErrorAndRefreshTriesAgain) {
     library.forcedOpenResults = {-4};
     TForm15 form;
     EXPECT_EQ(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().text, "ErrOpen");
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n-4");
     EXPECT_EQ(boxes.last().title, "Error");
     EXPECT_TRUE(shownLines(form).isEmpty());
     EXPECT_TRUE(library.writes.empty());
@@ -199,7 +199,7 @@ TEST_F(InfoWindowTest, OpenFailureKeepsThePlaceholders) {
     library.forcedOpenResults = {-2};
     TForm14 form;
     form.show();
-    EXPECT_EQ(boxes.last().text, "ErrOpen");
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n-2");
     EXPECT_EQ(label(form, "lblPrinterName1"), "----ProduceDateV");
     EXPECT_TRUE(library.writes.empty());
     form.close();
@@ -236,7 +236,7 @@ TEST_F(MileageTest, CounterAndMileageAnswers) {
         {"ZW-R655E-D1", [](EmulatedPrinter& p, auto&) { p.setMileage("500\r\n"); }, true, "12.70", ""},
         {"ZW-R655E-D1", [](EmulatedPrinter& p, auto&) { p.setMileage("n/a"); }, false, "0", "ErrRead"},
         {"ZW-R655", [](EmulatedPrinter&, EmulatedPortLibrary& l) { l.forcedOpenResults = {-4}; }, false, "0",
-         "ErrOpen:-4"},
+         "ErrOpen\n-4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " " + c.error.toStdString());

@@ -244,11 +244,15 @@ TEST_F(ZorvVarTest, FeatureTestComparesTheDeviceModelFramedByCommas) {
     EXPECT_EQ(list, QStringLiteral(",M1,"));
 }
 
-TEST_F(ZorvVarTest, PortOpenErrorTextByPortKind) {
-    zorv->Device->PortKind = "USB";
-    EXPECT_EQ(zorv->GetPortOpenErrorText(-2), QStringLiteral("No USB printer"));
-    zorv->Device->PortKind = "NET";
-    EXPECT_EQ(zorv->GetPortOpenErrorText(-4), QStringLiteral("Cannot open:-4"));
+// The words of each cause are the shared port-failure text's; here only that
+// the open failure leads and the code ends the text whatever the port kind.
+TEST_F(ZorvVarTest, PortOpenErrorTextLeadsWithTheOpenFailureAndEndsWithTheCode) {
+    gErr_OpenPort = "Cannot open";
+    for (const char* kind : {"USB", "NET"}) {
+        zorv->Device->PortKind = kind;
+        EXPECT_EQ(zorv->GetPortOpenErrorText(-4), QStringLiteral("Cannot open\n-4")) << kind;
+    }
+    gErr_OpenPort.clear();
 }
 
 TEST_F(ZorvVarTest, LauncherGridPlacesThreeColumns) {

@@ -45,6 +45,8 @@ int EmulatedPortLibrary::PortOpen(platform::PrinterHandle handle, const QString&
         forcedOpenResults.pop_front();
         bool& open = live_[reinterpret_cast<std::uintptr_t>(handle)];
         open = open || code == 0 || code == 5; // 5: open already
+        if (forcedOpenReason != platform::PortReason::None)
+            platform::PortFailure(code, forcedOpenReason);
         return code;
     }
     bool& open = live_[reinterpret_cast<std::uintptr_t>(handle)];

@@ -5,6 +5,7 @@
 // the reader exactly as arranged. Results can be forced to test failures.
 #include "EmulatedPrinter.h"
 #include "PortLibrary.h"
+#include "PortResult.h"
 
 #include <deque>
 #include <functional>
@@ -55,8 +56,10 @@ public:
     // Whether any printer object has its port open.
     bool portOpen() const;
 
-    // Forced results (0: behave normally).
+    // Forced results (0: behave normally). A forced open failure carries
+    // forcedOpenReason, recorded as the transport would record its cause.
     std::deque<int> forcedOpenResults;
+    platform::PortReason forcedOpenReason = platform::PortReason::None;
     int writeResult = 0;
     int readResult = 0;
     // Called after every read with the number of reads so far.

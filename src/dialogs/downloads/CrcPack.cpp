@@ -54,9 +54,9 @@ PackTransfer::State CrcPackTransfer::step() {
 PackTransfer::State CrcPackTransfer::sendPacket() {
     packet_ = BuildCrcPack(plan_.verb, plan_.file, static_cast<std::int64_t>(packetsSent_) * plan_.packSize,
                            plan_.packSize);
-    if (port_.write(packet_) != 0) {
+    if (const int code = port_.write(packet_); code != 0) {
         if (!plan_.recovery)
-            return fail(Failure::SendFailed);
+            return fail(Failure::SendFailed, code);
         startRecovery(Recovery::AfterSend);
         return State::Running;
     }
@@ -117,16 +117,16 @@ PackTransfer::State CrcPackTransfer::recover() {
     ++attempt_;
     const bool lastAttempt = attempt_ >= kRecoveryAttempts;
     port_.close();
-    if (!PackPort::opened(port_.open())) {
+    if (const int code = port_.open(); !PackPort::opened(code)) {
         if (lastAttempt)
-            return fail(Failure::OpenFailed);
+            return fail(Failure::OpenFailed, code);
         SleepMs(kRecoveryGapMs);
         return State::Running;
     }
     port_.drain();
-    if (port_.write(packet_) != 0) {
+    if (const int code = port_.write(packet_); code != 0) {
         if (lastAttempt)
-            return fail(Failure::SendFailed);
+            return fail(Failure::SendFailed, code);
         SleepMs(kRecoveryGapMs);
         return State::Running;
     }
@@ -141,8 +141,8 @@ PackTransfer::State CrcPackTransfer::recover() {
     return State::Running;
 }
 
-PackTransfer::State CrcPackTransfer::fail(Failure failure) {
+PackTransfer::State CrcPackTransfer::fail(Failure failure, int portResult) {
     if (phase_ == Phase::Recover)
         failureTag_ = QStringLiteral("[%1]").arg(static_cast<int>(recovery_));
-    return PacketTransfer::fail(failure);
+    return PacketTransfer::fail(failure, portResult);
 }

@@ -71,7 +71,7 @@ private:
     State check();
     State recover();
     void startRecovery(Recovery kind);
-    State fail(Failure failure);
+    State fail(Failure failure, int portResult = 0);
 
     Phase phase_ = Phase::Send;
     BArr answer_;

@@ -6,6 +6,7 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "SettingsFiles.h"
 #include "Waits.h"
 
@@ -74,10 +75,11 @@ bool CrcPackDialog::openPort(PackPort& port) {
     if (PackPort::opened(port.open()))
         return true;
     SleepMs(kReopenWaitMs);
-    if (PackPort::opened(port.open()))
+    const int opened = port.open();
+    if (PackPort::opened(opened))
         return true;
     closePort();
-    ShowDownloadError(gErr_OpenPort);
+    ShowPortFailure(PortStep::Open, opened);
     return false;
 }
 
@@ -104,11 +106,12 @@ void CrcPackDialog::finishTransfer() {
 void CrcPackDialog::reportFailure(const PackTransfer& transfer) {
     const auto& crc = static_cast<const CrcPackTransfer&>(transfer);
     switch (crc.failure()) {
+    // The tag tells support in which recovery the port failed.
     case CrcPackTransfer::Failure::OpenFailed:
-        ShowDownloadError(gErr_OpenPort + crc.failureTag());
+        ShowDownloadError(PortFailureText(PortStep::Open, crc.portResult()) + crc.failureTag());
         return;
     case CrcPackTransfer::Failure::SendFailed:
-        ShowDownloadError(DownloadLangText("FormDownloadWrite_ErrIO") + crc.failureTag());
+        ShowDownloadError(PortFailureText(PortStep::Send, crc.portResult()) + crc.failureTag());
         return;
     case CrcPackTransfer::Failure::BadAnswer:
     case CrcPackTransfer::Failure::None:

@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "NumberHelpers.h"
 #include "PackTransfer.h"
+#include "PortFailureText.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -27,6 +28,23 @@ QString DownloadLangText(const char* key) {
 
 void ShowDownloadError(const QString& text) {
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+}
+
+void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& answerText) {
+    switch (failure) {
+    case SumPackFailure::OpenFailed:
+        ShowPortFailure(PortStep::Open, portResult);
+        return;
+    case SumPackFailure::SendFailed:
+        ShowPortFailure(PortStep::Send, portResult);
+        return;
+    case SumPackFailure::BadSum:
+        ShowDownloadError(gErr_CheckSum);
+        return;
+    default:
+        ShowDownloadError(answerText);
+        return;
+    }
 }
 
 void ShowNoSpaceBox(const QString& text) {

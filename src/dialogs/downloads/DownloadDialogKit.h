@@ -5,6 +5,7 @@
 // (converted bitmap, PCX) of one window.
 #include "Bytes.h"
 #include "DialogKit.h"
+#include "SumPack.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,10 @@ QString DownloadLangText(const char* key);
 
 // An error box titled with the error title.
 void ShowDownloadError(const QString& text);
+// The box of a sum-packet transfer that failed: a failed open or write in
+// the port's words, a damaged packet as the checksum error, an answer that
+// stayed out or was refused in the window's own words.
+void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& answerText);
 // The box of a printer memory too small for what would be sent: the warning
 // title with the error icon.
 void ShowNoSpaceBox(const QString& text);

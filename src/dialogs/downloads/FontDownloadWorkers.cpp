@@ -71,7 +71,7 @@ void TDLThread::send(FontTransfer& transfer) {
             transfer.setPacksSent(sender.packetsSent());
         if (step == PackTransfer::State::Failed) {
             state.CancelFlag = -1;
-            emit transferFailed(static_cast<int>(sender.failure()), sender.openResult());
+            emit transferFailed(static_cast<int>(sender.failure()), sender.portResult());
             return;
         }
         if (step == PackTransfer::State::Succeeded)

@@ -48,8 +48,9 @@ public:
     explicit TDLThread(std::shared_ptr<FontTransfer> transfer, QObject* parent = nullptr);
 
 signals:
-    // The transfer failed (SumPackTransfer::Failure) and the port is closed.
-    void transferFailed(int failure, int openResult);
+    // The transfer failed (SumPackTransfer::Failure, with the port's code
+    // when its open or a write failed) and the port is closed.
+    void transferFailed(int failure, int portResult);
     // Every packet was accepted; the list and the space as read afterwards
     // (an empty list when the printer named none; empty texts when the space
     // could not be read). The port is closed.

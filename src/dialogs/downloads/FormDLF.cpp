@@ -378,18 +378,9 @@ void TfrmDLF::workerFinished() {
     }
 }
 
-void TfrmDLF::transferFailed(int failure, int openResult) {
-    switch (static_cast<SumPackTransfer::Failure>(failure)) {
-    case SumPackTransfer::Failure::BadSum:
-        ShowDownloadError(gErr_CheckSum);
-        return;
-    case SumPackTransfer::Failure::OpenFailed:
-        ShowDownloadError(gErr_OpenPort + ":" + QString::number(openResult));
-        return;
-    default:
-        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
-        return;
-    }
+void TfrmDLF::transferFailed(int failure, int portResult) {
+    ShowSumPackFailure(static_cast<SumPackTransfer::Failure>(failure), portResult,
+                       DownloadTexts.FormGDL_ErrIO);
 }
 
 void TfrmDLF::transferDone(const QString& fontList, const QString& usedSpace, const QString& freeSpace) {

@@ -88,7 +88,7 @@ private:
     std::shared_ptr<FontTransfer> prepareTransfer();
     void startWorkers(std::shared_ptr<FontTransfer> transfer);
     void workerFinished();
-    void transferFailed(int failure, int openResult);
+    void transferFailed(int failure, int portResult);
     void transferDone(const QString& fontList, const QString& usedSpace, const QString& freeSpace);
     void showProgress(int value, int maximum, int kbSent);
     void showIdle();

@@ -8,6 +8,7 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PrinterLanguage.h"
 #include "PrinterLib.h"
 #include "SettingsFiles.h"
@@ -164,10 +165,14 @@ void TfrmDLF::btnTestFontClick() {
         request.commandSet = commandSet;
     }
     const FontTestJob job = BuildFontTestJob(request);
-    if (!job.refused.isEmpty())
+    if (!job.refused.isEmpty()) {
         ShowDownloadError(
             ReplaceFirst(DownloadLangText("FormDLF_ErrTestChars"), QStringLiteral("{1}"), job.refused));
-    else if (!job.bytes.empty() &&
-             PrtWriteData(job.bytes.data(), static_cast<std::int32_t>(job.bytes.size())) != 0)
-        ShowDownloadError(gErr_WriteData);
+        return;
+    }
+    if (job.bytes.empty())
+        return;
+    if (const int written = PrtWriteData(job.bytes.data(), static_cast<std::int32_t>(job.bytes.size()));
+        written != 0)
+        ShowPortFailure(PortStep::Send, written);
 }

@@ -11,6 +11,7 @@
 #include "ImageConvert.h"
 #include "MessageBoxes.h"
 #include "NumberHelpers.h"
+#include "PortFailureText.h"
 #include "PrinterFileNames.h"
 #include "PrinterLib.h"
 #include "PrinterListings.h"
@@ -220,8 +221,8 @@ void TForm10::MouseClick(QPushButton* sender) {
     }
     const BArr command =
         sender == btnDelCurImage ? ZplGraphics::Delete(names.front()) : ZplGraphics::DeleteAll(names);
-    if (dispatchWrite(command) != 0) {
-        ShowDownloadError(gErr_WriteData);
+    if (const int written = dispatchWrite(command); written != 0) {
+        ShowPortFailure(PortStep::Send, written);
         return;
     }
     readModeAndSpace();

@@ -99,7 +99,7 @@ TForm29::~TForm29() = default;
 void TForm29::FormShow() {
     itemList->setHeaderLabels({DownloadLangText("FormDLFile_lvImagesItem1")});
     ApplyFormFont(this);
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Text});
+    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
     if (!port.open())
         return;
     CmdClearInput();
@@ -192,7 +192,7 @@ bool TForm29::isListed(const QByteArray& name) const {
 void TForm29::btnGetAllImageClick() {
     if (!modeKnown())
         return;
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Text});
+    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
     if (!port.open())
         return;
     CmdClearInput();
@@ -203,7 +203,7 @@ void TForm29::btnPrintImageClick() {
     QByteArray name;
     if (!modeKnown() || !selectedName(name))
         return;
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Text});
+    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
     if (!port.open())
         return;
     if (isEsc()) {
@@ -219,7 +219,7 @@ void TForm29::btnDelCurImageClick() {
     if (!modeKnown() || !selectedName(name))
         return;
     QTreeWidgetItem* item = itemList->currentItem();
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Text});
+    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
     if (!port.open())
         return;
     CmdClearInput();
@@ -232,7 +232,7 @@ void TForm29::btnDelAllImageClick() {
     std::vector<QByteArray> names;
     if (!modeKnown() || (isCpcl() && !listedNames(names)))
         return;
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Text});
+    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
     if (!port.open())
         return;
     CmdClearInput();
@@ -266,7 +266,7 @@ void TForm29::startDownload() {
         ShowDownloadError(gErr_FileNotExist);
         return;
     }
-    port_.emplace(PortSession::Rule{PortSession::Route::Dispatch, true, PortSession::Report::Text});
+    port_.emplace(PortSession::Rule{PortSession::Route::Dispatch, true, PortSession::Report::Box});
     if (!port_->open())
         return;
     CmdClearInput();

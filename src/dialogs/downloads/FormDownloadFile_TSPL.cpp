@@ -5,6 +5,7 @@
 #include "FileHelpers.h"
 #include "FormHelpers.h"
 #include "Global.h"
+#include "PortFailureText.h"
 #include "PrinterLibTspl.h"
 #include "StoredFileCommands.h"
 
@@ -105,7 +106,7 @@ bool T_frmDownloadFile_TSPL::sendFiles(const QStringList& paths) {
     const int opened = TsplPortOpen(gPortName);
     gLastSdkResult = opened;
     if (opened != 0 && opened != 5) {
-        ShowDownloadError(gErr_OpenPort);
+        ShowPortFailure(PortStep::Open, opened);
         return false;
     }
     const BArr prefix =
@@ -119,12 +120,12 @@ bool T_frmDownloadFile_TSPL::sendFiles(const QStringList& paths) {
         }
         QCoreApplication::processEvents();
         if (!writeBytes(prefix.data(), prefix.size())) {
-            ShowDownloadError(gErr_WriteData);
+            ShowPortFailure(PortStep::Send, gLastSdkResult);
             return false;
         }
         for (std::size_t offset = 0; offset < file.size(); offset += kPieceSize) {
             if (!writeBytes(file.data() + offset, std::min(kPieceSize, file.size() - offset))) {
-                ShowDownloadError(gErr_WriteData);
+                ShowPortFailure(PortStep::Send, gLastSdkResult);
                 return false;
             }
             QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PrinterLibEsc.h"
 #include "SettingsFiles.h"
 #include "SumPack.h"
@@ -50,9 +51,9 @@ std::unique_ptr<PackTransfer> T_frmDownloadFont::startTransfer(const QString& pa
     const int created = port.createPrinter(gSdkPrinterModel);
     if (created != 0)
         ShowDownloadError(gErr_CreatePrinter + ":" + QString::number(created));
-    if (!PackPort::opened(port.open())) {
+    if (const int opened = port.open(); !PackPort::opened(opened)) {
         closePort();
-        ShowDownloadError(gErr_OpenPort);
+        ShowPortFailure(PortStep::Open, opened);
         return nullptr;
     }
     std::optional<BArr> file = ReadDownloadFile(path);
@@ -67,8 +68,8 @@ std::unique_ptr<PackTransfer> T_frmDownloadFont::startTransfer(const QString& pa
 
 // DC2 "F": the printer answers "OK" when it is ready for a font.
 bool T_frmDownloadFont::requestDownload(PackPort& port) {
-    if (port.write({0x12, 0x46}) != 0) {
-        ShowDownloadError(DownloadLangText("FormDownloadFont_ErrIO"));
+    if (const int written = port.write({0x12, 0x46}); written != 0) {
+        ShowPortFailure(PortStep::Send, written);
         return false;
     }
     // Each read waits up to 100 ms for the answer to begin.
@@ -92,15 +93,5 @@ void T_frmDownloadFont::finishTransfer() {
 
 void T_frmDownloadFont::reportFailure(const PackTransfer& transfer) {
     const auto& sum = static_cast<const SumPackTransfer&>(transfer);
-    switch (sum.failure()) {
-    case SumPackTransfer::Failure::BadSum:
-        ShowDownloadError(gErr_CheckSum);
-        return;
-    case SumPackTransfer::Failure::OpenFailed:
-        ShowDownloadError(gErr_OpenPort + ":" + QString::number(sum.openResult()));
-        return;
-    default:
-        break;
-    }
-    ShowDownloadError(DownloadLangText("FormDownloadFont_ErrIO"));
+    ShowSumPackFailure(sum.failure(), sum.portResult(), DownloadLangText("FormDownloadFont_ErrIO"));
 }

@@ -158,7 +158,7 @@ void T_frmDownloadImages::btnDownloadClick() {
 }
 
 void T_frmDownloadImages::startTransfer() {
-    port_.emplace(PortSession::Rule{PortSession::Route::Esc, false, PortSession::Report::Text});
+    port_.emplace(PortSession::Rule{PortSession::Route::Esc, false, PortSession::Report::Box});
     if (!port_->open()) {
         port_.reset();
         return;

@@ -6,6 +6,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PrinterFileNames.h"
 #include "PrinterLibTspl.h"
 #include "PrinterListings.h"
@@ -122,7 +123,7 @@ bool T_frmTempletManage::openPort() {
     gLastSdkResult = result;
     if (result == 0 || result == 5)
         return true;
-    ShowDownloadError(gErr_OpenPort + ":" + QString::number(result));
+    ShowPortFailure(PortStep::Open, result);
     return false;
 }
 
@@ -131,7 +132,7 @@ bool T_frmTempletManage::writeCommand(const BArr& command) {
     gLastSdkResult = result;
     if (result == 0)
         return true;
-    ShowDownloadError(gErr_WriteData);
+    ShowPortFailure(PortStep::Send, result);
     return false;
 }
 

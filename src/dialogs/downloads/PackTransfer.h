@@ -54,6 +54,9 @@ public:
                             static_cast<std::int64_t>(plan_.file.size()), packetsSent_ >= packetCount_);
     }
     Failure failure() const { return failure_; }
+    // The port library's code of the open or write that ended the transfer;
+    // 0 when it ended for another cause.
+    int portResult() const { return portResult_; }
     int packetCount() const { return packetCount_; }
     // Packets sent so far (a packet counts once it first went out).
     int packetsSent() const { return packetsSent_; }
@@ -63,8 +66,9 @@ protected:
         : port_(port), plan_(std::move(plan)),
           packetCount_(PacketCount(static_cast<std::int64_t>(plan_.file.size()), plan_.packSize)) {}
 
-    State fail(Failure failure) {
+    State fail(Failure failure, int portResult = 0) {
         failure_ = failure;
+        portResult_ = portResult;
         port_.close();
         return State::Failed;
     }
@@ -77,4 +81,5 @@ protected:
 
 private:
     Failure failure_ = Failure::None;
+    int portResult_ = 0;
 };

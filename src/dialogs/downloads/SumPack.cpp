@@ -65,8 +65,8 @@ PackTransfer::State SumPackTransfer::step() {
 
 PackTransfer::State SumPackTransfer::sendPacket() {
     packet_ = BuildSumPack(plan_.file, packetsSent_, plan_.packSize, plan_.padding);
-    if (port_.write(packet_) != 0)
-        return fail(Failure::SendFailed);
+    if (const int code = port_.write(packet_); code != 0)
+        return fail(Failure::SendFailed, code);
     ++packetsSent_;
     resends_ = 0;
     startPause();
@@ -119,12 +119,11 @@ PackTransfer::State SumPackTransfer::readAnswer() {
 PackTransfer::State SumPackTransfer::resend() {
     ++resends_;
     port_.close();
-    openResult_ = port_.open();
-    if (!PackPort::opened(openResult_))
-        return fail(Failure::OpenFailed);
+    if (const int code = port_.open(); !PackPort::opened(code))
+        return fail(Failure::OpenFailed, code);
     port_.drain();
-    if (port_.write(packet_) != 0)
-        return fail(Failure::SendFailed);
+    if (const int code = port_.write(packet_); code != 0)
+        return fail(Failure::SendFailed, code);
     startPause();
     return State::Running;
 }

@@ -47,9 +47,6 @@ public:
 
     State step() override;
 
-    // The port's answer when a reopen failed.
-    int openResult() const { return openResult_; }
-
     static constexpr int kReadsPerAnswer = 5;
     static constexpr int kReadDelayMs = 150;
     static constexpr int kPauseSliceMs = 100;
@@ -67,5 +64,4 @@ private:
     Phase phase_ = Phase::Send;
     int pauseLeftMs_ = 0;
     int resends_ = 0;
-    int openResult_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "ParaDialogKit.h"
+#include "PortFailureText.h"
 #include "ZorvVar.h"
 
 #include <QButtonGroup>
@@ -127,7 +128,7 @@ void T_frmSetArabic::btnSetClick() {
                     gParaSet_OK + QStringLiteral("\r\n") + ParaLangText("_Msg_RestarPrinter"),
                     QMessageBox::Information);
     else
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        ShowPortFailure(PortStep::Send, gLastSdkResult);
 }
 
 void T_frmSetArabic::btnCloseClick() {

@@ -8,6 +8,7 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "ParaDialogKit.h"
+#include "PortFailureText.h"
 #include "PortSession.h"
 #include "ZorvVar.h"
 
@@ -85,14 +86,9 @@ void T_frmSetCodepage::FormShow() {
     FillCodePageCombo(cmbCodepage, CodePageFamily());
     // The port stays open until the dialog closes.
     port_ = std::make_unique<PortSession>(
-        PortSession::Rule{PortSession::Route::Dispatch, false, PortSession::Report::None});
-    if (!port_->open()) {
+        PortSession::Rule{PortSession::Route::Dispatch, false, PortSession::Report::Box});
+    if (!port_->open())
         btnSet->setEnabled(false);
-        const QString text = gZorvVar
-                                 ? gZorvVar->GetPortOpenErrorText(port_->openResult())
-                                 : gErr_OpenPort + QLatin1Char(':') + QString::number(port_->openResult());
-        ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-    }
 }
 
 void T_frmSetCodepage::InitLanguage() {
@@ -115,7 +111,7 @@ void T_frmSetCodepage::btnSetClick() {
     if (result == 0)
         ShowMessage(gMSG_Title_Message, gParaSet_OK, QMessageBox::Information);
     else
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        ShowPortFailure(PortStep::Send, result);
 }
 
 void T_frmSetCodepage::btnCloseClick() {

@@ -113,7 +113,7 @@ void CodePagePage::apply(QComboBox* valueList, bool readable, bool settable) con
 }
 
 PortSession::Rule KeyPortRule() {
-    return {PortSession::Route::Dispatch, true, PortSession::Report::TextColonCode};
+    return {PortSession::Route::Dispatch, true, PortSession::Report::Box};
 }
 
 KeyParamFrame::KeyParamFrame(const char* className, bool withReadButton) {
@@ -217,7 +217,7 @@ bool KeyParamFrame::ProbePrinter() {
         return false;
     // The probe closes before the read: a network printer serves one
     // connection at a time, and the read opens the port through the dispatch.
-    PortSession probe({PortSession::Route::Tspl, false, PortSession::Report::TextColonCode});
+    PortSession probe({PortSession::Route::Tspl, false, PortSession::Report::Box});
     return probe.open();
 }
 

@@ -5,6 +5,7 @@
 #include "DevNewPrt.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PortResult.h"
 #include "PortSession.h"
 #include "PrinterCmd.h"
@@ -17,13 +18,13 @@ constexpr int kAnswerReadSize = 24;
 class DispatchLink : public CertificateLink {
 public:
     bool open() override { return session_.open(); }
-    int write(const BArr& bytes) override { return session_.write(bytes); }
+    int send(const BArr& bytes) override { return session_.write(bytes); }
     int read(std::uint8_t* buffer, int size, int waitMs, int& count) override {
         return session_.timedRead()(buffer, size, waitMs, count);
     }
 
 private:
-    PortSession session_{{PortSession::Route::Dispatch, true, PortSession::Report::Text}};
+    PortSession session_{{PortSession::Route::Dispatch, true, PortSession::Report::Box}};
 };
 
 class DeviceLink : public CertificateLink {
@@ -32,10 +33,12 @@ public:
     bool open() override {
         if (device_.IsOpen() != 0 && device_.Prt)
             return true;
-        ShowMessage(gMSG_Title_Error, gErr_OpenPort, QMessageBox::Critical);
+        // A port never opened has no result of its own to tell.
+        const int code = device_.LastOpenResult != 0 ? device_.LastOpenResult : platform::kPortNotOpen;
+        ShowPortFailure(PortStep::Open, code);
         return false;
     }
-    int write(const BArr& bytes) override {
+    int send(const BArr& bytes) override {
         return device_.Prt ? device_.Prt->WriteData(bytes.data(), static_cast<int>(bytes.size()))
                            : platform::kPortNoPrinter;
     }

@@ -20,11 +20,18 @@ public:
     virtual ~CertificateLink() = default;
     // True when the port can be used; a failure is reported to the user here.
     virtual bool open() = 0;
-    // The library's result, 0 when written.
-    virtual int write(const BArr& bytes) = 0;
+    // The library's result, 0 when written; kept for the failure's words.
+    int write(const BArr& bytes) { return lastWriteResult_ = send(bytes); }
+    int lastWriteResult() const { return lastWriteResult_; }
     // One read that waits up to waitMs for its first byte (0: only what has
     // arrived; kPortWait: the port's usual time).
     virtual int read(std::uint8_t* buffer, int size, int waitMs, int& count) = 0;
+
+protected:
+    virtual int send(const BArr& bytes) = 0;
+
+private:
+    int lastWriteResult_ = 0;
 };
 
 // Opens on the first open() and closes when destroyed.

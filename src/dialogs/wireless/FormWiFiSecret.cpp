@@ -11,6 +11,7 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "Pkcs12Split.h"
+#include "PortFailureText.h"
 #include "SecretEdit.h"
 #include "WirelessKit.h"
 #include "ZorvVar.h"
@@ -293,10 +294,10 @@ bool TForm20::SendCertificateFile(CertificateLink& link, const BArr& pem, const 
     case PemSendResult::Accepted:
         return true;
     case PemSendResult::CommandNotSent:
-        ShowError(gErr_WriteData);
+        ShowError(PortFailureText(PortStep::Send, link.lastWriteResult()));
         break;
     case PemSendResult::DataNotSent:
-        ShowError(gErr_WriteData + QStringLiteral("[1]"));
+        ShowError(PortFailureText(PortStep::Send, link.lastWriteResult()) + QStringLiteral("[1]"));
         break;
     case PemSendResult::NotAccepted:
         ShowError(gErr_ReadData);
@@ -439,7 +440,7 @@ void TForm20::HttpSet() {
         if (box->text().trimmed().isEmpty())
             continue;
         if (!SendAccountText(*link, zone, key, box->text())) {
-            ShowError(gErr_WriteData);
+            ShowError(PortFailureText(PortStep::Send, link->lastWriteResult()));
             return;
         }
         if (key == kKeyPassword)

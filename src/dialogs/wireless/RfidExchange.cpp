@@ -76,7 +76,7 @@ JobTiming TimingOf(RfidJobKind kind) {
 
 } // namespace
 
-RfidPort::RfidPort() : session_({PortSession::Route::Dispatch, true, PortSession::Report::TextColonCode}) {}
+RfidPort::RfidPort() : session_({PortSession::Route::Dispatch, true, PortSession::Report::Box}) {}
 
 bool RfidPort::open() {
     return session_.open();

@@ -202,13 +202,14 @@ TEST_F(SumPackTransferTest, ASendOrReopenThatFailsEndsTheTransfer) {
     library.forcedOpenResults = {-4};
     EXPECT_EQ(run(transfer), PackTransfer::State::Failed);
     EXPECT_EQ(transfer.failure(), SumPackTransfer::Failure::OpenFailed);
-    EXPECT_EQ(transfer.openResult(), -4);
+    EXPECT_EQ(transfer.portResult(), -4);
 
     PackPort second = openPort();
     SumPackTransfer sending(second, plan(Ramp(kPack)));
     library.writeResult = -5;
     EXPECT_EQ(run(sending), PackTransfer::State::Failed);
     EXPECT_EQ(sending.failure(), SumPackTransfer::Failure::SendFailed);
+    EXPECT_EQ(sending.portResult(), -5);
     EXPECT_FALSE(library.portOpen());
 }
 

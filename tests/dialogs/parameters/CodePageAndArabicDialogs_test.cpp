@@ -177,7 +177,8 @@ TEST_F(ArabicDialogs, AWriteThatFailsIsReportedWithoutTheRestartMessage) {
         EscUnit().setLibrary(&library); // the printer now refuses every write
         control<QPushButton>(d, "btnSet")->click();
     });
-    EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_Err_WriteData"));
+    EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" +
+                             portFailureText("_Err_WriteData", "PortReason_WriteFailed", -5));
     EXPECT_FALSE(library.portOpen());
 }
 

@@ -244,19 +244,20 @@ TEST_F(KDialogs, ABadOrMissingBlockIsReportedAndTheDialogClosesWithoutWriting) {
     badSum[10] ^= 0xFF;
     const BArr full = KGolden();
     const BArr shortBlock(full.begin(), full.begin() + 100);
+    startWithPrinter(kK655Model);
     const struct {
         const char* what;
         BArr block; // empty: the printer stays silent
         bool portClosed;
-        const char* text;
+        QString text;
     } cases[] = {
-        {"wrong marker", badMarker, false, "_Err_ReadData"},
-        {"wrong sum", badSum, false, "_Err_CheckSum"},
-        {"short block", shortBlock, false, "_Err_CheckSum"},
-        {"silent printer", {}, false, "_Err_ReadData"},
-        {"no printer on the port", KGolden(), true, "_Err_OpenPort"},
+        {"wrong marker", badMarker, false, text("_Err_ReadData")},
+        {"wrong sum", badSum, false, text("_Err_CheckSum")},
+        {"short block", shortBlock, false, text("_Err_CheckSum")},
+        {"silent printer", {}, false, text("_Err_ReadData")},
+        {"no printer on the port", KGolden(), true,
+         portFailureText("_Err_OpenPort", "PortReason_Refused", -4)},
     };
-    startWithPrinter(kK655Model);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         printer.setParaBlock(c.block);
@@ -264,7 +265,7 @@ TEST_F(KDialogs, ABadOrMissingBlockIsReportedAndTheDialogClosesWithoutWriting) {
             emulator.stop();
         dialogs.expectSelfClose(QStringLiteral("T_frmParaSet_K655"));
         press("btnParameterSetting");
-        EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text(c.text));
+        EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + c.text);
     }
     EXPECT_TRUE(printer.writtenParaBlock().empty());
 }
@@ -280,7 +281,8 @@ TEST_F(KDialogs, AFailedWriteIsReportedAndTheDialogCloses) {
     });
     const auto shown = boxes.shown();
     ASSERT_GE(shown.size(), 2u);
-    EXPECT_TRUE(shown[shown.size() - 2].request.text.endsWith(":" + text("_Err_OpenPort")));
+    EXPECT_EQ(shown[shown.size() - 2].request.text,
+              portFailureText("_Err_OpenPort", "PortReason_Refused", -4));
     EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_Err_ParaSet"));
 }
 

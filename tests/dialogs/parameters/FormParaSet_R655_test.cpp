@@ -176,7 +176,8 @@ TEST_F(LabelDialogs, APortThatDoesNotOpenLeavesTheDialogOpenWithoutABlock) {
             QTest::qWait(150);
             EXPECT_TRUE(d.isVisible()) << "no block: nothing closes it";
             EXPECT_FALSE(control<QPushButton>(d, "btnSet")->isEnabled());
-            EXPECT_TRUE(lastBox().startsWith(text("_MSG_Title_Error") + "|" + text("_Err_OpenPort") + ":"));
+            EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" +
+                                     portFailureText("_Err_OpenPort", "PortReason_Refused", -4));
         });
         windows.reset();
         port = emulator.startTcp();

@@ -287,7 +287,7 @@ TEST_F(CertificateDialog, SharedPortIsUsedAsItIsAndLeftOpen) {
         control<QLineEdit>(d, "txtPassword")->setText("pw");
         control<QPushButton>(d, "btnSet")->click();
     });
-    EXPECT_EQ(boxes.last().text, gErr_OpenPort);
+    EXPECT_EQ(boxes.last().text, portFailureText("_Err_OpenPort", "PortReason_NotOpen", -8));
     EXPECT_FALSE(printer.key(zone(), 160));
 
     TDevNewPrt& device = *gZorvVar->Device;

@@ -284,7 +284,7 @@ TEST_F(RfidDialog, APrinterThatCannotBeReachedIsReportedOnce) {
         click(d, "btnRfidR");
     });
     ASSERT_EQ(boxes.count(), 1u);
-    EXPECT_TRUE(boxes.last().text.startsWith(gErr_OpenPort + ":")) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().text, portFailureText("_Err_OpenPort", "PortReason_Refused", -4));
 }
 
 TEST_F(RfidDialog, LogLinesAreNumberedAndTheLogShowsOnDoubleClick) {

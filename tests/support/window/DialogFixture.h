@@ -121,6 +121,14 @@ protected:
         return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
     }
 
+    // The box text of a failed call on the emulated printer's port: the step,
+    // the cause (with the port put in) and the library's code.
+    QString portFailureText(const char* stepKey, const char* reasonKey, int code) const {
+        return text(stepKey) + "\n" +
+               text(reasonKey).replace("{0}", QStringLiteral("127.0.0.1:") + QString::number(port)) + "\n" +
+               text("PortFailure_Code").replace("{0}", QString::number(code));
+    }
+
     platform::FakeClock clock;
     platform::ScopedClock scopedClock{clock};
     EmulatedPrinter printer;
