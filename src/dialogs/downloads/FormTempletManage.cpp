@@ -49,13 +49,14 @@ T_frmTempletManage::T_frmTempletManage(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(lblTempletList, 0, 0);
-    layout->addWidget(lstImagesList, 1, 0, 9, 1);
     layout->addWidget(lblTempletSavePosition, 0, 1);
     layout->addWidget(cmbTempletSavePosition, 1, 1);
     int row = 2;
     for (QPushButton* button :
          {btnDownload, btnPrint, btnDelCurrent, btnDelPosiAll, btnDelAll, btnRefresh, btnClose})
         layout->addWidget(button, row++, 1);
+    // The list runs beside the choice and the buttons; the free space goes under both.
+    layout->addWidget(lstImagesList, 1, 0, row - 1, 1);
     layout->addWidget(lblSpaceInfo, row, 0, 1, 2);
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
