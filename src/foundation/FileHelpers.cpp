@@ -8,7 +8,13 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +56,64 @@ QStringList LoadTextFileLines(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return NonBlankLines(platform::DecodeCodePage(file.readAll(), platform::SystemAnsiCodePage()));
+}
+
+class PacketFile::Descriptor {
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() { ::close(fd); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    const int fd;
+};
+
+PacketFile::PacketFile(BArr bytes)
+    : bytes_(std::make_shared<const BArr>(std::move(bytes))),
+      size_(static_cast<std::int64_t>(bytes_->size())) {}
+
+std::optional<PacketFile> PacketFile::Open(const QString& path, QString* error) {
+    const auto fail = [error](int code) -> std::optional<PacketFile> {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        return std::nullopt;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    auto descriptor = std::make_shared<const Descriptor>(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(errno);
+    if (!S_ISREG(info.st_mode))
+        return fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    PacketFile file;
+    file.file_ = std::move(descriptor);
+    file.size_ = info.st_size;
+    return file;
+}
+
+bool PacketFile::read(std::int64_t offset, std::size_t length, BArr& out) const {
+    const std::int64_t start = std::clamp<std::int64_t>(offset, 0, size_);
+    const auto count =
+        static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(length), size_ - start));
+    if (bytes_) {
+        out.assign(bytes_->begin() + start, bytes_->begin() + start + static_cast<std::int64_t>(count));
+        return true;
+    }
+    out.resize(count);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got =
+            ::pread(file_->fd, out.data() + done, count - done, static_cast<off_t>(start + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) { // an error, or the file was cut short since it was opened
+            out.clear();
+            return false;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
 }
 
 BArr ReadFileBytes(const QString& path, bool* ok) {

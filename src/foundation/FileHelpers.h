@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 
 // The lines that are not blank (blanks and control characters aside), as
@@ -15,6 +17,31 @@
 QStringList LoadTextFileLines(const QString& path);
 // The lines of the text (split at CR LF, LF or CR) that are not blank in that sense.
 QStringList NonBlankLines(const QString& text);
+
+// A file sent to a printer in packets, read piece by piece as the packets go
+// out: only the piece asked for is in memory, whatever the file's size. Bytes
+// the program made itself (and a test's) are sent the same way. Copies share
+// the open file; reads at an offset of their own may run on any thread.
+class PacketFile {
+public:
+    PacketFile() = default;
+    PacketFile(BArr bytes); // NOLINT: bytes in memory stand for a file
+    // The file at path, opened for reading; its size is taken now. Nullopt,
+    // with the system's reason, when it is no file or cannot be opened.
+    static std::optional<PacketFile> Open(const QString& path, QString* error = nullptr);
+
+    std::int64_t size() const { return size_; }
+    // Up to length bytes from offset into out (fewer at the end, none past
+    // it). False when the file cannot be read there or has become shorter
+    // than it was when opened.
+    bool read(std::int64_t offset, std::size_t length, BArr& out) const;
+
+private:
+    class Descriptor;
+    std::shared_ptr<const BArr> bytes_;
+    std::shared_ptr<const Descriptor> file_;
+    std::int64_t size_ = 0;
+};
 
 // The whole file; *ok false (and no bytes) when it cannot be read.
 BArr ReadFileBytes(const QString& path, bool* ok = nullptr);

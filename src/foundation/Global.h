@@ -151,8 +151,9 @@ extern TDownloadTexts DownloadTexts;
 void LoadDownloadTexts();
 
 // Progress of a download, shared by a download dialog and its two worker
-// threads; the counters are atomics for that reason. FileData and
-// PrinterFileName are set before the workers start and only read by them.
+// threads; the counters are atomics for that reason. PrinterFileName is set
+// before the workers start and only read by them; FileData holds the bytes of
+// a graphic sent in pieces.
 struct TDownloadState {
     std::atomic<int> CancelFlag{0}; // 0 running, -1 cancelled or failed
     std::atomic<int> FreeCapacity{0};

@@ -56,6 +56,38 @@ TEST_F(Files, WholeFileReadsNeverWritePastTheBuffer) {
     EXPECT_EQ(GetFileSizeBytes(missing), -1);
 }
 
+// A file sent in packets is read piece by piece; a file cut short after it
+// was opened fails the read instead of sending a shorter file.
+TEST_F(Files, PacketFilesReadPieceByPieceAndNoticeAFileCutShort) {
+    const QString path = write("data.bin", "0123456789");
+    const std::optional<PacketFile> onDisk = PacketFile::Open(path);
+    ASSERT_TRUE(onDisk);
+    const PacketFile inMemory(BArr{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
+    struct Case {
+        std::int64_t offset;
+        std::size_t length;
+        const char* expected;
+    } const cases[] = {{0, 4, "0123"}, {8, 4, "89"}, {10, 4, ""}, {12, 4, ""}, {3, 0, ""}};
+    for (const PacketFile& file : {*onDisk, inMemory}) {
+        EXPECT_EQ(file.size(), 10);
+        for (const Case& c : cases) {
+            BArr piece{'x'};
+            EXPECT_TRUE(file.read(c.offset, c.length, piece)) << c.offset;
+            EXPECT_EQ(std::string(piece.begin(), piece.end()), c.expected) << c.offset;
+        }
+    }
+
+    ASSERT_TRUE(QFile::resize(path, 5));
+    BArr piece;
+    EXPECT_TRUE(onDisk->read(0, 4, piece));
+    EXPECT_FALSE(onDisk->read(4, 4, piece));
+
+    QString error;
+    EXPECT_FALSE(PacketFile::Open(dir.filePath("missing.bin"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(PacketFile::Open(dir.path(), &error)) << "a folder is no file";
+}
+
 TEST_F(Files, TextLinesSkipBlankOnesAndKeepTheOthersAsRead) {
     const QString path = write("models.txt", "R655\r\n\r\n  \t\r\n K355 \nT300\rlast");
     EXPECT_EQ(LoadTextFileLines(path), QStringList({"R655", " K355 ", "T300", "last"}));

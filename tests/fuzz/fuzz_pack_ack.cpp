@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool recovery = data.ConsumeBool();
     const BArr raw = data.ConsumeBytes<std::uint8_t>(data.ConsumeIntegralInRange<std::size_t>(0, 16));
     const BArr file = File(fileSize);
-    checkDecoders(raw, BuildSumPack(file, 0, packSize, 0x00));
+    checkDecoders(raw, BuildSumPack(0, std::span(file).first(std::min<std::size_t>(packSize, file.size())),
+                                    packSize, 0x00));
 
     PrinterAnswers answers(data, 0);
     PackPort port(EscEntries(), gPortName);

@@ -16,13 +16,9 @@ constexpr std::uint8_t kAckHead[] = {0x1B, 0x1C, 0x26};
 
 } // namespace
 
-BArr BuildCrcPack(const std::string& verb, std::span<const std::uint8_t> file, std::int64_t offset,
-                  int payloadLength) {
+BArr BuildCrcPack(const std::string& verb, std::int64_t offset, std::span<const std::uint8_t> payload) {
     const std::string header = "\x1b\x1c& V1 do \"" + verb + "\"\r\n";
-    const auto start = static_cast<std::size_t>(std::clamp<std::int64_t>(offset, 0, file.size()));
-    const auto length =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(payloadLength, 0)), file.size() - start);
-    const auto payload = file.subspan(start, length);
+    const auto length = payload.size();
     BArr packet(header.begin(), header.end());
     AppendU32(packet, static_cast<std::uint32_t>(offset));
     AppendU32(packet, static_cast<std::uint32_t>(length));
@@ -52,8 +48,10 @@ PackTransfer::State CrcPackTransfer::step() {
 }
 
 PackTransfer::State CrcPackTransfer::sendPacket() {
-    packet_ = BuildCrcPack(plan_.verb, plan_.file, static_cast<std::int64_t>(packetsSent_) * plan_.packSize,
-                           plan_.packSize);
+    const std::int64_t offset = static_cast<std::int64_t>(packetsSent_) * plan_.packSize;
+    if (!plan_.file.read(offset, static_cast<std::size_t>(plan_.packSize), payload_))
+        return fail(Failure::FileUnreadable);
+    packet_ = BuildCrcPack(plan_.verb, offset, payload_);
     if (const int code = port_.write(packet_); code != 0) {
         if (!plan_.recovery)
             return fail(Failure::SendFailed, code);

@@ -10,6 +10,7 @@
 // answer for one pass, or makes one recovery attempt. At most one packet is
 // unanswered at any time.
 #include "Bytes.h"
+#include "FileHelpers.h"
 #include "PackTransfer.h"
 
 #include <QString>
@@ -23,9 +24,8 @@ inline constexpr int kCrcPackAckSize = 8;
 inline constexpr int kCrcPackDefaultSize = 4096;
 inline constexpr int kCrcPackMaxSize = 1 << 20;
 
-// The packet of payloadLength bytes from offset of the file (cut at its end).
-BArr BuildCrcPack(const std::string& verb, std::span<const std::uint8_t> file, std::int64_t offset,
-                  int payloadLength);
+// The packet carrying the payload, the file's bytes from offset.
+BArr BuildCrcPack(const std::string& verb, std::int64_t offset, std::span<const std::uint8_t> payload);
 
 enum class CrcPackAnswer { Accepted, Short, WrongHead, Refused };
 // The answer as assembled so far (at most its first 8 bytes count).
@@ -33,12 +33,13 @@ CrcPackAnswer DecodeCrcPackAck(std::span<const std::uint8_t> answer);
 
 struct CrcPackPlan {
     std::string verb;
-    BArr file;
+    PacketFile file;
     int packSize = kCrcPackDefaultSize;
     int pauseMs = 50;      // after each packet
     bool recovery = false; // reopen and re-send when a send fails or an answer stays out
 };
-enum class CrcPackFailure { None, SendFailed, BadAnswer, OpenFailed };
+// FileUnreadable: the file could not be read on (it was cut short meanwhile).
+enum class CrcPackFailure { None, SendFailed, BadAnswer, OpenFailed, FileUnreadable };
 
 class CrcPackTransfer : public PacketTransfer<CrcPackPlan, CrcPackFailure> {
 public:
@@ -80,4 +81,5 @@ private:
     Recovery recovery_ = Recovery::AfterSend;
     int attempt_ = 0;
     QString failureTag_;
+    BArr payload_; // the part of the file the packet in flight carries
 };

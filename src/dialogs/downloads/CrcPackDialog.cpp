@@ -10,7 +10,6 @@
 #include "SettingsFiles.h"
 #include "Waits.h"
 
-#include <QFileInfo>
 #include <QLabel>
 
 #include <algorithm>
@@ -39,10 +38,9 @@ void CrcPackDialog::loadTexts() {
 }
 
 std::unique_ptr<PackTransfer> CrcPackDialog::startTransfer(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        ShowDownloadError(gErr_FileNotExist);
+    std::optional<PacketFile> file = OpenDownloadFile(path, rules_.maxFileBytes);
+    if (!file)
         return nullptr;
-    }
     PackPort& port = usePort(PackPort::Dispatch());
     if (rules_.createOnEveryPort || gPortName.contains(QLatin1String("USB"))) {
         const int created = port.createPrinter(gSdkPrinterModel);
@@ -54,11 +52,6 @@ std::unique_ptr<PackTransfer> CrcPackDialog::startTransfer(const QString& path) 
     }
     if (!openPort(port))
         return nullptr;
-    std::optional<BArr> file = ReadDownloadFile(path);
-    if (!file) {
-        closePort();
-        return nullptr;
-    }
     if (rules_.drainAlways || !IsInCommaList(gSdkPrinterModel, FtnListDfuNoDrain))
         port.drain();
     if (wifiModuleOta_) {
@@ -112,6 +105,9 @@ void CrcPackDialog::reportFailure(const PackTransfer& transfer) {
         return;
     case CrcPackTransfer::Failure::SendFailed:
         ShowDownloadError(PortFailureText(PortStep::Send, crc.portResult()) + crc.failureTag());
+        return;
+    case CrcPackTransfer::Failure::FileUnreadable:
+        ShowDownloadError(DownloadLangText("msgDownloadFileReadFailed"));
         return;
     case CrcPackTransfer::Failure::BadAnswer:
     case CrcPackTransfer::Failure::None:

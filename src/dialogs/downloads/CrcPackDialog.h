@@ -11,6 +11,7 @@ struct CrcPackDialogRules {
     const char* selectFileKey;
     const char* verb;
     const char* fileFilter;
+    std::int64_t maxFileBytes; // larger files are refused before anything is sent
     // The printer object is made anew on every port (a failure is reported
     // and the start goes on); otherwise on USB ports only, and a failure stops.
     bool createOnEveryPort;

@@ -11,6 +11,7 @@
 #include "TextHelpers.h"
 #include "Waits.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -41,6 +42,9 @@ void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& a
     case SumPackFailure::BadSum:
         ShowDownloadError(gErr_CheckSum);
         return;
+    case SumPackFailure::FileUnreadable:
+        ShowDownloadError(DownloadLangText("msgDownloadFileReadFailed"));
+        return;
     default:
         ShowDownloadError(answerText);
         return;
@@ -51,23 +55,27 @@ void ShowNoSpaceBox(const QString& text) {
     ShowMessage(gMSG_Title_Warn, text, QMessageBox::Critical);
 }
 
-std::optional<BArr> ReadDownloadFile(const QString& path) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) {
+std::optional<PacketFile> OpenDownloadFile(const QString& path, std::int64_t maxBytes) {
+    std::optional<PacketFile> file =
+        path.isEmpty() || !QFileInfo(path).isFile() ? std::nullopt : PacketFile::Open(path);
+    if (!file) {
         ShowDownloadError(gErr_FileNotExist);
         return std::nullopt;
     }
-    if (info.size() > kMaxPackFileBytes) {
-        ShowDownloadError(gErr_FileToBig);
+    const QString name = QDir::toNativeSeparators(path);
+    if (file->size() == 0) {
+        ShowDownloadError(
+            ReplaceFirst(DownloadLangText("msgDownloadFileEmpty"), QStringLiteral("{0}"), name));
         return std::nullopt;
     }
-    bool ok = false;
-    BArr bytes = ReadFileBytes(path, &ok);
-    if (!ok) {
-        ShowDownloadError(gErr_FileNotExist);
+    const std::int64_t limit = std::min(maxBytes, kMaxPackFileBytes);
+    if (file->size() > limit) {
+        QString text = ReplaceFirst(DownloadLangText("msgDownloadFileTooLarge"), QStringLiteral("{0}"), name);
+        text = ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(QString::number(file->size())));
+        ShowDownloadError(ReplaceFirst(text, QStringLiteral("{2}"), FormatThousands(QString::number(limit))));
         return std::nullopt;
     }
-    return bytes;
+    return file;
 }
 
 QString SpaceInfoText(const QString& free, const QString& used) {

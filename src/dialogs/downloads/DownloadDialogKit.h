@@ -5,6 +5,7 @@
 // (converted bitmap, PCX) of one window.
 #include "Bytes.h"
 #include "DialogKit.h"
+#include "FileHelpers.h"
 #include "SumPack.h"
 
 #include <QString>
@@ -32,10 +33,18 @@ void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& a
 // title with the error icon.
 void ShowNoSpaceBox(const QString& text);
 
-// The whole file a packet download sends, or nullopt (after the message) when
-// it is missing, cannot be read or is too large for the packets' 32-bit
-// lengths.
-std::optional<BArr> ReadDownloadFile(const QString& path);
+// The largest file each kind of download takes: many times what such a
+// printer keeps, so that no real file is refused, while a file chosen by
+// mistake (a disk image, a film) is refused before its first byte instead
+// of going out for hours.
+inline constexpr std::int64_t kMaxFirmwareFileBytes = std::int64_t{64} << 20; // printer and Wi-Fi module
+inline constexpr std::int64_t kMaxFontFileBytes = std::int64_t{64} << 20;
+inline constexpr std::int64_t kMaxStoredFileBytes = std::int64_t{32} << 20; // a label printer's files
+
+// The file a download sends, opened to be read packet by packet as it goes
+// out; nullopt, after the message, when it is missing or cannot be read, is
+// empty, or is larger than maxBytes. Called before anything is sent.
+std::optional<PacketFile> OpenDownloadFile(const QString& path, std::int64_t maxBytes);
 
 // The label text of the printer's memory: the free and used figures, with
 // thousands separators, in the space-info template.

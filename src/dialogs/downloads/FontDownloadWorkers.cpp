@@ -59,7 +59,7 @@ void TDLThread::run() {
 void TDLThread::send(FontTransfer& transfer) {
     TDownloadState& state = transfer.state;
     SumPackTransfer sender(transfer.port,
-                           {std::move(state.FileData), state.PackSize, 0x00, kPacketPauseMs, kPacketPauseMs});
+                           {transfer.file, state.PackSize, 0x00, kPacketPauseMs, kPacketPauseMs});
     for (;;) {
         // A cancel ends the transfer between two steps.
         if (state.CancelFlag != 0) {

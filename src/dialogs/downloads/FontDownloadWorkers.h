@@ -6,6 +6,7 @@
 // no box: all they have to say goes to the window as queued signals. Each
 // transfer has its own object, so a cancelled transfer winding down and the
 // next one never share a flag.
+#include "FileHelpers.h"
 #include "Global.h"
 #include "PackPort.h"
 
@@ -20,12 +21,13 @@ class FontTransfer {
 public:
     FontTransfer(PackPort transferPort, bool ramMemory) : port(std::move(transferPort)), ram(ramMemory) {}
 
-    // PackSize, PackCount, TotalBytes, FileData and PrinterFileName are set
-    // before the workers start and only read afterwards; CancelFlag (window
-    // and sender) and PacksSent (sender) change while they run.
+    // PackSize, PackCount, TotalBytes and PrinterFileName are set before the
+    // workers start and only read afterwards; CancelFlag (window and sender)
+    // and PacksSent (sender) change while they run.
     TDownloadState state;
-    PackPort port;  // open; the sender's alone while it runs
-    const bool ram; // the memory whose space is read at the end
+    PacketFile file; // the font, set before the workers start; the sender reads it
+    PackPort port;   // open; the sender's alone while it runs
+    const bool ram;  // the memory whose space is read at the end
 
     // The window's cancel; the workers stop at their next turn.
     void cancel();

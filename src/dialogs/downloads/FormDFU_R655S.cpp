@@ -1,5 +1,7 @@
 #include "FormDFU_R655S.h"
 
+#include "DownloadDialogKit.h"
+
 namespace {
 
 const CrcPackDialogRules kRules{
@@ -8,6 +10,7 @@ const CrcPackDialogRules kRules{
     "FormDFU_F93P_lblSelectFile",
     "ota",
     "",
+    kMaxFirmwareFileBytes,
     /*createOnEveryPort=*/false,
     /*drainAlways=*/false,
     /*resetAfterSuccess=*/false,

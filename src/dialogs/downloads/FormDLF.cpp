@@ -292,6 +292,11 @@ void TfrmDLF::startDownload() {
 // the download does not start (its reason shown, the port closed); the
 // button then keeps its cancel text, as after a failed transfer.
 std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
+    std::optional<PacketFile> file = OpenDownloadFile(txtFilePath_F->text(), kMaxFontFileBytes);
+    if (!file) {
+        showIdle();
+        return nullptr;
+    }
     if (!CmdOpenPort())
         return nullptr;
     auto transfer = std::make_shared<FontTransfer>(PackPort::Dispatch(), ram());
@@ -301,14 +306,8 @@ std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
     state.PackSize = PackSizeFromAnswer(std::span(answer, static_cast<std::size_t>(std::clamp(count, 0, 4))),
                                         kSumPackMaxSize, kDefaultPackSize);
     state.PackKB = state.PackSize / 1024;
-    std::optional<BArr> file = ReadDownloadFile(txtFilePath_F->text());
-    if (!file) {
-        transfer->port.close();
-        showIdle();
-        return nullptr;
-    }
     state.TotalBytes = static_cast<int>(file->size());
-    state.FileData = std::move(*file);
+    transfer->file = std::move(*file);
     // The free space is read again: a font stored meanwhile may have taken it.
     const std::optional<FontSpace> space = ReadFontSpace(transfer->ram);
     if (space)

@@ -285,8 +285,8 @@ QString TForm29::fileToSend(const QString& chosen) {
     const bool pcx = QFileInfo(chosen).fileName().contains(QLatin1String(".pcx"), Qt::CaseInsensitive);
     const QString bitmap = gConvertedBmpPath;
     if (pcx) {
-        if (isCpcl())
-            return chosen;
+        if (isCpcl()) // sent as it is
+            return OpenDownloadFile(chosen, kMaxStoredFileBytes) ? chosen : QString();
         return PcxToBmp(chosen, bitmap) ? bitmap : QString();
     }
     if (!ConvertImageToMonoBmp(chosen, bitmap, 1.0f) || !CheckImageWidth(bitmap, kMaxImageWidth))

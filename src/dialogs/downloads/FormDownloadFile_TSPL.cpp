@@ -2,7 +2,6 @@
 
 #include "DialogKit.h"
 #include "DownloadDialogKit.h"
-#include "FileHelpers.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "PortFailureText.h"
@@ -103,6 +102,15 @@ void T_frmDownloadFile_TSPL::btnDownloadClick() {
 }
 
 bool T_frmDownloadFile_TSPL::sendFiles(const QStringList& paths) {
+    // Every file is checked before the first byte goes out: a list that
+    // cannot go out whole sends nothing.
+    std::vector<PacketFile> files;
+    for (const QString& path : paths) {
+        std::optional<PacketFile> file = OpenDownloadFile(path, kMaxStoredFileBytes);
+        if (!file)
+            return false;
+        files.push_back(std::move(*file));
+    }
     const int opened = TsplPortOpen(gPortName);
     gLastSdkResult = opened;
     if (opened != 0 && opened != 5) {
@@ -111,20 +119,19 @@ bool T_frmDownloadFile_TSPL::sendFiles(const QStringList& paths) {
     }
     const BArr prefix =
         TsplFiles::DownloadPrefix(ToDram ? TsplFiles::Memory::Default : TsplFiles::Memory::Flash);
-    for (const QString& path : paths) {
-        bool read = false;
-        const BArr file = ReadFileBytes(path, &read);
-        if (!read) {
-            ShowDownloadError(gErr_FileNotExist + " " + path);
-            return false;
-        }
+    BArr piece;
+    for (std::size_t i = 0; i < files.size(); ++i) {
         QCoreApplication::processEvents();
         if (!writeBytes(prefix.data(), prefix.size())) {
             ShowPortFailure(PortStep::Send, gLastSdkResult);
             return false;
         }
-        for (std::size_t offset = 0; offset < file.size(); offset += kPieceSize) {
-            if (!writeBytes(file.data() + offset, std::min(kPieceSize, file.size() - offset))) {
+        for (std::int64_t offset = 0; offset < files[i].size(); offset += kPieceSize) {
+            if (!files[i].read(offset, kPieceSize, piece)) {
+                ShowDownloadError(DownloadLangText("msgDownloadFileReadFailed"));
+                return false;
+            }
+            if (!writeBytes(piece.data(), piece.size())) {
                 ShowPortFailure(PortStep::Send, gLastSdkResult);
                 return false;
             }

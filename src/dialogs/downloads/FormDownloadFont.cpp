@@ -10,7 +10,6 @@
 #include "SumPack.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -43,10 +42,9 @@ void T_frmDownloadFont::loadTexts() {
 }
 
 std::unique_ptr<PackTransfer> T_frmDownloadFont::startTransfer(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        ShowDownloadError(gErr_FileNotExist);
+    std::optional<PacketFile> file = OpenDownloadFile(path, kMaxFontFileBytes);
+    if (!file)
         return nullptr;
-    }
     PackPort& port = usePort(PackPort::Esc());
     const int created = port.createPrinter(gSdkPrinterModel);
     if (created != 0)
@@ -56,8 +54,7 @@ std::unique_ptr<PackTransfer> T_frmDownloadFont::startTransfer(const QString& pa
         ShowPortFailure(PortStep::Open, opened);
         return nullptr;
     }
-    std::optional<BArr> file = ReadDownloadFile(path);
-    if (!file || !requestDownload(port)) {
+    if (!requestDownload(port)) {
         closePort();
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "FormDownloadFont_R655S.h"
 
+#include "DownloadDialogKit.h"
+
 namespace {
 
 const CrcPackDialogRules kRules{
@@ -8,6 +10,7 @@ const CrcPackDialogRules kRules{
     "FormDownloadFont_lblSelectFile",
     "font_download",
     "*.bin,*.prtf (*.bin *.prtf)",
+    kMaxFontFileBytes,
     /*createOnEveryPort=*/true,
     /*drainAlways=*/true,
     /*resetAfterSuccess=*/true,

@@ -43,8 +43,8 @@ public:
     virtual TransferProgress progress() const = 0;
 };
 
-// A file of the plan (its bytes in `file`, cut in packets of `packSize`) sent
-// packet by packet on a port that must be open: the port is closed when the
+// A file of the plan (`file`, cut in packets of `packSize`, each read as it
+// goes out) sent packet by packet on a port that must be open: the port is closed when the
 // transfer fails and left open when it succeeds (the caller may still send).
 // Failure is the engine's enum, None when nothing failed.
 template <typename Plan, typename Failure> class PacketTransfer : public PackTransfer {

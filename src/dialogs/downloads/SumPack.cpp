@@ -18,17 +18,15 @@ void AppendSum(BArr& bytes) {
 
 } // namespace
 
-BArr BuildSumPack(std::span<const std::uint8_t> file, int index, int packSize, std::uint8_t padding) {
+BArr BuildSumPack(int index, std::span<const std::uint8_t> payload, int packSize, std::uint8_t padding) {
     const int size = std::clamp(packSize, 1, kSumPackMaxSize);
-    const auto start =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)) * size, file.size());
-    const auto length = std::min<std::size_t>(static_cast<std::size_t>(size), file.size() - start);
+    const auto length = std::min<std::size_t>(static_cast<std::size_t>(size), payload.size());
     BArr packet(std::begin(kSumPackMark), std::end(kSumPackMark));
     for (int shift = 0; shift < 32; shift += 8)
         packet.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(index) >> shift));
     packet.push_back(static_cast<std::uint8_t>(length));
     packet.push_back(static_cast<std::uint8_t>(length >> 8));
-    packet.insert(packet.end(), file.begin() + start, file.begin() + start + length);
+    packet.insert(packet.end(), payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(length));
     packet.resize(kSumPackHeadSize + size, padding);
     AppendSum(packet);
     return packet;
@@ -64,7 +62,11 @@ PackTransfer::State SumPackTransfer::step() {
 }
 
 PackTransfer::State SumPackTransfer::sendPacket() {
-    packet_ = BuildSumPack(plan_.file, packetsSent_, plan_.packSize, plan_.padding);
+    const int size = std::clamp(plan_.packSize, 1, kSumPackMaxSize);
+    if (!plan_.file.read(static_cast<std::int64_t>(packetsSent_) * size, static_cast<std::size_t>(size),
+                         payload_))
+        return fail(Failure::FileUnreadable);
+    packet_ = BuildSumPack(packetsSent_, payload_, plan_.packSize, plan_.padding);
     if (const int code = port_.write(packet_); code != 0)
         return fail(Failure::SendFailed, code);
     ++packetsSent_;

@@ -11,6 +11,7 @@
 // not answer at all is re-sent (the connection made again and the waiting
 // input dropped first) up to three times; then the transfer fails.
 #include "Bytes.h"
+#include "FileHelpers.h"
 #include "PackTransfer.h"
 
 #include <cstdint>
@@ -21,22 +22,24 @@ inline constexpr int kSumPackHeadSize = 10;
 inline constexpr int kSumPackAckSize = 12;
 inline constexpr int kSumPackMaxSize = 65535;
 
-// Packet `index` of the file: the payload from index * packSize, padded with
-// the padding byte to packSize (packSize from 1 to 65535).
-BArr BuildSumPack(std::span<const std::uint8_t> file, int index, int packSize, std::uint8_t padding);
+// Packet `index` of a file: its payload (the file's bytes from index *
+// packSize, at most packSize of them) padded with the padding byte to
+// packSize (from 1 to 65535).
+BArr BuildSumPack(int index, std::span<const std::uint8_t> payload, int packSize, std::uint8_t padding);
 
 enum class SumPackAnswer { Accepted, None, Short, WrongEcho, Refused, BadSum };
 // An answer to the packet: whatever came, at most its first 12 bytes count.
 SumPackAnswer DecodeSumPackAck(std::span<const std::uint8_t> packet, std::span<const std::uint8_t> answer);
 
 struct SumPackPlan {
-    BArr file;
+    PacketFile file;
     int packSize = 1024;
     std::uint8_t padding = 0x00;
     int firstPauseMs = 50; // after packet 0 (and its re-sends)
     int pauseMs = 50;      // after every other packet
 };
-enum class SumPackFailure { None, SendFailed, BadAnswer, BadSum, Unanswered, OpenFailed };
+// FileUnreadable: the file could not be read on (it was cut short meanwhile).
+enum class SumPackFailure { None, SendFailed, BadAnswer, BadSum, Unanswered, OpenFailed, FileUnreadable };
 
 class SumPackTransfer : public PacketTransfer<SumPackPlan, SumPackFailure> {
 public:
@@ -64,4 +67,5 @@ private:
     Phase phase_ = Phase::Send;
     int pauseLeftMs_ = 0;
     int resends_ = 0;
+    BArr payload_; // the part of the file the packet in flight carries
 };

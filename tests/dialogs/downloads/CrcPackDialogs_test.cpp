@@ -39,7 +39,7 @@ TEST_F(CrcPackDialogs, FirmwareGoesOutPacketByPacketAndIsReassembled) {
         std::size_t size;
         std::size_t packets;
     };
-    const Case cases[] = {{"empty.bin", 0, 1}, {"exact.bin", 2048, 2}, {"firmware.bin", 3 * 1024 + 5, 4}};
+    const Case cases[] = {{"one.bin", 1, 1}, {"exact.bin", 2048, 2}, {"firmware.bin", 3 * 1024 + 5, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = makeFile(c.name, c.size);

@@ -6,6 +6,9 @@
 #include "CrcPackProtocol.h"
 #include "PrinterWindowFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <numeric>
 
 namespace {
@@ -28,18 +31,18 @@ TEST(CrcPack, PacketLayoutForBothVerbs) {
         const char* verb;
         std::size_t headerSize;
         std::int64_t offset;
-        int length;
         std::size_t payload;
     };
     const Case cases[] = {
-        {"ota", 17, 0, 4, 4},  {"font_download", 27, 4, 4, 4},
-        {"ota", 17, 8, 4, 2},  // the last packet carries the rest
-        {"ota", 17, 0, 0, 0},  // the packet of an empty file
-        {"ota", 17, 12, 4, 0}, // nothing left: no payload, offset as given
+        {"ota", 17, 0, 4},
+        {"font_download", 27, 4, 4},
+        {"ota", 17, 8, 2},  // the last packet carries the rest
+        {"ota", 17, 12, 0}, // nothing left: no payload, offset as given
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + " at " + std::to_string(c.offset));
-        const BArr packet = BuildCrcPack(c.verb, file, c.offset, c.length);
+        const auto start = std::min<std::size_t>(static_cast<std::size_t>(c.offset), file.size());
+        const BArr packet = BuildCrcPack(c.verb, c.offset, std::span(file).subspan(start, c.payload));
         const std::string header = "\x1b\x1c& V1 do \"" + std::string(c.verb) + "\"\r\n";
         ASSERT_EQ(header.size(), c.headerSize);
         ASSERT_EQ(packet.size(), c.headerSize + 12 + c.payload);
@@ -134,6 +137,28 @@ TEST_F(CrcPackTransferTest, PrinterReassemblesTheFileWhateverItsSize) {
         EXPECT_TRUE(library.portOpen()) << "a finished transfer leaves the port to its caller";
         port.close();
     }
+}
+
+// The file is read as the packets go out: one cut short meanwhile ends the
+// transfer instead of sending a shorter file as the whole.
+TEST_F(CrcPackTransferTest, AFileCutShortDuringTheTransferFailsIt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("firmware.bin");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const BArr bytes = Ramp(3 * 64);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    out.close();
+    std::optional<PacketFile> file = PacketFile::Open(path);
+    ASSERT_TRUE(file);
+    PackPort port = openPort();
+    CrcPackTransfer cut(port, {"ota", *file, 64, 50, false});
+    while (cut.packetsSent() < 1)
+        ASSERT_EQ(cut.step(), PackTransfer::State::Running);
+    ASSERT_TRUE(QFile::resize(path, 100));
+    EXPECT_EQ(run(cut), PackTransfer::State::Failed);
+    EXPECT_EQ(cut.failure(), CrcPackTransfer::Failure::FileUnreadable);
+    EXPECT_EQ(crc.packets().size(), 1u);
 }
 
 TEST_F(CrcPackTransferTest, PausesAfterEachPacketAndCountsProgressInBytes) {

@@ -37,7 +37,7 @@ protected:
         state.PackSize = kPack;
         state.TotalBytes = static_cast<int>(size);
         state.PackCount = PacketCount(static_cast<std::int64_t>(size), kPack);
-        state.FileData = file;
+        transfer->file = file;
         return transfer;
     }
 

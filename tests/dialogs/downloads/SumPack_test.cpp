@@ -19,7 +19,7 @@ TEST(SumPack, PacketLayoutWithItsPadding) {
         std::size_t fileSize;
         int index, packSize;
         std::uint8_t padding;
-        int payload;
+        int payload; // the file's bytes the packet carries
     };
     const Case cases[] = {
         {2048, 0, 2048, 0xFF, 2048}, // exactly one full packet
@@ -30,12 +30,13 @@ TEST(SumPack, PacketLayoutWithItsPadding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fileSize) + "/" + std::to_string(c.index));
         const BArr file = Ramp(c.fileSize);
-        const BArr packet = BuildSumPack(file, c.index, c.packSize, c.padding);
+        const auto start = static_cast<std::size_t>(c.index) * static_cast<std::size_t>(c.packSize);
+        const BArr packet =
+            BuildSumPack(c.index, std::span(file).subspan(start, c.payload), c.packSize, c.padding);
         ASSERT_EQ(packet.size(), static_cast<std::size_t>(c.packSize) + 12) << "every packet is full length";
         EXPECT_EQ(BArr(packet.begin(), packet.begin() + 4), (BArr{0xDD, 0xCC, 0xBB, 0xAA}));
         EXPECT_EQ(packet[4] | (packet[5] << 8) | (packet[6] << 16) | (packet[7] << 24), c.index);
         EXPECT_EQ(packet[8] | (packet[9] << 8), c.payload);
-        const auto start = static_cast<std::size_t>(c.index) * static_cast<std::size_t>(c.packSize);
         EXPECT_TRUE(std::equal(packet.begin() + 10, packet.begin() + 10 + c.payload, file.begin() + start));
         EXPECT_TRUE(std::all_of(packet.begin() + 10 + c.payload, packet.end() - 2,
                                 [&](std::uint8_t b) { return b == c.padding; }));
@@ -46,7 +47,7 @@ TEST(SumPack, PacketLayoutWithItsPadding) {
 }
 
 TEST(SumPack, AnswersAndPackSizes) {
-    const BArr packet = BuildSumPack(Ramp(5), 3, 8, 0);
+    const BArr packet = BuildSumPack(3, {}, 8, 0);
     BArr good(packet.begin(), packet.begin() + 8);
     good.insert(good.end(), {0, 0});
     const std::uint16_t sum = ByteSum16(good, 10);

@@ -1,5 +1,6 @@
 // The TSPL printer file manager and its download window, opened by the main
 // window's template-manager button.
+#include "DownloadDialogKit.h"
 #include "DownloadFixture.h"
 #include "EmulatedTsplFiles.h"
 #include "PrinterLibTspl.h"
@@ -202,3 +203,39 @@ TEST_F(TsplFileManager, AnEmptyDownloadListSendsNothingAndReportsNoSuccess) {
 }
 
 } // namespace
+
+// Every listed file is checked before the first byte: a list holding an empty
+// file or one larger than the printer's files can be sends nothing at all,
+// not even the files before it.
+TEST_F(TsplFileManager, AListWithAnEmptyOrOversizedFileSendsNothing) {
+    const QString good = file("label.bas", "\"LABEL2.BAS\",4,CLS\n");
+    const QString empty = file("empty.bas", QByteArray());
+    const QString large = file("large.prn", QByteArray());
+    ASSERT_TRUE(QFile::resize(large, kMaxStoredFileBytes + 1));
+    const std::pair<QString, QString> cases[] = {
+        {empty, text("msgDownloadFileEmpty").replace("{0}", empty)},
+        {large, text("msgDownloadFileTooLarge")
+                    .replace("{0}", large)
+                    .replace("{1}", FormatThousands(QString::number(kMaxStoredFileBytes + 1)))
+                    .replace("{2}", FormatThousands(QString::number(kMaxStoredFileBytes)))},
+    };
+    dialogs.expect("T_frmTempletManage", [&](QDialog& dialog) { click(dialog, "btnDownload"); });
+    dialogs.expect("T_frmDownloadFile_TSPL", [&](QDialog& dialog) {
+        for (const auto& [refused, message] : cases) {
+            SCOPED_TRACE(refused.toStdString());
+            control<QListWidget>(dialog, "lstTempletsList")->clear();
+            for (const QString& path : {good, refused}) {
+                files.answerNext(path);
+                click(dialog, "btnAdd");
+            }
+            settle();
+            const std::size_t received = emulator.receivedCount(), before = boxes.count();
+            click(dialog, "btnDownload");
+            EXPECT_EQ(boxTexts(before), QStringList{message});
+            settle();
+            EXPECT_EQ(emulator.receivedCount(), received);
+        }
+    });
+    press("btnTempletManage");
+    EXPECT_TRUE(tspl.downloads().empty());
+}
