@@ -4,8 +4,10 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PictureCompleteness.h"
+#include "SettingsFiles.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -49,34 +51,55 @@ bool sizeFits(QSize size) {
            static_cast<qsizetype>(MonoImage::bytesPerLineFor(size.width())) * size.height() <= kMaxMonoBytes;
 }
 
-// The picture at the target size, or a null image.
-QImage readScaled(const QString& path, const char* format, float factor) {
+bool decodedFits(QSize size) {
+    return static_cast<qint64>(size.width()) * size.height() * 4 <= kMaxPictureDecodedBytes;
+}
+
+enum class PictureRead { Done, NotAPicture, TooLarge };
+
+// The picture at the target size. Its header is read first and alone: a file
+// that is no picture of the format (any format the reader knows when format
+// is null), or a picture beyond the bounds, is refused before its data is
+// read or a pixel decoded.
+PictureRead readScaled(const QString& path, const char* format, float factor, QImage& image) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return PictureRead::NotAPicture;
+    QImageReader header(&file, format);
+    const QSize source = header.size();
+    const QByteArray kind = header.format();
+    if (!source.isValid() || kind.isEmpty())
+        return PictureRead::NotAPicture;
+    if (!decodedFits(source) || file.size() > kMaxPictureFileBytes)
+        return PictureRead::TooLarge;
+    const QSize target = ScaledImageSize(source, factor);
+    if (!sizeFits(target))
+        return PictureRead::NotAPicture;
+    if (!file.seek(0))
+        return PictureRead::NotAPicture;
     QBuffer bytes;
     bytes.setData(file.readAll());
-    if (!PictureDataComplete(bytes.data(), format))
-        return {};
-    QImageReader reader(&bytes, format);
-    const QSize source = reader.size(); // from the header; invalid when unreadable
-    if (source.isValid()) {
-        const QSize target = ScaledImageSize(source, factor);
-        if (!sizeFits(target))
-            return {};
-        if (target != source)
-            reader.setScaledSize(target);
-    }
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return {};
-    if (!source.isValid()) { // the header told no size: scale what was read
-        const QSize target = ScaledImageSize(image.size(), factor);
-        if (!sizeFits(target))
-            return {};
-        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return sizeFits(image.size()) ? image : QImage();
+    if (!PictureDataComplete(bytes.data(), kind.constData()))
+        return PictureRead::NotAPicture;
+    QImageReader reader(&bytes, kind);
+    reader.setAllocationLimit(static_cast<int>(kMaxPictureDecodedBytes >> 20));
+    if (reader.size() != source) // the data behind the header tells another picture
+        return PictureRead::NotAPicture;
+    if (target != source)
+        reader.setScaledSize(target);
+    if (!reader.read(&image) || image.isNull() || !sizeFits(image.size()))
+        return PictureRead::NotAPicture;
+    return PictureRead::Done;
+}
+
+QString tooLargeText(const QString& path) {
+    QString text = ReadFilesIni(gLangFile, gLangId, QStringLiteral("msgPictureTooLarge"));
+    if (text.isEmpty()) // a refusal never depends on the language file
+        text = QStringLiteral(
+            "The picture {0} is too large to convert: the program converts pictures of at most "
+            "{1} MB.");
+    return text.replace(QLatin1String("{0}"), QDir::toNativeSeparators(path))
+        .replace(QLatin1String("{1}"), QString::number(kMaxPictureDecodedBytes >> 20));
 }
 
 } // namespace
@@ -124,8 +147,13 @@ bool ConvertImageToMonoBmp(const QString& imagePath, const QString& bmpPath, flo
         return false;
     }
     const char* format = formatOfExtension(imagePath);
-    const QImage image = format ? readScaled(imagePath, format, factor) : QImage();
-    if (image.isNull() || !WriteBmp1(bmpPath, ThresholdToMono(image))) {
+    QImage image;
+    const PictureRead read = format ? readScaled(imagePath, format, factor, image) : PictureRead::NotAPicture;
+    if (read == PictureRead::TooLarge) {
+        showError(tooLargeText(imagePath));
+        return false;
+    }
+    if (read != PictureRead::Done || !WriteBmp1(bmpPath, ThresholdToMono(image))) {
         showError(gE_IC);
         return false;
     }
@@ -162,9 +190,8 @@ QString GetNextFreeNvKey(const BArr& keyListAnswer) {
 
 void InstallPortImageLoader() {
     platform::SetMonoImageLoader([](const QString& path) -> std::optional<platform::MonoImage> {
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        if (image.isNull())
+        QImage image;
+        if (readScaled(path, nullptr, 1.0f, image) != PictureRead::Done)
             return std::nullopt;
         const MonoImage mono = ThresholdToMono(image);
         platform::MonoImage dots;

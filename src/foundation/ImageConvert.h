@@ -9,6 +9,14 @@
 #include <QSize>
 #include <QString>
 
+// The largest picture the program converts: its pixels, decoded at 32 bits,
+// take at most this much memory (a 64-megapixel photograph), and its file is
+// no larger than such pixels uncompressed. A picture is refused by its header
+// before any pixel is decoded, so a larger one, or a file that is no picture
+// at all, never costs more memory than this bound.
+inline constexpr qint64 kMaxPictureDecodedBytes = qint64{256} << 20;
+inline constexpr qint64 kMaxPictureFileBytes = kMaxPictureDecodedBytes + (qint64{1} << 20);
+
 // factor x the size, each side rounded to nearest with halves to even
 // (101 x 51 at 0.5 gives 50 x 26).
 QSize ScaledImageSize(QSize size, float factor);
@@ -22,6 +30,7 @@ MonoImage MonoFromBlackPixels(const QImage& image);
 // Converts the picture into a 1-bit bitmap file, scaled by factor (1.0 keeps
 // the size). The extension, in any letter case, names the kind: ".bmp",
 // ".jpg", ".jpeg", ".png" or ".gif" (its first frame). False after an error box.
+// A picture beyond the bounds above gets a message of its own.
 bool ConvertImageToMonoBmp(const QString& imagePath, const QString& bmpPath, float factor);
 
 // True when the bitmap is at most maxWidth pixels wide; otherwise, or when it

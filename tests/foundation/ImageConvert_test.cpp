@@ -175,7 +175,6 @@ TEST_F(ConvertImage, BadInputFailsWithAnErrorBox) {
         {"corrupt.gif", corruptGif, 1.0f, "conversion failed"},
         {"empty.bmp", {}, 1.0f, "conversion failed"},
         {"zero.bmp", EncodeBmp1(MonoImage(0, 0)), 1.0f, "conversion failed"},
-        {"huge.png", pngClaiming(30000, 30000), 1.0f, "conversion failed"},
         {"too_small.png", png, 0.001f, "conversion failed"}, // scales to nothing
         {"picture.tif", png, 1.0f, "conversion failed"},
         {"noextension", png, 1.0f, "conversion failed"},
@@ -189,6 +188,41 @@ TEST_F(ConvertImage, BadInputFailsWithAnErrorBox) {
     }
     EXPECT_FALSE(ConvertImageToMonoBmp(path("missing.png"), path("out.bmp"), 1.0f));
     EXPECT_EQ(takeBoxText(), "file missing");
+}
+
+// The header is read first: a picture too large for the bounds, or a file
+// that is no picture, is refused before its data is read or decoded. The
+// large files are sparse: they cost no disk.
+TEST_F(ConvertImage, PicturesBeyondTheBoundsAreRefusedBeforeTheyAreDecoded) {
+    const QString tooLarge = QStringLiteral(
+        "The picture %1 is too large to convert: the program converts pictures of at most 256 MB.");
+    QByteArray small;
+    QBuffer buffer(&small);
+    ASSERT_TRUE(rampWithTransparentBand(8, 8).save(&buffer, "PNG"));
+    struct Case {
+        QString name;
+        QByteArray bytes;
+        qint64 size; // the file is made this long, zeros after the bytes
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {"huge.png", pngClaiming(30000, 30000), 0, true},             // 3.4 GB of pixels
+        {"long_tail.png", small, kMaxPictureFileBytes + 1, true},     // a small picture in a huge file
+        {"no_picture.png", {}, qint64{3} << 30, false},               // 3 GB of zeros
+        {"no_picture.bmp", QByteArray("BM"), qint64{3} << 30, false}, // a bitmap's mark, no header
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString file = writeBytes(c.name, c.bytes);
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(file, c.size));
+        }
+        EXPECT_FALSE(ConvertImageToMonoBmp(file, path("out.bmp"), 1.0f));
+        EXPECT_EQ(takeBoxText(), c.tooLarge ? tooLarge.arg(file) : QStringLiteral("conversion failed"));
+        QFile::remove(file);
+    }
+    EXPECT_TRUE(ConvertImageToMonoBmp(writeBytes("small.png", small), path("out.bmp"), 1.0f))
+        << "the same picture in a file of its own size";
 }
 
 TEST_F(ConvertImage, WidthCheck) {
