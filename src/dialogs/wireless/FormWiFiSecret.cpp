@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -45,16 +46,29 @@ constexpr std::uint16_t kKeyDomain = 161;
 const QString kPkcs12Filter = QStringLiteral("*.p12;*.pfx (*.p12 *.pfx)");
 const QString kPemFilter = QStringLiteral("*.pem (*.pem)");
 
-// The whole file; false with the system's reason in *error.
-bool ReadWholeFile(const QString& path, BArr& bytes, QString& error) {
+// A certificate, key or bundle file holds a few kilobytes: a larger file is
+// no certificate (a file chosen by mistake) and is refused before it is read.
+constexpr qint64 kMaxCertificateFileBytes = 64 * 1024;
+
+// The file, read only when it is no larger than a certificate file can be;
+// false with the reason in error.
+bool ReadCertificateFile(const QString& path, BArr& bytes, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
         return false;
     }
-    const QByteArray data = file.readAll();
+    // Reading one byte past the bound also catches a file that grew since.
+    const QByteArray data =
+        file.size() > kMaxCertificateFileBytes ? QByteArray() : file.read(kMaxCertificateFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
+        return false;
+    }
+    if (file.size() > kMaxCertificateFileBytes || data.size() > kMaxCertificateFileBytes) {
+        error = WifiLangText("certificateTooLarge")
+                    .replace(QLatin1String("{0}"), QDir::toNativeSeparators(path))
+                    .replace(QLatin1String("{1}"), QString::number(kMaxCertificateFileBytes / 1024));
         return false;
     }
     bytes.assign(data.begin(), data.end());
@@ -365,6 +379,13 @@ void TForm20::btnDownloadClick() {
     if (path.isEmpty())
         return;
     const BusyScope busy(this, {btnDownload, btnClientkey, btnClientCert, btnRootCA, btnSet});
+    // The bundle is checked as a single file is; openssl reads its own copy.
+    BArr bundle;
+    QString error;
+    if (!ReadCertificateFile(path, bundle, error)) {
+        ShowError(error);
+        return;
+    }
     // Every text is cut out and checked before the first byte goes to the printer.
     const std::optional<SplitCertificates> split = SplitPkcs12File(path, txtcertPassword->text());
     if (split && SendSplitCertificates(*split))
@@ -392,7 +413,7 @@ void TForm20::btnDownloadPem(QPushButton* button) {
         // printer waiting for it.
         BArr file;
         QString error;
-        if (!ReadWholeFile(target.path->text(), file, error)) {
+        if (!ReadCertificateFile(target.path->text(), file, error)) {
             ShowError(error);
             return;
         }

@@ -238,6 +238,36 @@ TEST_F(CertificateDialog, SingleFilesGoWholeAndNamesWithBlanksAreRefused) {
     EXPECT_EQ(boxes.last().text, gDownloadSuccess);
 }
 
+// A certificate file holds a few kilobytes: a larger file (here a sparse one
+// of 81 MB) is refused unread, whichever way it is sent.
+TEST_F(CertificateDialog, AFileTooLargeForACertificateIsRefusedUnread) {
+    const QString pem = writeScratch("big.pem", kCertFile);
+    const QString bundle = writeScratch("big.p12", QByteArray());
+    for (const QString& path : {pem, bundle})
+        ASSERT_TRUE(QFile::resize(path, 81 << 20));
+    const QString edge = writeScratch("edge.pem", kCertFile + QByteArray(64 * 1024 - kCertFile.size(), '\n'));
+    openFromMainWindow([&](QDialog& d) {
+        const std::size_t before = boxes.count();
+        chooseBatchFile(d, bundle, "secret");
+        control<QPushButton>(d, "btnDownload")->click();
+        chooseSingleKind(d);
+        fileDialogs.answerNext(pem);
+        control<QPushButton>(d, "btnSelcetPem2")->click();
+        control<QPushButton>(d, "btnClientCert")->click();
+        QStringList texts;
+        for (const auto& shown : boxes.shown())
+            texts << shown.request.text;
+        const QString refusal = text("certificateTooLarge").replace("{1}", "64");
+        EXPECT_EQ(texts.mid(static_cast<int>(before)), (QStringList{QString(refusal).replace("{0}", bundle),
+                                                                    QString(refusal).replace("{0}", pem)}));
+        fileDialogs.answerNext(edge);
+        control<QPushButton>(d, "btnSelcetPem2")->click();
+        control<QPushButton>(d, "btnClientCert")->click();
+    });
+    ASSERT_EQ(certificates.payloads().size(), 1u) << "64 KB is still a certificate file";
+    EXPECT_EQ(boxes.last().text, gDownloadSuccess);
+}
+
 TEST_F(CertificateDialog, AccountIsCheckedByModeThenSentAsTyped) {
     const QString forty(40, QLatin1Char('u'));
     const struct {
