@@ -239,7 +239,7 @@ void TDevNewPrt::GetKeyBytes(std::uint8_t zone, std::uint16_t key, BArr& buffer,
     status = read.code == 0 && static_cast<int>(read.bytes.size()) == n ? 1 : -1;
 }
 
-int TDevNewPrt::ReadKeyStringBytes(std::uint8_t zone, std::uint16_t key, int n, int waitMs, BArr& bytes) {
+int TDevNewPrt::GetKeyStringBytes(std::uint8_t zone, std::uint16_t key, int n, int waitMs, BArr& bytes) {
     bytes.clear();
     if (n < 0 || n > kMaxKeyValueLength ||
         Write(BuildGetKeyFrame(zone, key, static_cast<std::uint8_t>(n))) != 0)
@@ -254,13 +254,13 @@ int TDevNewPrt::ReadKeyStringBytes(std::uint8_t zone, std::uint16_t key, int n, 
 void TDevNewPrt::GetKeyString(std::uint8_t zone, std::uint16_t key, int n, int& status, int waitMs,
                               QString& text) {
     BArr bytes;
-    status = ReadKeyStringBytes(zone, key, n, waitMs, bytes);
+    status = GetKeyStringBytes(zone, key, n, waitMs, bytes);
     text = ReplyTextToZero(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void TDevNewPrt::GetKeyStringUtf8(std::uint8_t zone, std::uint16_t key, int n, int& status, QString& text) {
     BArr bytes;
-    status = ReadKeyStringBytes(zone, key, n, kUtf8WaitMs, bytes);
+    status = GetKeyStringBytes(zone, key, n, kUtf8WaitMs, bytes);
     text = ReplyTextUtf8ToZero(bytes.data(), static_cast<int>(bytes.size()));
 }
 

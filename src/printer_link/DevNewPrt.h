@@ -77,6 +77,9 @@ public:
     // status 0 nothing came, 1 text read (up to the first zero byte), -1 failure.
     void GetKeyString(std::uint8_t zone, std::uint16_t key, int n, int& status, int waitMs, QString& text);
     void GetKeyStringUtf8(std::uint8_t zone, std::uint16_t key, int n, int& status, QString& text);
+    // The bytes of a text key's answer as they came, zero bytes included:
+    // 1 when bytes came, 0 when none, -1 when the write or the read failed.
+    int GetKeyStringBytes(std::uint8_t zone, std::uint16_t key, int n, int waitMs, BArr& bytes);
 
     // ---- setkey ----
     int SetKeyByte(std::uint8_t zone, std::uint16_t key, std::uint8_t value);
@@ -126,8 +129,6 @@ private:
     int Write(const BArr& bytes);
     int Write(const std::string& bytes);
     PortRead Answer(int capacity, int firstWaitMs, AnswerEnd end = {});
-    // status of the key string readers; bytes holds what came.
-    int ReadKeyStringBytes(std::uint8_t zone, std::uint16_t key, int n, int waitMs, BArr& bytes);
     int GetKeyNumber(std::uint8_t zone, std::uint16_t key, int width, std::uint32_t& value, bool ignoreError);
     bool WriteWithInlineAck(std::uint16_t key, const BArr& frame);
     bool SendFrameWithOpenClose(bool openClose, const std::string& frame, bool drainAfter);

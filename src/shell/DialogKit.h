@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAbstractButton;
+struct KeyWriteOutcome;
 
 // A control of the given class and name on the parent: the name by which the
 // tests and the layout find it.
@@ -20,10 +21,11 @@ template <typename Control> Control* MakeNamed(QWidget* parent, const char* name
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
-// The same with a design caption (a label's, button's or edit's text).
+// The same with a design caption (a label's, button's or edit's text, UTF-8
+// in the source like every literal).
 template <typename Control> Control* MakeNamed(QWidget* parent, const char* name, const char* caption) {
     auto* control = MakeNamed<Control>(parent, name);
-    control->setText(QString::fromLatin1(caption));
+    control->setText(QString::fromUtf8(caption));
     return control;
 }
 
@@ -51,3 +53,9 @@ private:
     QPointer<QWidget> window_;
     std::vector<std::pair<QPointer<QWidget>, bool>> controls_;
 };
+
+// A write of numbered keys that did not end well: the error box says the
+// settings were not saved and, when a key ended the write, why, naming the
+// value where the dialog has a name for it.
+QString KeyWriteFailureText(const KeyWriteOutcome& outcome, const QString& itemName = {});
+void ShowKeyWriteFailure(const KeyWriteOutcome& outcome, const QString& itemName = {});

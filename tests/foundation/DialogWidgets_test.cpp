@@ -56,14 +56,15 @@ TEST(NumberField, TypedAndPastedTextPassTheSameCheck) {
     edit.show();
     QTest::keyClicks(&edit, "2a5");
     EXPECT_EQ(edit.text(), "25");
-    QTest::keyClicks(&edit, "6"); // 256 is beyond the limit and can only grow
-    EXPECT_EQ(edit.text(), "25");
+    QTest::keyClicks(&edit, "6"); // beyond the limit: kept as typed for the check that uses it
+    EXPECT_EQ(edit.text(), "256");
+    EXPECT_EQ(NumberFieldValue(&edit), std::nullopt);
 
     struct Case {
         const char* pasted;
         const char* after;
     };
-    for (const Case c : {Case{"300", ""}, Case{"-1", ""}, Case{"12x", ""}, Case{"200", "200"}}) {
+    for (const Case c : {Case{"300", "300"}, Case{"-1", ""}, Case{"12x", ""}, Case{"200", "200"}}) {
         edit.clear();
         QApplication::clipboard()->setText(c.pasted);
         edit.paste();
@@ -92,8 +93,18 @@ TEST(NumberField, LimitsAreCheckedAgainWhereTheValueIsUsed) {
     signedEdit.show();
     QTest::keyClicks(&signedEdit, "-5");
     EXPECT_EQ(signedEdit.text(), "-5");
-    QTest::keyClicks(&signedEdit, "0"); // -50 is below the limit
-    EXPECT_EQ(signedEdit.text(), "-5");
+    QTest::keyClicks(&signedEdit, "0"); // below the limit, kept as typed
+    EXPECT_EQ(signedEdit.text(), "-50");
+    EXPECT_EQ(NumberFieldValue(&signedEdit), std::nullopt);
+    EXPECT_EQ(NumberFieldClamped(&signedEdit), -40);
+
+    // A field whose check clamps may take a minus sign below a minimum of 0.
+    QLineEdit clamped;
+    SetNumberField(&clamped, 0, 10, true);
+    clamped.show();
+    QTest::keyClicks(&clamped, "-3");
+    EXPECT_EQ(clamped.text(), "-3");
+    EXPECT_EQ(NumberFieldClamped(&clamped), 0);
 }
 
 TEST(CodedCombo, AStoredValueNoItemRepresentsIsHandedBackUnchanged) {

@@ -352,6 +352,11 @@ void EmulatedPrinter::answerKeyAck(std::uint16_t key, std::vector<BArr>& answers
     const auto lo = static_cast<std::uint8_t>(key & 0xFF);
     const auto hi = static_cast<std::uint8_t>(key >> 8);
     const auto own = keyAckModes_.find(key);
+    if (acksLeft_) {
+        if (*acksLeft_ <= 0)
+            return;
+        --*acksLeft_;
+    }
     for (int i = 0; i < acksPerSetKey_; ++i) {
         switch (own == keyAckModes_.end() ? ackMode_ : own->second) {
         case AckMode::None:

@@ -68,6 +68,12 @@ public:
         std::lock_guard lock(mutex_);
         keyAckModes_[key] = mode;
     }
+    // The printer acknowledges this many more setkeys, then none (it falls
+    // silent in the middle of a write); nullopt acknowledges every setkey.
+    void setAckAnswerLimit(std::optional<int> setkeys) {
+        std::lock_guard lock(mutex_);
+        acksLeft_ = setkeys;
+    }
     // How many acknowledgements each setkey gets (2 for the models that
     // follow the first with a further one).
     void setAcksPerSetKey(int count) {
@@ -202,6 +208,7 @@ private:
     bool late_ = false;
     AnswerFault fault_ = AnswerFault::None;
     std::optional<int> keyAnswersLeft_;
+    std::optional<int> acksLeft_;
     std::vector<BArr> heldBack_;
     std::uint32_t randomState_ = 12345;
 

@@ -3,6 +3,7 @@
 #include "CapabilityFlags.h"
 #include "CodedCombo.h"
 #include "DevNewPrt.h"
+#include "DialogKit.h"
 #include "FormHelpers.h"
 #include "NumberField.h"
 #include "ParaDialogKit.h"
@@ -17,10 +18,6 @@
 #include <limits>
 
 namespace {
-
-std::uint32_t FromLittleEndian(const BArr& bytes) {
-    return ReadLittleEndian(bytes.data(), static_cast<int>(bytes.size()));
-}
 
 bool IsText(const ParamFormat& format) {
     return format.codec == ParamCodec::Text;
@@ -42,80 +39,7 @@ std::int64_t FieldMaximum(const ParamFormat& format) {
     return ((std::int64_t{1} << bits) - 1) / Scale(format);
 }
 
-// One setkey through the device object's routine of its width; true when
-// written and, acknowledged, accepted.
-bool SendOne(TDevNewPrt& device, const KeyWrite& write, bool acknowledged) {
-    const BArr& bytes = write.bytes;
-    const std::uint8_t zone = write.zone;
-    const std::uint16_t key = write.key;
-    const std::uint32_t value = FromLittleEndian(bytes);
-    if (IsText(write.format) || (bytes.size() != 1 && bytes.size() != 2 && bytes.size() != 4))
-        return acknowledged ? device.SetKeyBytesAck(zone, key, bytes) : device.SetKeyBytes(zone, key, bytes);
-    if (bytes.size() == 1)
-        return acknowledged ? device.SetKeyByteAck(zone, key, bytes[0])
-                            : device.SetKeyByte(zone, key, bytes[0]) == 0;
-    if (bytes.size() == 2) {
-        const auto word = static_cast<std::uint16_t>(value);
-        return acknowledged ? device.SetKeyWordAck(zone, key, word) : device.SetKeyWord(zone, key, word) == 0;
-    }
-    return acknowledged ? device.SetKeyDWordAck(zone, key, value) : device.SetKeyDWord(zone, key, value) == 0;
-}
-
 } // namespace
-
-bool DeviceKeyRead::whole(const ParamFormat& format) const {
-    if (IsText(format))
-        return result == 1;
-    return result >= format.width && bytes.size() >= static_cast<std::size_t>(format.width);
-}
-
-DeviceKeyRead ReadDeviceKey(TDevNewPrt& device, std::uint8_t zone, std::uint16_t key,
-                            const ParamFormat& format, int byteWaitMs, int textWaitMs) {
-    DeviceKeyRead read;
-    if (IsText(format)) {
-        QString text;
-        device.GetKeyString(zone, key, format.width, read.result, textWaitMs, text);
-        if (read.result == 1) {
-            // The reader gives each byte as the character of its code.
-            const QByteArray raw = text.toLatin1();
-            read.bytes.assign(raw.begin(), raw.end());
-            read.bytes.resize(static_cast<std::size_t>(std::max<qsizetype>(format.width, raw.size())), 0);
-        }
-        return read;
-    }
-    if (format.width == 1) {
-        std::uint8_t value = 0;
-        read.result = device.GetKeyByte(zone, key, value, byteWaitMs);
-        if (read.result >= 1)
-            read.bytes = {value};
-    } else if (format.width == 2) {
-        std::uint16_t value = 0;
-        read.result = device.GetKeyWord(zone, key, value);
-        if (read.result >= 2)
-            read.bytes = KeyValueWord(value);
-    } else {
-        std::uint32_t value = 0;
-        read.result = device.GetKeyDWord(zone, key, value, 0);
-        if (read.result >= 4)
-            read.bytes = KeyValueDWord(value);
-    }
-    return read;
-}
-
-bool SendDeviceKeyWrites(TDevNewPrt& device, const std::vector<DeviceKeyWrite>& writes, bool acknowledged) {
-    bool allAccepted = true;
-    for (const DeviceKeyWrite& each : writes) {
-        const bool accepted = SendOne(device, each.write, acknowledged);
-        if (each.extraAck == ExtraAck::Always || (each.extraAck == ExtraAck::ModeTwo && SetKeyAckMode == 2)) {
-            int status = 0;
-            device.ReadKeyAck(each.write.key, 0, status);
-        }
-        allAccepted = allAccepted && accepted;
-        if (!accepted && each.inChain)
-            return false;
-    }
-    return allAccepted;
-}
 
 bool SaveAndRestart(TDevNewPrt& device, int waitMs, bool drainBeforeReset) {
     device.DrainInput();
@@ -131,15 +55,32 @@ bool SaveAndRestart(TDevNewPrt& device, int waitMs, bool drainBeforeReset) {
     return device.ResetPrinter(false) == 0;
 }
 
-std::optional<bool> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, bool acknowledged, int waitMs,
-                                    bool drainBeforeReset) {
+std::optional<KeyWriteOutcome> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, int waitMs,
+                                               bool drainBeforeReset) {
     TDevNewPrt& device = SelectedDevice();
     const DevicePortScope port(device);
     if (!port.isOpen())
         return std::nullopt;
-    return (!(UnlockBeforeSet && gZorvVar->IsFactoryMode()) || device.UnlockParams(false) == 0) &&
-           SendDeviceKeyWrites(device, writes, acknowledged) &&
-           SaveAndRestart(device, waitMs, drainBeforeReset);
+    DeviceKeyLink link(device);
+    KeyWriter writer(link, KeyAckRule::none());
+    if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0)
+        writer.stop();
+    for (const DeviceKeyWrite& each : writes)
+        writer.send(each.write, each.ack);
+    if (writer.ok() && !SaveAndRestart(device, waitMs, drainBeforeReset))
+        writer.stop();
+    return writer.outcome();
+}
+
+void ShowDeviceWriteOutcome(const std::vector<DeviceKeyWrite>& writes, const KeyWriteOutcome& outcome,
+                            const QStringList& notWritten) {
+    if (outcome.written()) {
+        ShowSetDone(notWritten);
+        return;
+    }
+    const bool named =
+        outcome.key != 0 && outcome.index >= 0 && outcome.index < static_cast<int>(writes.size());
+    ShowKeyWriteFailure(outcome, named ? writes[static_cast<std::size_t>(outcome.index)].name : QString());
 }
 
 // ---- rows -------------------------------------------------------------------------------
@@ -196,25 +137,27 @@ void DeviceKeyRows::forgetReads() {
     }
 }
 
-int DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, int byteWaitMs, int textWaitMs) {
+KeyRead DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, int byteWaitMs,
+                            int textWaitMs) {
     Row& row = rows_[static_cast<std::size_t>(index)];
     const DeviceKeyRow& spec = row.spec;
-    const DeviceKeyRead answer = ReadDeviceKey(device, zone, spec.key, spec.format, byteWaitMs, textWaitMs);
-    if (!answer.whole(spec.format))
-        return answer.result;
+    DeviceKeyLink link(device);
+    const auto waitFor = [&](const ParamFormat& format) { return IsText(format) ? textWaitMs : byteWaitMs; };
+    const KeyRead answer = link.getKey(zone, spec.key, spec.format, waitFor(spec.format));
+    if (!answer.ok())
+        return answer;
     const ParamValue value(spec.format, answer.bytes);
     const auto raw = IsText(spec.format) ? std::nullopt : DecodeRawNumber(value.bytes(), spec.format);
     if (spec.paired.key == 0 || raw != spec.paired.marker) {
         show(row, value);
-        return answer.result;
+        return answer;
     }
-    const DeviceKeyRead second =
-        ReadDeviceKey(device, zone, spec.paired.key, ByteFormat(), byteWaitMs, textWaitMs);
+    const KeyRead second = link.getKey(zone, spec.paired.key, ByteFormat(), byteWaitMs);
     if (!spec.paired.joined)
         show(row, value); // the list has no item for the pair: the first key alone stands
-    else if (second.whole(ByteFormat()))
+    else if (second.ok())
         show(row, value, QString::number(*raw) + QLatin1Char('/') + QString::number(second.bytes[0]));
-    return answer.result;
+    return answer;
 }
 
 void DeviceKeyRows::showRead(int index, const ParamValue& value) {

@@ -11,6 +11,7 @@
 // set it on the user's behalf; any other row is never written.
 #include "DevicePort.h"
 #include "KeyItemEngine.h"
+#include "NumberedKeys.h"
 #include "ParamCodecs.h"
 
 #include <QString>
@@ -27,37 +28,13 @@ class QLineEdit;
 class QWidget;
 class TDevNewPrt;
 
-// What a getkey through the device object brought: -1 a failed read, else
-// the count of bytes (a whole value when count covers the format's width,
-// for a text at least one byte).
-struct DeviceKeyRead {
-    int result = 0;
-    BArr bytes;
-    bool whole(const ParamFormat& format) const;
-};
-// One getkey of the key's format: numbers through the byte, word and double
-// word readers (the byte one waiting byteWaitMs), texts through the string
-// reader (waiting textWaitMs) up to the first zero byte, padded to the field.
-DeviceKeyRead ReadDeviceKey(TDevNewPrt& device, std::uint8_t zone, std::uint16_t key,
-                            const ParamFormat& format, int byteWaitMs = 50, int textWaitMs = 100);
-
-// When a further acknowledgement is read after a setkey (its answer unused):
-// never, when the model sends one after every setkey, or always.
-enum class ExtraAck { None, ModeTwo, Always };
-
+// One key of a write on the device object: the setkey, how the printer
+// acknowledges it, and the name of its row (told when it ends the write).
 struct DeviceKeyWrite {
     KeyWrite write;
-    ExtraAck extraAck = ExtraAck::None;
-    // A setkey in the chain that is refused ends the write there; one
-    // outside it lets the others go on, and the write fails all the same.
-    bool inChain = true;
+    KeyAckRule ack;
+    QString name;
 };
-
-// Sends the setkeys in order on the device object's open port, through the
-// acknowledged or the plain setkey of each width, each followed by its
-// further acknowledgement where one comes. True when every one was written
-// and, acknowledged, accepted; a failed one in the chain ends the sending.
-bool SendDeviceKeyWrites(TDevNewPrt& device, const std::vector<DeviceKeyWrite>& writes, bool acknowledged);
 
 // After the setkeys: the unread input drained, the save, its one-byte answer
 // where the model gives one (a save that stays unanswered did not save), the
@@ -67,10 +44,16 @@ bool SaveAndRestart(TDevNewPrt& device, int waitMs, bool drainBeforeReset);
 
 // One whole write on the device object's port, opened for it (with the
 // device object's error box) and closed after: the unlock where the model
-// asks for it in the factory area, the setkeys, the save and the restart.
-// nullopt when the port did not open; else whether every step succeeded.
-std::optional<bool> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, bool acknowledged, int waitMs,
-                                    bool drainBeforeReset);
+// asks for it in the factory area, the setkeys (the first that is not
+// written and accepted ends the write), the save and the restart. nullopt
+// when the port did not open; else how the write ended (a failed unlock, save
+// or restart as NotSent without a key).
+std::optional<KeyWriteOutcome> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, int waitMs,
+                                               bool drainBeforeReset);
+// The box of a write's end: the failure, naming the row whose key ended it,
+// or the parameters set, naming the rows left unwritten.
+void ShowDeviceWriteOutcome(const std::vector<DeviceKeyWrite>& writes, const KeyWriteOutcome& outcome,
+                            const QStringList& notWritten);
 
 struct DeviceKeyRow {
     QString name; // the row's caption, in messages
@@ -99,10 +82,10 @@ public:
     // A new read begins: no row holds a value any more.
     void forgetReads();
     // Reads the row's key (and the paired key when it reads the marker) and
-    // shows what came; the first getkey's result (-1 a failed read). A row
-    // whose whole value did not come, or whose joined pair went unanswered,
-    // keeps its control and has no value.
-    int read(TDevNewPrt& device, std::uint8_t zone, int row, int byteWaitMs = 50, int textWaitMs = 100);
+    // shows what came; what the first getkey brought. A row whose whole value
+    // did not come, or whose joined pair went unanswered, keeps its control
+    // and has no value.
+    KeyRead read(TDevNewPrt& device, std::uint8_t zone, int row, int byteWaitMs = 50, int textWaitMs = 100);
     // Shows a value read by the dialog itself (a row that two keys make).
     void showRead(int row, const ParamValue& value);
     // The printer's number (before the scale) of a row read this time.

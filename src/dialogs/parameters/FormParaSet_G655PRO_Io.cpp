@@ -39,6 +39,14 @@ constexpr G655ProRow kSettingRows[] = {
     G655ProRow::CommandSet,
 };
 
+// How the dialog's printers acknowledge a setkey: with the frame's own
+// answer, and the models that acknowledge every setkey twice with a further
+// one, read after each so that none is left to be taken as the answer to the
+// next. Every acknowledgement must accept the key.
+KeyAckRule G655ProAck() {
+    return KeyAckRule::withFrame(SetKeyAckMode == 2);
+}
+
 } // namespace
 
 std::vector<QWidget*> TfrmParaSet_G655PRO::portControls() const {
@@ -80,7 +88,7 @@ QString TfrmParaSet_G655PRO::readRows() {
     if (btOn()) {
         rows_.read(device, zone_, index(G655ProRow::BtName));
         rows_.read(device, zone_, index(G655ProRow::SvcMask));
-        if (rows_.read(device, zone_, index(G655ProRow::PinNeeded)) >= 0 &&
+        if (!rows_.read(device, zone_, index(G655ProRow::PinNeeded)).portError &&
             rows_.hasValue(index(G655ProRow::PinNeeded)))
             pinRule(false);
         if (pinNeeded())
@@ -106,15 +114,15 @@ QString TfrmParaSet_G655PRO::readRows() {
 // the level could not be read.
 bool TfrmParaSet_G655PRO::readBuzzer() {
     TDevNewPrt& device = SelectedDevice();
-    const DeviceKeyRead sounds = ReadDeviceKey(device, zone_, keys::BuzzerSwitch, ByteFormat());
-    if (!sounds.whole(ByteFormat()))
+    const KeyRead sounds = DeviceKeyLink(device).getKey(zone_, keys::BuzzerSwitch, ByteFormat(), 50);
+    if (!sounds.ok())
         return true;
     buzzerSwitch_ = sounds.bytes[0];
     if (sounds.bytes[0] == 0) {
         rows_.showRead(index(G655ProRow::Buzzer), ParamValue(ByteFormat(), {0}));
         return true;
     }
-    return rows_.read(device, zone_, index(G655ProRow::Buzzer)) >= 0;
+    return !rows_.read(device, zone_, index(G655ProRow::Buzzer)).portError;
 }
 
 // Key 206 (with key 230 for black-mark paper on ProModelList models); the
@@ -236,19 +244,17 @@ bool TfrmParaSet_G655PRO::planWrites() {
 }
 
 // The setkeys of one row with a value; a value the printer cannot take is
-// listed as refused. Models that acknowledge every setkey twice have the
-// second acknowledgement read after each, so that none is left to be taken
-// as the answer to the next.
+// listed as refused.
 void TfrmParaSet_G655PRO::planRow(G655ProRow row) {
-    const G655ProRowSpec& spec = G655ProRowOf(row);
     const int at = index(row);
+    const QString& name = rows_[at].name;
     const auto add = [&](std::uint16_t key, std::optional<BArr> bytes) {
         if (bytes)
-            plan_.push_back(
-                {KeyWrite{zone_, key, ByteFormat(), std::move(*bytes)}, ExtraAck::ModeTwo, spec.inChain});
-        else if (!refused_.contains(rows_[at].name))
-            refused_ << rows_[at].name;
+            plan_.push_back({KeyWrite{zone_, key, ByteFormat(), std::move(*bytes)}, G655ProAck(), name});
+        else if (!refused_.contains(name))
+            refused_ << name;
     };
+    const G655ProRowSpec& spec = G655ProRowOf(row);
     if (row == G655ProRow::Buzzer) {
         // Level 0 silences the buzzer; any other sounds it at that level.
         const std::optional<BArr> level = rows_.bytes(at);
@@ -266,17 +272,17 @@ void TfrmParaSet_G655PRO::planRow(G655ProRow row) {
     if (writes.empty())
         add(spec.key, std::nullopt);
     for (KeyWrite& write : writes)
-        plan_.push_back({std::move(write), ExtraAck::ModeTwo, spec.inChain});
+        plan_.push_back({std::move(write), G655ProAck(), name});
 }
 
 void TfrmParaSet_G655PRO::WriteParams() {
-    std::optional<bool> written;
+    std::optional<KeyWriteOutcome> outcome;
     {
         const BusyScope busy(this, portControls());
-        written = WriteDeviceKeys(plan_, true, kSaveToResetMs, true);
+        outcome = WriteDeviceKeys(plan_, kSaveToResetMs, true);
     }
-    if (written)
-        ShowWriteOutcome(*written, notWritten_);
+    if (outcome)
+        ShowDeviceWriteOutcome(plan_, *outcome, notWritten_);
 }
 
 // ---- code page on its own --------------------------------------------------------------
@@ -325,14 +331,15 @@ void TfrmParaSet_G655PRO::WriteCodePage() {
     const std::vector<KeyWrite> write = rows_.plan(row, zone_);
     if (write.empty())
         return;
-    std::optional<bool> written;
+    const std::vector<DeviceKeyWrite> plan{{write.front(), G655ProAck(), rows_[row].name}};
+    std::optional<KeyWriteOutcome> outcome;
     {
         const BusyScope busy(this, portControls());
         // No wait between the save and the restart here.
-        written = WriteDeviceKeys({{write.front(), ExtraAck::ModeTwo, true}}, true, 0, true);
+        outcome = WriteDeviceKeys(plan, 0, true);
     }
-    if (written)
-        ShowMessage(gMSG_Title_Message, *written ? gParaSet_OK : gParaSet_Fail, QMessageBox::Information);
+    if (outcome)
+        ShowDeviceWriteOutcome(plan, *outcome, {});
 }
 
 // ---- Bluetooth factory settings --------------------------------------------------------

@@ -20,30 +20,30 @@ using W = G655ProWhen;
 
 // clang-format off
 const std::array<G655ProRowSpec, 22> kRows{{
-    // row                   label                     control                   key                     format        ranged min max table              when               factory chain default
-    {R::BtState,           "lblBTState",             "cmbBTState",             keys::BtState,          kByte,        false, 0, 0,  T::BtState,        W::Always,         false, false, -1},
-    {R::BtName,            "lblBTName",              "txtBTName",              keys::BtName,           kText31,      false, 0, 0,  T::None,           W::BtOn,           false, true,  -1},
-    {R::SvcMask,           "lblSvcmask",             "edtSvcmask",             keys::BtServiceMask,    kText8,       false, 0, 0,  T::None,           W::BtOn,           true,  true,  -1},
-    {R::PinNeeded,         "lblSimplePairing",       "cbbSimplePairing",       keys::SimplePairing,    kByte,        false, 0, 0,  T::SimplePairing,  W::BtOn,           false, true,  1},
-    {R::Pin,               "lblBTPWD",               "txtBTPWD",               keys::BtPin,            kText31,      false, 0, 0,  T::None,           W::BtOnPinNeeded,  false, true,  -1},
-    {R::MultiLink,         "lblMulticonn",           "cbbMulticonn",           keys::BtMultiLink,      kByte,        false, 0, 0,  T::MultiLink,      W::BtOn,           true,  true,  0},
-    {R::Applet,            "lblApplet",              "cbbApplet",              keys::BtApplet,         kByte,        false, 0, 0,  T::Applet,         W::BtOn,           true,  true,  0},
-    {R::PaperType,         "lblPaperType",           "cmbPaperType",           keys::PaperType,        kByte,        false, 0, 0,  T::PaperType,      W::Always,         false, true,  -1},
-    {R::CodePage,          "lblCodepage",            "cmbCodepage",            keys::CodePage,         kByte,        false, 0, 0,  T::CodePage,       W::ProCaption,     false, false, -1},
-    {R::BlackMark,         "lblBlack_Position",      "cmbBlack_Position",      keys::PaperTypeExt,     kByte,        false, 0, 0,  T::BlackMark,      W::BlackMarkShown, false, true,  -1},
-    {R::Density,           "lblDensity",             "cmbDensity",             keys::Density,          kByte,        false, 0, 0,  T::Density,        W::Always,         false, true,  -1},
-    {R::FeedAfterCover,    "lblFeed_after_cover_in", "cmbFeed_after_cover_in", keys::FeedType,         kByte,        false, 0, 0,  T::FeedAfterCover, W::Always,         false, true,  -1},
-    {R::FeedAfterPowerOn,  "lblFeed_after_power_on", "cmbFeed_after_power_on", keys::FeedAfterPowerOn, kByte,        false, 0, 0,  T::FeedAfterPowerOn, W::Always,       false, true,  -1},
-    {R::FeedAfterLocation, "lblFeedAfterLocation",   "txtFeedAfterLocation",   keys::FeedAfterMark,    kMillimetres, true, -5, 10, T::None,           W::Always,         false, true,  -1},
-    {R::PrintWidth,        "lblPrintWidth",          "txtPrintWidth",          keys::PrintWidth,       kMillimetres, false, 0, 0,  T::None,           W::Always,         false, true,  -1},
-    {R::FirstPageFeed,     "lblFirstPageFeed",       "txtFirstPageFeed",       keys::FirstPageFeed,    kMillimetres, true,  0, 10, T::None,           W::Always,         false, true,  -1},
-    {R::PrintSpeed,        "lblPrintSpeed",          "cbbPrintSpeed",          keys::PrintSpeed,       kByte,        false, 0, 0,  T::None,           W::Always,         false, true,  -1},
-    {R::StandbyTime,       "lblStandByTime",         "cbbStandByTime",         keys::Standby,          kDWord,       false, 0, 0,  T::None,           W::Always,         false, true,  -1},
-    {R::PowerDownTime,     "lblPowerDownTime",       "cbbPowerDownTime",       keys::PowerDown,        kDWord,       false, 0, 0,  T::None,           W::Always,         false, true,  -1},
-    {R::CommandSet,        "lblProtocolType",        "cmbProtocolType",        keys::CommandSet,       kByte,        false, 0, 0,  T::CommandSet,     W::Always,         false, true,  -1},
+    // row                   label                     control                   key                     format        ranged min max table              when               factory default
+    {R::BtState,           "lblBTState",             "cmbBTState",             keys::BtState,          kByte,        false, 0, 0,  T::BtState,        W::Always,         false, -1},
+    {R::BtName,            "lblBTName",              "txtBTName",              keys::BtName,           kText31,      false, 0, 0,  T::None,           W::BtOn,           false, -1},
+    {R::SvcMask,           "lblSvcmask",             "edtSvcmask",             keys::BtServiceMask,    kText8,       false, 0, 0,  T::None,           W::BtOn,           true, -1},
+    {R::PinNeeded,         "lblSimplePairing",       "cbbSimplePairing",       keys::SimplePairing,    kByte,        false, 0, 0,  T::SimplePairing,  W::BtOn,           false,  1},
+    {R::Pin,               "lblBTPWD",               "txtBTPWD",               keys::BtPin,            kText31,      false, 0, 0,  T::None,           W::BtOnPinNeeded,  false, -1},
+    {R::MultiLink,         "lblMulticonn",           "cbbMulticonn",           keys::BtMultiLink,      kByte,        false, 0, 0,  T::MultiLink,      W::BtOn,           true,  0},
+    {R::Applet,            "lblApplet",              "cbbApplet",              keys::BtApplet,         kByte,        false, 0, 0,  T::Applet,         W::BtOn,           true,  0},
+    {R::PaperType,         "lblPaperType",           "cmbPaperType",           keys::PaperType,        kByte,        false, 0, 0,  T::PaperType,      W::Always,         false, -1},
+    {R::CodePage,          "lblCodepage",            "cmbCodepage",            keys::CodePage,         kByte,        false, 0, 0,  T::CodePage,       W::ProCaption,     false, -1},
+    {R::BlackMark,         "lblBlack_Position",      "cmbBlack_Position",      keys::PaperTypeExt,     kByte,        false, 0, 0,  T::BlackMark,      W::BlackMarkShown, false, -1},
+    {R::Density,           "lblDensity",             "cmbDensity",             keys::Density,          kByte,        false, 0, 0,  T::Density,        W::Always,         false, -1},
+    {R::FeedAfterCover,    "lblFeed_after_cover_in", "cmbFeed_after_cover_in", keys::FeedType,         kByte,        false, 0, 0,  T::FeedAfterCover, W::Always,         false, -1},
+    {R::FeedAfterPowerOn,  "lblFeed_after_power_on", "cmbFeed_after_power_on", keys::FeedAfterPowerOn, kByte,        false, 0, 0,  T::FeedAfterPowerOn, W::Always,       false, -1},
+    {R::FeedAfterLocation, "lblFeedAfterLocation",   "txtFeedAfterLocation",   keys::FeedAfterMark,    kMillimetres, true, -5, 10, T::None,           W::Always,         false, -1},
+    {R::PrintWidth,        "lblPrintWidth",          "txtPrintWidth",          keys::PrintWidth,       kMillimetres, false, 0, 0,  T::None,           W::Always,         false, -1},
+    {R::FirstPageFeed,     "lblFirstPageFeed",       "txtFirstPageFeed",       keys::FirstPageFeed,    kMillimetres, true,  0, 10, T::None,           W::Always,         false, -1},
+    {R::PrintSpeed,        "lblPrintSpeed",          "cbbPrintSpeed",          keys::PrintSpeed,       kByte,        false, 0, 0,  T::None,           W::Always,         false, -1},
+    {R::StandbyTime,       "lblStandByTime",         "cbbStandByTime",         keys::Standby,          kDWord,       false, 0, 0,  T::None,           W::Always,         false, -1},
+    {R::PowerDownTime,     "lblPowerDownTime",       "cbbPowerDownTime",       keys::PowerDown,        kDWord,       false, 0, 0,  T::None,           W::Always,         false, -1},
+    {R::CommandSet,        "lblProtocolType",        "cmbProtocolType",        keys::CommandSet,       kByte,        false, 0, 0,  T::CommandSet,     W::Always,         false, -1},
     // The buzzer's level; key 403 says whether it sounds at all (see the dialog).
-    {R::Buzzer,            "lblBuzzerVolume",        "cmbBuzzerVolume",        keys::BuzzerLevel,      kByte,        false, 0, 0,  T::Buzzer,         W::ProCaption,     false, false, -1},
-    {R::Arabic,            "lblArabicDeformation",   "cbbArabicDeformation",   0,                      kNone,        false, 0, 0,  T::ArabicMode,     W::Never,          false, false, -1},
+    {R::Buzzer,            "lblBuzzerVolume",        "cmbBuzzerVolume",        keys::BuzzerLevel,      kByte,        false, 0, 0,  T::Buzzer,         W::ProCaption,     false, -1},
+    {R::Arabic,            "lblArabicDeformation",   "cbbArabicDeformation",   0,                      kNone,        false, 0, 0,  T::ArabicMode,     W::Never,          false, -1},
 }};
 // clang-format on
 

@@ -1,8 +1,7 @@
 #pragma once
 // The G655PRO dialog as data: its rows (key, format, the option table of a
 // list, when the row applies, whether the write needs the factory permission,
-// whether it is part of the acknowledged chain, the item a list without a
-// value takes before a write), the texts of its option tables and its code
+// the item a list without a value takes before a write), the texts of its option tables and its code
 // page lists by command set.
 #include "FormParaSet_G655PRO.h"
 #include "ParamCodecs.h"
@@ -55,7 +54,6 @@ struct G655ProRowSpec {
     G655ProTable table = G655ProTable::None;
     G655ProWhen when = G655ProWhen::Always;
     bool factoryWrite = false; // written only with the factory mode's permission
-    bool inChain = true;       // acknowledged in the chain; a further acknowledgement read in mode 2
     int defaultIndex = -1;     // the item a list without a value takes before a write
 };
 

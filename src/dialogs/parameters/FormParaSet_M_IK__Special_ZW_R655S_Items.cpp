@@ -41,6 +41,9 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::buildItems() {
     pin.pin = true;
     pin.stopsRead = false;
     pin.textWaitMs = 60;
+    // Where the printer says it pairs simply it asks for no PIN: one left as
+    // read is neither checked nor written.
+    pin.writtenWhen = [this] { return !Items.wasRead(2) || !chkSimplePairing->isChecked(); };
     // 2: the command set steers the rest of the window and is never written.
     KeyItem& commandSet = add(
         CustomerReadItem(ParaLangText("Lang_Word_ProtocolType"), keys::CommandSet, ByteFormat(), nullptr));

@@ -194,6 +194,9 @@ void T_frmParaSet_R655S::buildItems() {
     pin.pin = true;
     pin.stopsRead = false;
     pin.retryZone = KeyZone::Customer;
+    // Where the printer says it pairs simply it asks for no PIN: one left as
+    // read is neither checked nor written.
+    pin.writtenWhen = [this] { return !Items.wasRead(2) || !chkSimplePairing->isChecked(); };
     Items.add(MakeItem(gLang_All_00210129_14, keys::SimplePairing, ByteFormat(), chkSimplePairing));
     Items.add(MakeItem(gLang_All_00210093_11, keys::PaperType, ByteFormat(), cmbPaperType));
     Items.add(MakeItem(gLang_All_00210095_11, keys::Density, ByteFormat(), cmbPrintDensity));

@@ -343,7 +343,7 @@ void TfrmParaSet_R955_2::ReadParams() {
         rows_.forgetReads();
         machineCode_.clear();
         const auto read = [&](Row row, Failure kind) {
-            if (failure == Failure::None && rows_.read(device, zone_, row) < 0)
+            if (failure == Failure::None && rows_.read(device, zone_, row).portError)
                 failure = kind;
         };
         for (const Row row : {PaperType, Density, FeedAfterCover, StandbyTime, PowerOffTime,
@@ -421,24 +421,21 @@ void TfrmParaSet_R955_2::PrepareWrite() {
             notWritten_ << rows_[row].name;
             continue;
         }
-        // Models that acknowledge setkeys have their answers read, unused;
-        // the code page's is left, the Arabic shaping's always read.
-        const ExtraAck ack = row == CodePage ? ExtraAck::None
-                             : row == Arabic ? ExtraAck::Always
-                                             : ExtraAck::ModeTwo;
+        // The dialog's models acknowledge every setkey; a key refused or
+        // left unconfirmed ends the write.
         for (const KeyWrite& write : writes)
-            plan_.push_back({write, ack, true});
+            plan_.push_back({write, KeyAckRule::afterFrame(), rows_[row].name});
     }
 }
 
 bool TfrmParaSet_R955_2::WriteParams() {
     const PacketTrace trace;
     const BusyScope busy(this, {btnRead, btnWrite});
-    const std::optional<bool> written = WriteDeviceKeys(plan_, false, kSaveToResetMs, false);
-    if (!written)
+    const std::optional<KeyWriteOutcome> outcome = WriteDeviceKeys(plan_, kSaveToResetMs, false);
+    if (!outcome)
         return false; // the port did not open: its box said so
-    ShowWriteOutcome(*written, notWritten_);
-    return *written;
+    ShowDeviceWriteOutcome(plan_, *outcome, notWritten_);
+    return outcome->written();
 }
 
 void TfrmParaSet_R955_2::btnWriteClick() {

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kNameLength = 15;
 constexpr int kPendingReadSize = 128;
+constexpr std::size_t kPairingItem = 2; // its place among the items
 
 KeyItem CustomerItem(const QString& name, std::uint16_t key, ParamFormat format, QWidget* control) {
     return MakeItem(name, key, format, control, KeyZone::Customer, KeyZone::Customer);
@@ -50,7 +51,7 @@ T_frmParaSet_WG155::T_frmParaSet_WG155() : port_(KeyPortRule()) {
     chkImportPassword = MakeNamed<QCheckBox>(pnlRows_, "chkImportPassword");
     lblPowerDown = MakeNamed<QLabel>(pnlRows_, "lblPowerDown");
     txtPowerDown = MakeNamed<QLineEdit>(pnlRows_, "txtPowerDown");
-    InstallNumberEdit(txtPowerDown, 5, 360);
+    InstallNumberEdit(txtPowerDown, 5, 360, false); // its key filter lets no minus sign through
     txtPowerDown->setText(QStringLiteral("10"));
     Label16 = MakeNamed<QLabel>(pnlRows_, "Label16");
     lblDensity = MakeNamed<QLabel>(pnlRows_, "lblDensity");
@@ -124,6 +125,9 @@ void T_frmParaSet_WG155::buildItems() {
     pin.pin = true;
     pin.stopsRead = false;
     pin.writeRank = 1;
+    // Where the printer says it asks for no PIN ("Enter the PIN" off), a PIN
+    // left as read is neither checked nor written.
+    pin.writtenWhen = [this] { return !items_.wasRead(kPairingItem) || chkImportPassword->isChecked(); };
     // Read and written for every model, also where its box is hidden.
     items_.add(CustomerItem(chkImportPassword->text(), keys::SimplePairing, ByteFormat(), chkImportPassword))
         .writeRank = 3;
@@ -165,14 +169,16 @@ void T_frmParaSet_WG155::btnSetClick() {
     const KeyWritePlan plan = items_.plan();
     if (!CheckKeyWritePlan(plan) || !port_.open())
         return;
-    bool written = false;
+    KeyWriteOutcome outcome;
     {
         const BusyScope busy(this, {btnSet, btnClose});
-        written = SendKeyWrites(plan.writes) && gZorvVar && gZorvVar->Device->SaveParamArea(false) == 0;
+        outcome = SendKeyWrites(plan);
+        if (outcome.written() && !(gZorvVar && gZorvVar->Device->SaveParamArea(false) == 0))
+            outcome.kind = KeyWriteOutcome::Kind::NotSent;
     }
-    if (!written) {
+    if (!outcome.written()) {
         port_.close();
-        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
+        ShowKeyWritePlanFailure(plan, outcome);
         return;
     }
     QString message =

@@ -1,7 +1,5 @@
 #include "KeyItemEngine.h"
 
-#include "AnsiText.h"
-#include "CmdKey.h"
 #include "CodedCombo.h"
 #include "NumberField.h"
 
@@ -15,73 +13,33 @@
 
 namespace {
 
-BArr LittleEndian(std::uint32_t value, int width) {
-    BArr bytes(static_cast<std::size_t>(width));
-    for (auto& byte : bytes) {
-        byte = static_cast<std::uint8_t>(value & 0xFF);
-        value >>= 8;
-    }
-    return bytes;
+bool IsText(const ParamFormat& format) {
+    return format.codec == ParamCodec::Text;
 }
 
 // The number of a key, when its whole width came.
 std::optional<std::int64_t> ReadNumber(const KeyField& field) {
-    const std::uint8_t zone = ZoneByte(field.zone);
-    const int width = field.format.width;
-    BArr bytes;
-    if (width == 1) {
-        std::uint8_t value = 0;
-        if (KeyGetByte(zone, field.key, value) >= 1)
-            bytes = {value};
-    } else if (width == 2) {
-        std::uint16_t value = 0;
-        if (KeyGetWord(zone, field.key, value) >= 2)
-            bytes = LittleEndian(value, 2);
-    } else if (width == 4) {
-        std::uint32_t value = 0;
-        if (KeyGetDWord(zone, field.key, value, 0) >= 4)
-            bytes = LittleEndian(value, 4);
-    }
-    return DecodeRawNumber(bytes, field.format);
+    DispatchKeyLink link;
+    const KeyRead read = link.getKey(ZoneByte(field.zone), field.key, field.format, 0);
+    return read.ok() ? DecodeRawNumber(read.bytes, field.format) : std::nullopt;
 }
 
 // The text of a key (its bytes other than zero, in the system code page),
 // when at least one byte came.
 std::optional<QString> ReadText(const KeyField& field, KeyZone zone, int waitMs) {
-    const int n = field.format.width;
-    KeyGetStrExResult answer;
-    KeyGetStrEx(ZoneByte(zone), field.key, n, true, true, waitMs, n, answer);
-    if (answer.readCode != 0 || answer.countRead <= 0)
+    DispatchKeyLink link;
+    const KeyRead read = link.getKey(ZoneByte(zone), field.key, field.format, waitMs);
+    if (!read.ok())
         return std::nullopt;
-    return TextFromAnsi(answer.text.toLatin1().toStdString());
-}
-
-bool IsText(const ParamFormat& format) {
-    return format.codec == ParamCodec::Text;
+    return DecodeFieldText(read.bytes, TextBytes::Ansi);
 }
 
 } // namespace
 
-bool SendKeyWrite(const KeyWrite& write) {
-    const BArr& bytes = write.bytes;
-    int result = -1;
-    if (IsText(write.format)) {
-        const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
-        result = KeySetStr(write.zone, write.key, std::string(bytes.begin(), end), false, write.format.width);
-    } else if (bytes.size() == 1) {
-        result = KeySetByte(write.zone, write.key, bytes[0]);
-    } else if (bytes.size() == 2) {
-        result = KeySetWord(write.zone, write.key, static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8));
-    } else if (bytes.size() == 4) {
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = value << 8 | bytes[static_cast<std::size_t>(i)];
-        result = KeySetDWord(write.zone, write.key, value);
-    }
-    return result == 0;
-}
-
 void KeyItemSet::clear() {
+    for (const QMetaObject::Connection& connection : connections_)
+        QObject::disconnect(connection);
+    connections_.clear();
     items_.clear();
     states_.clear();
 }
@@ -91,10 +49,32 @@ KeyItem& KeyItemSet::add(KeyItem item) {
         item.writeRank = static_cast<int>(items_.size()) + 1;
     items_.push_back(std::move(item));
     states_.emplace_back();
+    follow(items_.size() - 1);
     return items_.back();
 }
 
+// Only the user's own changes count: the signals that code does not raise.
+void KeyItemSet::follow(std::size_t index) {
+    const KeyItem& item = items_[index];
+    const auto entered = [this, index] {
+        if (index < states_.size())
+            states_[index].entered = true;
+    };
+    QObject* control = item.edit    ? static_cast<QObject*>(item.edit)
+                       : item.combo ? static_cast<QObject*>(item.combo)
+                                    : static_cast<QObject*>(item.check);
+    if (!control)
+        return;
+    // The connections end with the set's next clear(), which the dialogs
+    // run before adding their items anew.
+    connections_.push_back(item.edit ? QObject::connect(item.edit, &QLineEdit::textEdited, control, entered)
+                           : item.combo
+                               ? QObject::connect(item.combo, &QComboBox::activated, control, entered)
+                               : QObject::connect(item.check, &QCheckBox::clicked, control, entered));
+}
+
 KeyItemSet::ReadReport KeyItemSet::readAll(const StatusFn& status) {
+    // A new read: what was read or entered before no longer counts.
     states_.assign(items_.size(), State{});
     ReadReport report;
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -199,10 +179,13 @@ KeyWritePlan KeyItemSet::plan() const {
     KeyWritePlan plan;
     for (const std::size_t i : order) {
         const KeyItem& item = items_[i];
-        if (!item.applies() || !item.writable)
+        if (!item.applies() || !item.writable ||
+            (item.writtenWhen && !item.writtenWhen() && !states_[i].entered))
             continue;
-        if (!states_[i].read || !planItem(item, states_[i], plan))
+        if ((!states_[i].read && !states_[i].entered) || !planItem(item, states_[i], plan))
             plan.notWritten << item.name;
+        while (plan.names.size() < static_cast<qsizetype>(plan.writes.size()))
+            plan.names << item.name;
     }
     return plan;
 }
@@ -221,7 +204,8 @@ bool KeyItemSet::planItem(const KeyItem& item, const State& state, KeyWritePlan&
     const ParamFormat& format = item.write.format;
 
     if (IsText(format)) {
-        QString text = item.edit->text() == state.shownText ? state.text : item.edit->text().trimmed();
+        QString text =
+            state.read && item.edit->text() == state.shownText ? state.text : item.edit->text().trimmed();
         if (item.pin) {
             text = item.edit->text().trimmed();
             plan.pinRefused = plan.pinRefused || text.size() != 4;
@@ -232,7 +216,7 @@ bool KeyItemSet::planItem(const KeyItem& item, const State& state, KeyWritePlan&
 
     std::int64_t raw = state.raw;
     if (item.check) {
-        if (item.check->isChecked() != state.shownChecked)
+        if (!state.read || item.check->isChecked() != state.shownChecked)
             raw = item.check->isChecked() ? item.checkCodes.checked : item.checkCodes.unchecked;
     } else if (item.combo) {
         const CodedCombo* coded = CodedCombo::of(item.combo);
@@ -248,8 +232,9 @@ bool KeyItemSet::planItem(const KeyItem& item, const State& state, KeyWritePlan&
         if (second)
             add(item.paired.key, ByteFormat(), EncodeRawNumber(*second, ByteFormat()));
         return true;
-    } else if (item.edit && item.edit->text() != state.shownText) {
-        const std::optional<std::int64_t> shown = NumberFieldValue(item.edit);
+    } else if (item.edit && (!state.read || item.edit->text() != state.shownText)) {
+        // What the edit takes when left: the typed number within its limits.
+        const std::optional<std::int64_t> shown = NumberFieldClamped(item.edit);
         if (!shown)
             return false;
         raw = *shown * std::max(format.scale, 1);

@@ -3,13 +3,16 @@
 // and plans and sends their setkeys, on a port the caller holds open.
 //
 // A key answered with fewer bytes than its width (a text with none) is not
-// read: its control keeps what it showed and the item is never written; an
-// item that stops the sequence ends it there, so a silent printer costs one
-// wait. A value the user left as it was goes back as it was read (a number
-// the list only approximates, a check state of an unknown number, a text
-// with blanks), so an unchanged write returns every value unchanged.
+// read: its control keeps what it showed, and the item is written only when
+// the user enters a value; an item that stops the sequence ends it there, so
+// a silent printer costs one wait. A value the user left as it was goes back
+// as it was read (a number the list only approximates, a check state of an
+// unknown number, a text with blanks), so an unchanged write returns every
+// value unchanged.
 #include "KeyItems.h"
+#include "NumberedKeys.h"
 
+#include <QMetaObject>
 #include <QStringList>
 
 #include <cstdint>
@@ -18,24 +21,13 @@
 #include <optional>
 #include <vector>
 
-// One setkey.
-struct KeyWrite {
-    std::uint8_t zone = 1;
-    std::uint16_t key = 0;
-    ParamFormat format;
-    BArr bytes; // the value field, zero-padded for texts
-};
-
 struct KeyWritePlan {
     std::vector<KeyWrite> writes; // in write order
-    QStringList notWritten;       // items without a value: not read, nothing chosen or entered
+    QStringList names;            // the item of each write, in the same order
+    QStringList notWritten;       // items without a value: neither read nor entered
     QString badValue;             // the first item whose value does not fit its key
     bool pinRefused = false;      // the PIN to write does not have exactly 4 characters
 };
-
-// Sends one setkey (its bytes through the key layer's routine of its width):
-// true when written.
-bool SendKeyWrite(const KeyWrite& write);
 
 class KeyItemSet {
 public:
@@ -49,8 +41,9 @@ public:
     };
 
     void clear();
-    // Adds the item; its write rank, when 0, becomes its place in the list.
-    // The reference stays valid until clear().
+    // Adds the item and follows its control: a value the user enters there
+    // is written even when the item could not be read. Its write rank, when
+    // 0, becomes its place in the list. The reference stays valid until clear().
     KeyItem& add(KeyItem item);
     std::size_t size() const { return items_.size(); }
     KeyItem& operator[](std::size_t index) { return items_[index]; }
@@ -72,13 +65,16 @@ private:
         QString text;         // texts as read
         QString shownText;    // edits: the text shown
         bool shownChecked = false;
+        bool entered = false; // the user gave the control a value
     };
     bool readItem(KeyItem& item, State& state, const StatusFn& status, int& count);
     bool readCode(const KeyItem& item, State& state);
     bool readText(const KeyItem& item, State& state, const StatusFn& status, int& count);
     void show(const KeyItem& item, State& state);
     bool planItem(const KeyItem& item, const State& state, KeyWritePlan& plan) const;
+    void follow(std::size_t index);
 
     std::deque<KeyItem> items_; // references handed out stay valid as items are added
     std::vector<State> states_;
+    std::vector<QMetaObject::Connection> connections_;
 };

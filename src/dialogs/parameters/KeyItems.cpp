@@ -119,18 +119,6 @@ KeyItem CustomerReadItem(QString name, std::uint16_t key, ParamFormat format, QW
     return MakeItem(std::move(name), key, format, control, KeyZone::Customer, KeyZone::Area);
 }
 
-QString ClampNumberText(const QString& text, std::int64_t minimum, std::int64_t maximum) {
-    bool isNumber = false;
-    std::int64_t value = text.trimmed().toLongLong(&isNumber);
-    if (!isNumber)
-        value = 0;
-    if (value > maximum)
-        value = maximum;
-    if (value < minimum)
-        value = minimum;
-    return QString::number(value);
-}
-
 namespace {
 
 // Clamps the edit's text whenever it loses the focus: a validator lets an
@@ -161,7 +149,7 @@ private:
 
 } // namespace
 
-void InstallNumberEdit(QLineEdit* edit, std::int64_t minimum, std::int64_t maximum) {
-    SetNumberField(edit, minimum, maximum);
+void InstallNumberEdit(QLineEdit* edit, std::int64_t minimum, std::int64_t maximum, bool minusTyped) {
+    SetNumberField(edit, minimum, maximum, minusTyped);
     new ClampOnLeave(edit, minimum, maximum);
 }

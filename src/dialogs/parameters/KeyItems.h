@@ -145,6 +145,10 @@ struct KeyItem {
     bool stopsRead = true;   // a failed read ends the read sequence
     bool writable = true;    // false: read only (it steers the dialog)
     bool pin = false;        // the PIN rule applies before writing
+    // When the item is written as read (null: always), such as a PIN only
+    // while the printer asks for one; a value the user enters is written
+    // all the same. The PIN rule applies only to a PIN that is written.
+    std::function<bool()> writtenWhen;
     KeyField read;
     KeyField write;
     int textWaitMs = 50;              // a text's wait for its answer
@@ -174,11 +178,7 @@ KeyItem MakeItem(QString name, std::uint16_t key, ParamFormat format, QWidget* c
 // The same, read from the customer area and written to the area in use.
 KeyItem CustomerReadItem(QString name, std::uint16_t key, ParamFormat format, QWidget* control);
 
-// The text a number edit takes when left: empty (or no number) becomes "0",
-// then a value above the maximum becomes the maximum, below the minimum the
-// minimum.
-QString ClampNumberText(const QString& text, std::int64_t minimum, std::int64_t maximum);
-
-// The number edits of the family: digits (a minus sign when the minimum is
-// below zero) within the limits for typed and pasted text, clamped when left.
-void InstallNumberEdit(QLineEdit* edit, std::int64_t minimum, std::int64_t maximum);
+// The number edits of the family: digits and, where the dialog's key filter
+// lets it through, a minus sign, kept as typed; clamped into the limits when
+// the edit is left (ClampNumberText) and when the value is written.
+void InstallNumberEdit(QLineEdit* edit, std::int64_t minimum, std::int64_t maximum, bool minusTyped = true);

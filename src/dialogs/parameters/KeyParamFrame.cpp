@@ -47,8 +47,16 @@ const char* const kSensorModeTexts[] = {
 
 } // namespace
 
-bool SendKeyWrites(const std::vector<KeyWrite>& writes) {
-    return std::all_of(writes.begin(), writes.end(), SendKeyWrite);
+KeyWriteOutcome SendKeyWrites(const KeyWritePlan& plan) {
+    DispatchKeyLink link;
+    KeyWriter writer(link, KeyAckRule::afterFrame());
+    writer.sendAll(plan.writes);
+    return writer.outcome();
+}
+
+void ShowKeyWritePlanFailure(const KeyWritePlan& plan, const KeyWriteOutcome& outcome) {
+    const bool named = outcome.key != 0 && outcome.index >= 0 && outcome.index < plan.names.size();
+    ShowKeyWriteFailure(outcome, named ? plan.names[outcome.index] : QString());
 }
 
 bool CheckKeyWritePlan(const KeyWritePlan& plan) {
@@ -290,29 +298,31 @@ void KeyParamFrame::writeAll() {
     const KeyWritePlan plan = Items.plan();
     if (!CheckKeyWritePlan(plan))
         return;
-    bool written = false;
+    KeyWriteOutcome outcome;
     {
         const BusyScope busy(this, {btnSet, btnGet, btnClose});
         PortSession port(KeyPortRule());
         if (!port.open())
             return;
         bool done = false;
-        written = !(UnlockBeforeSet && IsFactoryMode()) ||
-                  KeyDoCmd(kKeyCallDo, done, false, "\"unlock_para\"") == 0;
-        written = written && SendKeyWrites(plan.writes);
-        if (written && SaveZoneAfterSet) {
+        if (UnlockBeforeSet && IsFactoryMode() && KeyDoCmd(kKeyCallDo, done, false, "\"unlock_para\"") != 0)
+            outcome.kind = KeyWriteOutcome::Kind::NotSent;
+        if (outcome.written())
+            outcome = SendKeyWrites(plan);
+        if (outcome.written() && SaveZoneAfterSet) {
             KeyClearInput(kKeyCallDo, done, false);
-            written = KeyDoCmd(kKeyCallDo, done, false, "\"save_param_zone\"") == 0;
             std::uint8_t answer = 0;
             // A printer that acknowledges the save and stays silent did not save.
-            if (written && SaveAckMode == 2)
-                written = KeyReadAckByte(kKeyCallDo, done, false, answer);
+            if (KeyDoCmd(kKeyCallDo, done, false, "\"save_param_zone\"") != 0)
+                outcome.kind = KeyWriteOutcome::Kind::NotSent;
+            else if (SaveAckMode == 2 && !KeyReadAckByte(kKeyCallDo, done, false, answer))
+                outcome.kind = KeyWriteOutcome::Kind::Unanswered;
         }
-        if (written)
+        if (outcome.written())
             finishWrite(port);
     }
-    if (!written) {
-        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
+    if (!outcome.written()) {
+        ShowKeyWritePlanFailure(plan, outcome);
         return;
     }
     ShowSetDone(plan.notWritten);

@@ -22,8 +22,12 @@ class QTimer;
 
 // ---- shared by every integer-key dialog -------------------------------------
 
-// One setkey after the other; false at the first that is not written.
-bool SendKeyWrites(const std::vector<KeyWrite>& writes);
+// The plan's setkeys on the open port of the key layer, one after the
+// other, each followed by its acknowledgement; the write ends at the first
+// key that is not written and accepted.
+KeyWriteOutcome SendKeyWrites(const KeyWritePlan& plan);
+// The failure box of a write that ended early, naming the item of the key.
+void ShowKeyWritePlanFailure(const KeyWritePlan& plan, const KeyWriteOutcome& outcome);
 // The error boxes of a plan the printer cannot be given (a PIN without 4
 // characters, a value that does not fit, nothing to write); true when the
 // plan may go out.

@@ -13,7 +13,9 @@
 #include "GlobalVar.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
+#include "NumberedKeys.h"
 #include "OptionTables.h"
+#include "PrinterCmd.h"
 #include "SecretEdit.h"
 #include "TextField.h"
 #include "TextHelpers.h"
@@ -94,12 +96,13 @@ QString FormatOne(const QString& text, const QString& argument) {
     return text;
 }
 
-// The setkey acknowledgement some models send; its answer is not used.
-void ReadAckWhenSent(std::uint16_t key) {
-    if (SetKeyAckMode == 2) {
-        int status = 0;
-        SelectedDevice().ReadKeyAck(key, 0, status);
-    }
+const ParamFormat kByteFormat{ParamCodec::Unsigned, 1};
+
+// A row's caption without the colon that ends it.
+QString RowName(QString caption) {
+    while (caption.endsWith(u':') || caption.endsWith(u'：'))
+        caption.chop(1);
+    return caption.trimmed();
 }
 
 bool HasMultiLinkRow() {
@@ -310,13 +313,19 @@ bool TfrmSet_Bt_1::ReadBtSetting() {
             gGlobalVar->ShowMsgBox(gConstLang->Err_ReadData);
         return false;
     };
+    DeviceKeyLink keys(device);
     const auto readByte = [&](std::uint16_t key, std::uint8_t& value) {
-        return device.GetKeyByte(DeviceParamZone(), key, value, kByteWaitMs) == 1;
+        const KeyRead read = keys.getKey(DeviceParamZone(), key, kByteFormat, kByteWaitMs);
+        if (read.ok())
+            value = read.bytes[0];
+        return read.ok();
     };
+    // Texts in the system code page, as they are written.
     const auto readText = [&](std::uint16_t key, QString& text) {
-        int status = 0;
-        device.GetKeyString(DeviceParamZone(), key, kTextLength, status, kTextWaitMs, text);
-        return status == 1;
+        const KeyRead read =
+            keys.getKey(DeviceParamZone(), key, {ParamCodec::Text, kTextLength}, kTextWaitMs);
+        text = DecodeFieldText(read.bytes, TextBytes::Ansi);
+        return read.ok();
     };
 
     std::uint8_t state = 0;
@@ -413,9 +422,12 @@ bool TfrmSet_Bt_1::CheckInput() {
         ShowInfo(lang(&TConstLangV::Lang_PInput) + word + lang(&TConstLangV::Lang_Word_BtName));
         return false;
     }
-    // The printer keeps 32 bytes of the name; a longer one would arrive cut.
-    if (AnsiFromText(name).size() > static_cast<std::size_t>(kNameField)) {
-        ShowInfo(WifiLangText("FormSetBt_NameTooLong"));
+    // The printer keeps 32 bytes of the name in its code page: a longer one
+    // would arrive cut, a character the page lacks as "?".
+    if (!EncodeFieldText(name, kNameField, TextBytes::Ansi)) {
+        ShowInfo(ReplaceFirst(ReplaceFirst(WifiLangText("FormWifiNumKey_FieldTooLong"), QStringLiteral("{0}"),
+                                           lang(&TConstLangV::Lang_Word_BtName)),
+                              QStringLiteral("{1}"), QString::number(kNameField)));
         return false;
     }
     if (edtBtPwd->text().trimmed().size() != kPinLength) {
@@ -456,53 +468,50 @@ bool TfrmSet_Bt_1::WriteBtSetting() {
     TDevNewPrt& device = port.device();
     const TDevData& data = Printer().DevDataWrite;
     const std::uint8_t zone = DeviceParamZone();
-    // Each frame, then the acknowledgement some models send; the first frame
-    // that cannot be written ends the write.
-    using Send = std::function<bool()>;
-    std::vector<std::pair<std::uint16_t, Send>> frames = {
-        {kKeyState, [&] { return device.SetKeyByte(zone, kKeyState, data.BtState) == 0; }},
+    const auto byte = [zone](std::uint16_t key, std::uint8_t value) {
+        return KeyWrite{zone, key, kByteFormat, {value}};
     };
+    const auto text = [zone](std::uint16_t key, const std::string& value, int field) {
+        return KeyWrite{zone, key, {ParamCodec::Text, field}, KeyValueText(value, field)};
+    };
+    // Each key with the row that names it in a failure.
+    std::vector<std::pair<KeyWrite, QString>> keys = {{byte(kKeyState, data.BtState), lblBtState->text()}};
     if (BtEnabledShown()) {
-        frames.push_back(
-            {kKeyName, [&] { return device.SetKeyString(zone, kKeyName, data.BtName, false, kNameField); }});
-        frames.push_back({kKeyPin, [&] {
-                              return device.SetKeyString(zone, kKeyPin, data.BtPassword, false,
-                                                         static_cast<int>(data.BtPassword.size()));
-                          }});
-        frames.push_back(
-            {kKeyPairing, [&] { return device.SetKeyByte(zone, kKeyPairing, data.BtPairing) == 0; }});
-        frames.push_back(
-            {kKeyApplet, [&] { return device.SetKeyByte(zone, kKeyApplet, data.BtApplet) == 0; }});
+        keys.push_back({text(kKeyName, data.BtName, kNameField), lblBtName->text()});
+        // The PIN's field is as long as the PIN.
+        keys.push_back(
+            {text(kKeyPin, data.BtPassword, static_cast<int>(data.BtPassword.size())), lblBtPwd->text()});
+        keys.push_back({byte(kKeyPairing, data.BtPairing), lblBtSimplePairing->text()});
+        keys.push_back({byte(kKeyApplet, data.BtApplet), lblBtApplet->text()});
         if (MultiLinkWritable)
-            frames.push_back({kKeyMultiLink, [&] {
-                                  return device.SetKeyByte(
-                                             zone, kKeyMultiLink,
-                                             static_cast<std::uint8_t>(data.BtMultiLink.toInt())) == 0;
-                              }});
+            keys.push_back({byte(kKeyMultiLink, static_cast<std::uint8_t>(data.BtMultiLink.toInt())),
+                            lblBtMultiLink->text()});
     }
-    const auto writeFailed = [] {
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
-        return false;
-    };
+    DeviceKeyLink link(device);
+    // The models that acknowledge a setkey have it judged; the first key not
+    // written and accepted ends the write: nothing is saved or restarted.
+    KeyWriter writer(link, SetKeyAckMode == 2 ? KeyAckRule::afterFrame() : KeyAckRule::none());
     if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0)
-        return writeFailed();
+        writer.stop();
     device.DrainInput();
-    for (const auto& [key, send] : frames) {
-        if (!send())
-            return writeFailed();
-        ReadAckWhenSent(key);
+    for (const auto& [key, name] : keys) {
+        if (!writer.send(key)) {
+            ShowKeyWriteFailure(writer.outcome(), writer.outcome().key != 0 ? RowName(name) : QString());
+            return false;
+        }
     }
     device.DrainInput();
-    if (device.SaveParamArea(false) != 0)
-        return writeFailed();
-    if (SaveAckMode == 2) {
-        std::uint8_t answer = 0;
-        device.ReadAckByte(answer);
+    std::uint8_t answer = 0;
+    bool done = device.SaveParamArea(false) == 0 && (SaveAckMode != 2 || device.ReadAckByte(answer));
+    if (done) {
+        SleepMs(kResetPauseMs);
+        done = device.ResetPrinter(false) == 0;
     }
-    SleepMs(kResetPauseMs);
-    if (device.ResetPrinter(false) != 0)
-        return writeFailed();
-    return true;
+    if (done)
+        ShowMessage(gMSG_Title_Message, gParaSet_OK, QMessageBox::Information);
+    else
+        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
+    return done;
 }
 
 void TfrmSet_Bt_1::btnSetClick() {

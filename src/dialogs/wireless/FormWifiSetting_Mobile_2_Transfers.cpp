@@ -15,6 +15,7 @@
 #include "ConstLang.h"
 #include "DevNewPrt.h"
 #include "DialogFactory.h"
+#include "DialogKit.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
@@ -359,7 +360,7 @@ void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
     if (!port.isOpen())
         return;
     TDevNewPrt& dev = port.device();
-    WifiKeyWriter writer(dev, DeviceParamZone(), SetKeyAckMode == 2 ? WifiAck::AfterFrame : WifiAck::None);
+    WifiKeyWriter writer(dev, DeviceParamZone(), WifiModelAck());
     if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && dev.UnlockParams(false) != 0)
         writer.stop();
     writer.sendItem(items_[ModeItem], {Printer().DevDataWrite.WifiMode});
@@ -367,11 +368,13 @@ void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
         writeStation(writer, port);
     else if (wifiOn())
         writeAccessPoint(writer);
-    if (writer.ok() && port.ensureOpen() && saveAndRestart(dev))
+    if (writer.ok() && !(port.ensureOpen() && saveAndRestart(dev)))
+        writer.stop();
+    if (writer.ok())
         ShowMessage(gMSG_Title_Warn, WifiLangText("_ParaSet_OK") + "\r\n" + WifiLangText("msgSRP"),
                     QMessageBox::Information);
     else
-        ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Warning);
+        ShowKeyWriteFailure(writer.outcome());
 }
 
 void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, DevicePortScope& port) {
@@ -381,12 +384,11 @@ void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, DevicePortSco
     if (const std::uint16_t number = portNumber().value_or(0); items_[PortItem].writes())
         writer.send(kKeyPort,
                     {static_cast<std::uint8_t>(number & 0xFF), static_cast<std::uint8_t>(number >> 8)},
-                    WifiAck::Inline);
+                    KeyAckRule::withFrame());
     bool accountPasswordSent = false;
     if (items_[EapTypeItem].writes()) {
         const int type = eapType();
-        writer.send(items_[EapTypeItem].key, {type < 0 ? kNoEapType : static_cast<std::uint8_t>(type)},
-                    WifiAck::None);
+        writer.send(items_[EapTypeItem].key, {type < 0 ? kNoEapType : static_cast<std::uint8_t>(type)});
         if (writer.ok() && (type == 1 || type == 2)) {
             accountPasswordSent = handOverToCertificateDialog(type);
             // The certificate dialog works on this port; should it have
@@ -398,7 +400,7 @@ void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, DevicePortSco
     writer.sendItem(items_[DhcpItem], {w.StaDhcp});
     if (items_[DnsItem].writes())
         writer.send(items_[DnsItem].key,
-                    WifiItemBytes(items_[DnsItem], edtDNS->text().trimmed()).value_or(BArr{}), WifiAck::None);
+                    WifiItemBytes(items_[DnsItem], edtDNS->text().trimmed()).value_or(BArr{}));
     writer.sendItem(items_[StaIpItem], WifiAddressBytes(w.StaIp));
     writer.sendItem(items_[MaskItem], WifiAddressBytes(w.StaMask));
     writer.sendItem(items_[GatewayItem], WifiAddressBytes(w.StaGateway));

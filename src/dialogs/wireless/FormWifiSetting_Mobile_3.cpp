@@ -5,6 +5,7 @@
 #include "ConstLang.h"
 #include "DevNewPrt.h"
 #include "DevicePort.h"
+#include "DialogKit.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
@@ -346,7 +347,7 @@ void TfrmWifiSetting_Mobile_3::WriteWifiSetting() {
         return;
     TDevNewPrt& dev = port.device();
     const TDevData& w = Printer().DevDataWrite;
-    WifiKeyWriter writer(dev, DeviceParamZone(), WifiAck::Inline);
+    WifiKeyWriter writer(dev, DeviceParamZone(), KeyAckRule::withFrame());
     writer.sendItem(items_[ModeItem], {w.WifiMode});
     writer.sendItem(items_[StaNameItem], KeyValueText(w.StaSsid, kWifiText.width));
     writer.sendItem(items_[DhcpItem], {w.StaDhcp});
@@ -356,10 +357,15 @@ void TfrmWifiSetting_Mobile_3::WriteWifiSetting() {
     writer.sendItem(items_[ApNeededItem], {w.ApPwdNeeded});
     writer.sendItem(items_[ApIpItem], WifiAddressBytes(w.ApIp));
     writer.sendItem(items_[ApPwdItem], KeyValueText(w.ApPassword, kWifiText.width));
-    bool done = writer.ok() && dev.SaveParamArea(false) == 0;
-    if (done) {
+    if (writer.ok() && dev.SaveParamArea(false) != 0)
+        writer.stop();
+    if (writer.ok()) {
         dev.DrainInput();
-        done = dev.ResetPrinter(false) == 0;
+        if (dev.ResetPrinter(false) != 0)
+            writer.stop();
     }
-    ShowMessage(gMSG_Title_Message, done ? gParaSet_OK : gParaSet_Fail, QMessageBox::Information);
+    if (writer.ok())
+        ShowMessage(gMSG_Title_Message, gParaSet_OK, QMessageBox::Information);
+    else
+        ShowKeyWriteFailure(writer.outcome());
 }

@@ -14,8 +14,10 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "ParamCodecs.h"
+#include "PrinterCmd.h"
 #include "Waits.h"
 #include "WifiDialogShared.h"
+#include "WifiItems.h"
 #include "WifiSupport.h"
 #include "ZorvVar.h"
 
@@ -41,79 +43,27 @@ constexpr int kScanCapacity = 2048;
 const std::string kWifiVersion = "\"wifi_version\"";
 const std::string kWifiScan = "\"wifi_scan\"";
 
-// A text the printer holds in the system code page: the reply's characters
-// are its bytes.
-QString AnsiReply(const QString& reply) {
-    const QByteArray bytes = reply.toLatin1();
-    return DecodeFieldText(BArr(bytes.begin(), bytes.end()), TextBytes::Ansi);
-}
-
-// The reads of the dialog: each false when the printer's answer failed.
+// The reads of the dialog through the shared key reader: each false when
+// the port failed; a byte that did not come counts as 0.
 struct KeyReader {
-    TDevNewPrt& device;
+    DeviceKeyLink link;
     std::uint8_t zone;
 
-    bool byte(std::uint16_t key, std::uint8_t& value) const {
-        return device.GetKeyByte(zone, key, value, kByteWaitMs) != -1;
+    bool byte(std::uint16_t key, std::uint8_t& value) {
+        const KeyRead read = link.getKey(zone, key, kWifiByte, kByteWaitMs);
+        value = read.ok() ? read.bytes[0] : 0;
+        return !read.portError;
     }
-    bool bytes(std::uint16_t key, int n, BArr& value) const {
-        int status = 0;
-        value.assign(static_cast<std::size_t>(n), 0);
-        device.GetKeyBytes(zone, key, value, n, status, kTextWaitMs);
-        return status == 1;
+    bool bytes(std::uint16_t key, int n, BArr& value) {
+        const KeyRead read = link.getKey(zone, key, {ParamCodec::Hex, n}, kTextWaitMs);
+        value = read.bytes;
+        return read.ok();
     }
-    bool ansi(std::uint16_t key, QString& text) const {
-        int status = 0;
-        QString reply;
-        device.GetKeyString(zone, key, kTextField, status, kTextWaitMs, reply);
-        text = AnsiReply(reply);
-        return status == 1;
+    bool text(std::uint16_t key, TextBytes encoding, QString& value) {
+        const KeyRead read = link.getKey(zone, key, {ParamCodec::Text, kTextField, 1, encoding}, kTextWaitMs);
+        value = DecodeFieldText(read.bytes, encoding);
+        return read.ok();
     }
-    bool utf8(std::uint16_t key, QString& text) const {
-        int status = 0;
-        device.GetKeyStringUtf8(zone, key, kTextField, status, text);
-        return status == 1;
-    }
-};
-
-// The writes of the dialog: one setkey, then the printer's acknowledgement
-// where the model gives one. The first failure ends the write.
-class KeyWriter {
-public:
-    enum class Fault { None, NotSent, Refused };
-
-    KeyWriter(TDevNewPrt& device, std::uint8_t zone) : device_(device), zone_(zone) {}
-
-    void byte(std::uint16_t key, std::uint8_t value) {
-        send(key, [&] { return device_.SetKeyByte(zone_, key, value) == 0; });
-    }
-    void bytes(std::uint16_t key, const std::array<std::uint8_t, 4>& value) {
-        send(key, [&] { return device_.SetKeyBytes(zone_, key, BArr(value.begin(), value.end())); });
-    }
-    void ansi(std::uint16_t key, const std::string& text) {
-        send(key, [&] { return device_.SetKeyString(zone_, key, text, false, kTextField); });
-    }
-    void utf8(std::uint16_t key, const QString& text) {
-        send(key, [&] { return device_.SetKeyStringUtf8(zone_, key, text, false, kTextField); });
-    }
-    Fault fault() const { return fault_; }
-
-private:
-    void send(std::uint16_t key, const std::function<bool()>& write) {
-        if (fault_ != Fault::None)
-            return;
-        if (!write()) {
-            fault_ = Fault::NotSent;
-            return;
-        }
-        int status = 0;
-        if (SetKeyAckMode == 2 && !device_.ReadKeyAck(key, 0, status))
-            fault_ = Fault::Refused;
-    }
-
-    TDevNewPrt& device_;
-    std::uint8_t zone_;
-    Fault fault_ = Fault::None;
 };
 
 } // namespace
@@ -132,7 +82,7 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
     TDevNewPrt& device = port.device();
     TDevBasePrt& printer = Printer();
     TDevData& read = printer.DevDataRead;
-    const KeyReader keys{device, DeviceParamZone()};
+    KeyReader keys{DeviceKeyLink(device), DeviceParamZone()};
     const bool addrFirstOctet = IsFeatureModelListed(FtnListWifiAddrLayout);
     const auto failed = [&device] {
         device.ClosePort();
@@ -154,7 +104,7 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
         return failed();
     KeepWifiMode(printer, value);
 
-    if (!keys.utf8(printer.Key124, printer.StaSsidText))
+    if (!keys.text(printer.Key124, TextBytes::Utf8, printer.StaSsidText))
         return failed();
     if (DhcpReadable) {
         if (!keys.byte(printer.Key130, value))
@@ -178,7 +128,8 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
             return failed();
         read.StaAuth = value;
     }
-    if (!keys.ansi(printer.Key125, printer.StaPasswordText) || !keys.ansi(printer.Key122, printer.ApSsidText))
+    if (!keys.text(printer.Key125, TextBytes::Ansi, printer.StaPasswordText) ||
+        !keys.text(printer.Key122, TextBytes::Ansi, printer.ApSsidText))
         return failed();
     read.ApSsid = printer.ApSsidText;
     if (!keys.byte(printer.Key121A, value))
@@ -193,7 +144,7 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
             return failed();
         read.ApAuth = value == 0 ? 0 : 3;
     }
-    if (!keys.ansi(printer.Key123, printer.ApPasswordText))
+    if (!keys.text(printer.Key123, TextBytes::Ansi, printer.ApPasswordText))
         return failed();
     read.ApPassword = AnsiFromText(printer.ApPasswordText);
     return true;
@@ -273,10 +224,12 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
         return;
     if (SaveZoneAfterSet) {
         device.DrainInput();
-        device.SaveParamArea(false);
         std::uint8_t answer = 0;
-        if (SaveAckMode == 2)
-            device.ReadAckByte(answer);
+        // A save the printer was to confirm and did not is no save: no restart.
+        if (device.SaveParamArea(false) != 0 || (SaveAckMode == 2 && !device.ReadAckByte(answer))) {
+            ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
+            return;
+        }
     }
     // The printer needs a moment to store the values before it restarts.
     SleepMs(kSavePauseMs);
@@ -286,48 +239,41 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::sendKeys(TDevNewPrt& device) {
     const TDevBasePrt& printer = Printer();
     const TDevData& data = printer.DevDataWrite;
-    KeyWriter keys(device, DeviceParamZone());
-    if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0) {
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
-        return false;
-    }
-    keys.byte(printer.Key120, data.WifiMode);
+    WifiKeyWriter keys(device, DeviceParamZone(), WifiModelAck());
+    const auto ansi = [](const std::string& text) { return KeyValueText(text, kTextField); };
+    const auto address = [](const std::array<std::uint8_t, 4>& bytes) { return WifiAddressBytes(bytes); };
+    if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0)
+        keys.stop();
+    keys.send(printer.Key120, {data.WifiMode});
     if (cmbWifiState->currentText() == gZorvVar->WifiStateOnText) {
         if (cmbWifiMode->currentText() == gZorvVar->WifiModeStaText) {
-            keys.utf8(printer.Key124, staSsidToWrite_);
+            keys.send(printer.Key124, KeyValueText(staSsidToWrite_.toUtf8(), kTextField));
             if (DhcpWritable)
-                keys.byte(printer.Key130, data.StaDhcp);
+                keys.send(printer.Key130, {data.StaDhcp});
             const bool fixed = cmbWifiSTA_DHCP->currentText() == gZorvVar->WifiDhcpOffText;
             if (fixed && (DhcpReadable || DhcpWritable)) {
                 if (StaIpWritable)
-                    keys.bytes(printer.Key129, data.StaIp);
+                    keys.send(printer.Key129, address(data.StaIp));
                 if (WifiStaHasGateway)
-                    keys.bytes(printer.Key133, data.StaGateway);
+                    keys.send(printer.Key133, address(data.StaGateway));
             }
             if (StaAuthWritable && GetStaAuthValue())
-                keys.byte(printer.Key121C, data.StaAuth);
-            keys.ansi(printer.Key125, data.StaPassword);
+                keys.send(printer.Key121C, {data.StaAuth});
+            keys.send(printer.Key125, ansi(data.StaPassword));
         } else {
-            keys.ansi(printer.Key122, AnsiFromText(data.ApSsid));
-            keys.byte(printer.Key121A, data.ApPwdNeeded);
-            keys.bytes(printer.Key128, data.ApIp);
+            keys.send(printer.Key122, ansi(AnsiFromText(data.ApSsid)));
+            keys.send(printer.Key121A, {data.ApPwdNeeded});
+            keys.send(printer.Key128, address(data.ApIp));
             if (ApAuthWritable && GetApAuthValue())
-                keys.byte(printer.Key121B, data.ApAuth);
+                keys.send(printer.Key121B, {data.ApAuth});
             // The password the check asked for is the one sent.
             if (ApPasswordWanted())
-                keys.ansi(printer.Key123, data.ApPassword);
+                keys.send(printer.Key123, ansi(data.ApPassword));
         }
     }
-    switch (keys.fault()) {
-    case KeyWriter::Fault::None:
+    if (keys.ok())
         return true;
-    case KeyWriter::Fault::NotSent:
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
-        return false;
-    case KeyWriter::Fault::Refused:
-        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
-        return false;
-    }
+    ShowKeyWriteFailure(keys.outcome());
     return false;
 }
 

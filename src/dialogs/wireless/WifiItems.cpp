@@ -1,5 +1,6 @@
 #include "WifiItems.h"
 
+#include "CapabilityFlags.h"
 #include "CmdText.h"
 #include "DevNewPrt.h"
 #include "Global.h"
@@ -12,21 +13,6 @@ namespace {
 
 bool isNumber(const ParamFormat& format) {
     return format.codec == ParamCodec::Unsigned || format.codec == ParamCodec::Signed;
-}
-
-BArr littleEndian(std::uint32_t value, int width) {
-    BArr bytes(static_cast<std::size_t>(width));
-    for (auto& byte : bytes) {
-        byte = static_cast<std::uint8_t>(value & 0xFF);
-        value >>= 8;
-    }
-    return bytes;
-}
-
-WifiReadState stateOfStatus(int status) {
-    if (status == 1)
-        return WifiReadState::Read;
-    return status < 0 ? WifiReadState::Failed : WifiReadState::Nothing;
 }
 
 // A text that did not come fails its item; a byte that did not come is a
@@ -68,36 +54,26 @@ WifiReply WifiReadEngine::read(const WifiItem& item) {
 
 WifiReply WifiReadEngine::readKey(const WifiItem& item, int waitMs) {
     const ParamFormat& format = item.format;
+    const KeyRead read = DeviceKeyLink(device_).getKey(zone_, item.key, format, waitMs);
     WifiReply reply;
+    const bool failed = read.portError || read.outcome == KeyReadOutcome::Unusable;
     if (format.codec == ParamCodec::Text) {
-        int status = 0;
-        QString text;
-        device_.GetKeyString(zone_, item.key, format.width, status, waitMs, text);
-        reply.state = stateOfStatus(status);
-        // The reader hands each byte over as the character of its code.
-        QByteArray raw = text.toLatin1();
-        BArr bytes(raw.begin(), raw.end());
-        if (bytes.size() < static_cast<std::size_t>(format.width))
-            bytes.resize(static_cast<std::size_t>(format.width), 0);
-        reply.value = ParamValue(format, reply.read() ? bytes : BArr{});
+        reply.state = read.ok() ? WifiReadState::Read
+                      : failed  ? WifiReadState::Failed
+                                : WifiReadState::Nothing;
+        reply.value = ParamValue(format, read.ok() ? read.bytes : BArr{});
     } else if (isNumber(format) && format.width == 1) {
-        std::uint8_t byte = 0;
-        const int count = device_.GetKeyByte(zone_, item.key, byte, waitMs);
-        reply.state = count < 0    ? WifiReadState::Failed
-                      : count == 0 ? WifiReadState::Nothing
-                                   : WifiReadState::Read;
-        reply.value = ParamValue(format, {byte});
+        reply.state = read.ok() ? WifiReadState::Read
+                      : failed  ? WifiReadState::Failed
+                                : WifiReadState::Nothing;
+        reply.value = ParamValue(format, read.ok() ? read.bytes : BArr{0});
     } else if (isNumber(format) && format.width == 2) {
-        std::uint16_t word = 0;
-        const int count = device_.GetKeyWordNoErr(zone_, item.key, word);
-        reply.state = count == 2 ? WifiReadState::Read : WifiReadState::Nothing;
-        reply.value = ParamValue(format, littleEndian(word, 2));
+        // A word that did not come whole counts as nothing.
+        reply.state = read.ok() ? WifiReadState::Read : WifiReadState::Nothing;
+        reply.value = ParamValue(format, read.ok() ? read.bytes : BArr{0, 0});
     } else {
-        BArr bytes;
-        int status = 0;
-        device_.GetKeyBytes(zone_, item.key, bytes, format.width, status, waitMs);
-        reply.state = status == 1 ? WifiReadState::Read : WifiReadState::Failed;
-        reply.value = ParamValue(format, bytes);
+        reply.state = read.ok() ? WifiReadState::Read : WifiReadState::Failed;
+        reply.value = ParamValue(format, read.bytes);
     }
     return reply;
 }
@@ -150,30 +126,19 @@ const WifiItem* WifiReadEngine::run(const std::vector<WifiItem>& items) {
     return nullptr;
 }
 
-WifiKeyWriter::WifiKeyWriter(TDevNewPrt& device, std::uint8_t zone, WifiAck ack)
-    : device_(device), zone_(zone), ack_(ack) {}
+WifiKeyWriter::WifiKeyWriter(TDevNewPrt& device, std::uint8_t zone, KeyAckRule ack)
+    : link_(device), writer_(link_, ack), zone_(zone), ack_(ack) {}
 
-bool WifiKeyWriter::send(std::uint16_t key, const BArr& bytes, WifiAck ack) {
-    if (!ok_)
-        return false;
-    switch (ack) {
-    case WifiAck::Inline:
-        ok_ = device_.SetKeyBytesAck(zone_, key, bytes);
-        break;
-    case WifiAck::AfterFrame: {
-        int status = 0;
-        ok_ = device_.SetKeyBytes(zone_, key, bytes) && device_.ReadKeyAck(key, 0, status);
-        break;
-    }
-    case WifiAck::None:
-        ok_ = device_.SetKeyBytes(zone_, key, bytes);
-        break;
-    }
-    return ok_;
+bool WifiKeyWriter::send(std::uint16_t key, const BArr& bytes, KeyAckRule ack) {
+    return writer_.send({zone_, key, {ParamCodec::Hex, static_cast<int>(bytes.size())}, bytes}, ack);
 }
 
-bool WifiKeyWriter::sendItem(const WifiItem& item, const BArr& bytes, WifiAck ack) {
+bool WifiKeyWriter::sendItem(const WifiItem& item, const BArr& bytes, KeyAckRule ack) {
     if (item.writes && !item.writes())
-        return ok_;
+        return ok();
     return send(item.key, bytes, ack);
+}
+
+KeyAckRule WifiModelAck() {
+    return SetKeyAckMode == 2 ? KeyAckRule::afterFrame() : KeyAckRule::none();
 }

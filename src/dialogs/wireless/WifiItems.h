@@ -4,10 +4,12 @@
 // when it is read and when it is written), and the one engine that reads such
 // a table through the device object on a port the dialog holds open. The
 // writes stay explicit sequences in the dialogs; they encode with the items'
-// formats and send through WifiKeyWriter, which stops at the first failure.
+// formats and send through WifiKeyWriter, the shared key writer on the device
+// object, which stops at the first key that is not written and accepted.
 //
 // Nothing here writes a value to a log: items carry passwords.
 #include "Bytes.h"
+#include "NumberedKeys.h"
 #include "ParamCodecs.h"
 
 #include <QString>
@@ -112,32 +114,30 @@ private:
     QWidget* form_;
 };
 
-// How a written key is acknowledged.
-enum class WifiAck {
-    None,       // no acknowledgement is read
-    AfterFrame, // the acknowledgement is read after the frame (up to six reads)
-    Inline,     // the frame's own acknowledgement, 100 ms after it
-};
-
-// Sends setkeys in order. A frame that cannot be written, or an
-// acknowledgement that is refused or missing where one is read, ends the
-// sequence: later sends send nothing.
+// The shared key writer on the device object, for keys given as their bytes
+// in one zone. A key that is not written and accepted ends the sequence:
+// later sends send nothing.
 class WifiKeyWriter {
 public:
-    WifiKeyWriter(TDevNewPrt& device, std::uint8_t zone, WifiAck ack);
+    WifiKeyWriter(TDevNewPrt& device, std::uint8_t zone, KeyAckRule ack);
 
     bool send(std::uint16_t key, const BArr& bytes) { return send(key, bytes, ack_); }
-    bool send(std::uint16_t key, const BArr& bytes, WifiAck ack);
+    bool send(std::uint16_t key, const BArr& bytes, KeyAckRule ack);
     // Sends only when the item's write condition holds (true otherwise).
     bool sendItem(const WifiItem& item, const BArr& bytes) { return sendItem(item, bytes, ack_); }
-    bool sendItem(const WifiItem& item, const BArr& bytes, WifiAck ack);
-    bool ok() const { return ok_; }
+    bool sendItem(const WifiItem& item, const BArr& bytes, KeyAckRule ack);
+    bool ok() const { return writer_.ok(); }
+    const KeyWriteOutcome& outcome() const { return writer_.outcome(); }
     // Ends the sequence for a reason of the caller's.
-    void stop() { ok_ = false; }
+    void stop() { writer_.stop(); }
 
 private:
-    TDevNewPrt& device_;
+    DeviceKeyLink link_;
+    KeyWriter writer_;
     std::uint8_t zone_;
-    WifiAck ack_;
-    bool ok_ = true;
+    KeyAckRule ack_;
 };
+
+// How the Wi-Fi dialogs' models acknowledge a setkey: those that send an
+// acknowledgement have it read and judged; the others send none.
+KeyAckRule WifiModelAck();

@@ -6,6 +6,7 @@
 #include "OptionTables.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -160,25 +161,29 @@ struct RefusalCase {
     const char* name;
     std::uint16_t refusedKey;
     std::size_t linesSent; // of the unchanged write
+    const char* label;     // the row named in the failure
 };
 
 TEST_F(G655PRO, ARefusedAcknowledgementFailsTheWriteWithNoSaveAndNoRestart) {
     const RefusalCase cases[] = {
-        {"a key of the chain: nothing after it is sent", 203, 8},
-        {"the Bluetooth state, outside the chain: the others go on", 138, 19},
-        {"the buzzer switch, outside the chain: its level still goes", 403, 19},
+        {"a key in the middle: nothing after it is sent", 203, 8, "lblDensity"},
+        {"the Bluetooth state, the first key", 138, 1, "lblBTState"},
+        {"the buzzer switch: its level is not sent", 403, 18, "lblBuzzerVolume"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         printer.setAckModeFor(c.refusedKey, EmulatedPrinter::AckMode::Refused);
+        QString row;
         withDialog("ZW-G655PRO", [&](QDialog& d) {
+            row = control<QLabel>(d, c.label)->text().remove(QRegularExpression("[:：]+$"));
             mark();
             click(d, "btnWrite");
         });
         std::vector<std::string> expected = UnchangedWrite(1, false);
         expected.resize(c.linesSent);
         EXPECT_EQ(traffic(), expected);
-        EXPECT_EQ(boxes.last().text, text("_ParaSet_Fail"));
+        EXPECT_EQ(boxes.last().text,
+                  text("_ParaSet_Fail") + "\r\n" + text("FormParaSetKey_RefusedItem").replace("{0}", row));
         printer.setAckModeFor(c.refusedKey, EmulatedPrinter::AckMode::Accepted);
         windows.reset();
     }
@@ -456,7 +461,8 @@ TEST_F(G655PROOther, TheCodePageButtonsReadAndSetItWithSaveAndRestart) {
         mark();
         click(d, "btnSetCodepage");
         EXPECT_EQ(traffic(), std::vector<std::string>{"setkey 1 301 " + page}) << "no save after a refusal";
-        EXPECT_EQ(boxes.last().text, text("_ParaSet_Fail"));
+        EXPECT_TRUE(boxes.last().text.startsWith(text("_ParaSet_Fail") + "\r\n"));
+        EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
     });
     press("btnParameterSetting");
 }

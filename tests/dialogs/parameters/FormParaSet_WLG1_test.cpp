@@ -93,8 +93,8 @@ TEST_F(Wlg1Dialog, AddressAndTimeEditsAsTheUserTypesAndLeavesThem) {
         EXPECT_EQ(ip1->text(), "10");
         EXPECT_TRUE(ip2->hasFocus()) << "the dot moves on";
         EXPECT_EQ(ip2->text().contains('.'), false);
-        QTest::keyClicks(ip2, "300");
-        EXPECT_EQ(ip2->text(), "30") << "no octet above 255 can be typed";
+        QTest::keyClicks(ip2, "300x");
+        EXPECT_EQ(ip2->text(), "300") << "a number beyond the limit stays as typed until the check";
 
         const struct {
             const char* edit;
@@ -119,7 +119,7 @@ TEST_F(Wlg1Dialog, AddressAndTimeEditsAsTheUserTypesAndLeavesThem) {
     ASSERT_EQ(written.size(), 256u);
     EXPECT_EQ(written[4], 99);
     EXPECT_EQ(written[12], 2) << "the menu language is written back as stored";
-    EXPECT_EQ(Range(written, 77, 12), Text("010030000255", 12));
+    EXPECT_EQ(Range(written, 77, 12), Text("010255000255", 12)) << "the octet typed as 300 is clamped";
 }
 
 } // namespace

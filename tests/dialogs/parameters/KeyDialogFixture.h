@@ -15,7 +15,8 @@ class KeyDialogFixture : public BlockDialogFixture {
 protected:
     void SetUp() override {
         BlockDialogFixture::SetUp();
-        printer.setSaveAck(0x00); // the models acknowledge their save
+        printer.setSaveAck(0x00);                               // the models acknowledge their save
+        printer.setAckMode(EmulatedPrinter::AckMode::Accepted); // and every setkey
     }
     void TearDown() override {
         gParamArea = 1;
@@ -41,11 +42,4 @@ protected:
         QTRY_COMPARE_WITH_TIMEOUT(status(dialog), endText, 10000);
     }
     void waitForRead(QDialog& dialog) { waitForRead(dialog, text("Lang_All_00210099_53")); }
-
-    // The key traffic since the last mark.
-    void mark() { emulator.clearReceived(); }
-    std::vector<std::string> traffic() {
-        settle();
-        return KeyTraffic(emulator.receivedBytes());
-    }
 };

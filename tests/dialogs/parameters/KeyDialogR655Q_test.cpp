@@ -163,6 +163,45 @@ TEST_F(R655Q, APrinterFallingSilentAfterThreeValuesGetsOnlyThoseThreeBack) {
     EXPECT_TRUE(boxes.last().text.contains(text("Lang_All_00210095_11")));
 }
 
+TEST_F(R655Q, APinTheUserTypesIsWrittenAlsoWhenThePrinterDidNotGiveOne) {
+    storeKeys({{105, {}}}); // the PIN key answers nothing
+    startWithPrinter("ZW-R655Q");
+    dialogs.expect(kDialog, [&](QDialog& d) {
+        waitForRead(d);
+        EXPECT_TRUE(control<QLineEdit>(d, "txtBTPWD")->text().isEmpty());
+        type(d, "txtBTPWD", "5678");
+        mark();
+        clickSet(d);
+    });
+    press("btnParameterSetting");
+    const std::vector<std::string> sets = Lines(traffic(), "setkey");
+    ASSERT_FALSE(sets.empty());
+    EXPECT_EQ(sets.front(), "setkey 1 105 35363738");
+    EXPECT_EQ(boxes.last().text, text("_ParaSet_OK")) << "nothing left unwritten to name";
+}
+
+TEST_F(R655Q, FeedEditsKeepWhatWasTypedAndWriteItWithinTheirRange) {
+    struct Case {
+        const char* typed;
+        const char* written; // the word of key 208, millimetres x 8
+    } cases[] = {{"-3", "setkey 1 208 0000"}, {"12", "setkey 1 208 5000"}, {"7", "setkey 1 208 3800"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        startWithPrinter("ZW-R655Q");
+        dialogs.expect(kDialog, [&](QDialog& d) {
+            waitForRead(d);
+            type(d, "txtFeedAfterLocation", c.typed);
+            EXPECT_EQ(shown(d, "txtFeedAfterLocation"), c.typed) << "no typed character is dropped";
+            mark();
+            clickSet(d);
+        });
+        press("btnParameterSetting");
+        const std::vector<std::string> sets = Lines(traffic(), "setkey");
+        EXPECT_NE(std::find(sets.begin(), sets.end(), c.written), sets.end());
+        windows.reset();
+    }
+}
+
 TEST_F(R655Q, AFailedSaveIsReportedAsAFailureAndNothingIsReset) {
     printer.setSaveAck(std::nullopt); // the printer does not confirm the save
     startWithPrinter("ZW-R655Q");

@@ -93,6 +93,23 @@ TEST_F(WG155, APrinterFallingSilentIsReportedAndThePortIsClosed) {
     EXPECT_TRUE(boxes.last().text.contains(text("FormParaSetKey_NotWritten")));
 }
 
+TEST_F(WG155, WithoutThePinAskedForAnEmptyPinIsNeitherCheckedNorWritten) {
+    storeKeys({{105, {}}, {106, {0}}}); // no PIN, and none asked for on pairing
+    startWithPrinter("WG155");
+    dialogs.expect(kDialog, [&](QDialog& d) {
+        EXPECT_FALSE(control<QCheckBox>(d, "chkImportPassword")->isChecked());
+        EXPECT_TRUE(shown(d, "txtBTPWD").isEmpty());
+        mark();
+        clickSet(d);
+    });
+    press("btnParameterSetting");
+    const std::vector<std::string> written = {"setkey 1 104 " + kName, "setkey 1 106 00",
+                                              "setkey 1 401 1E000000", "setkey 1 203 01000000",
+                                              "do \"save_param_zone\""};
+    EXPECT_EQ(traffic(), written);
+    EXPECT_EQ(boxes.last().text, text("_ParaSet_OK") + "\r\n" + text("_Msg_RestarPrinter"));
+}
+
 TEST_F(WG155, ClosingWithoutWritingClosesThePort) {
     startWithPrinter("WG155");
     dialogs.expect(kDialog, [&](QDialog& d) {

@@ -2,6 +2,7 @@
 // tests, the lookup of a printer number in a list, the clamp of a number edit.
 #include "Global.h"
 #include "KeyItems.h"
+#include "NumberField.h"
 #include "TextField.h"
 
 #include <QApplication>

@@ -7,6 +7,8 @@
 #include "WirelessFixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -101,7 +103,8 @@ TEST_F(BluetoothDialog, WritesTheFramesInOrderThenSavesAndRestarts) {
                   Do("save_param_zone"), Do("reset_printer")});
         EXPECT_EQ(receivedSince(from), expected);
     });
-    EXPECT_EQ(boxes.count(), 0u); // the write ends without a message
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, gParaSet_OK);
     EXPECT_EQ(printer.key(zone(), kName), Field("Shop printer", 32));
 }
 
@@ -122,16 +125,17 @@ TEST_F(BluetoothDialog, RefusedInputSendsNothing) {
     const QString pinMessage = gConstLang->Lang_BtPwdNums;
     const QString pinStart = pinMessage.left(pinMessage.indexOf('%'));
     const QString enterName = gConstLang->Lang_PInput;
-    const QString nameTooLong = text("FormSetBt_NameTooLong");
+    // The message the Wi-Fi dialogs give a text the printer cannot store.
+    const QString nameTooLong =
+        text("FormWifiNumKey_FieldTooLong").replace("{0}", gConstLang->Lang_Word_BtName).replace("{1}", "32");
     const struct {
         const char* name;
         const char* pin;
         const QString& message; // the start of the box text
     } cases[] = {
-        {"Shop", "123", pinStart},
-        {"Shop", "12345", pinStart},
-        {"   ", "1234", enterName},
-        {"A name of thirty-three bytes long", "1234", nameTooLong},
+        {"Shop", "123", pinStart},       {"Shop", "12345", pinStart},
+        {"   ", "1234", enterName},      {"A name of thirty-three bytes long", "1234", nameTooLong},
+        {"打印机", "1234", nameTooLong}, // no character of the printer's code page
     };
     withDialog([&](QDialog& d) {
         settle();
@@ -193,25 +197,28 @@ TEST_F(BluetoothDialog, AFrameThatCannotBeWrittenIsReported) {
         control<QPushButton>(d, "btnSet")->click();
     });
     ASSERT_GE(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().text, gErr_WriteData);
+    EXPECT_TRUE(boxes.last().text.startsWith(gParaSet_Fail + "\r\n")) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
 }
 
-TEST_F(BluetoothDialog, ARefusedAcknowledgementDoesNotStopTheWrite) {
+TEST_F(BluetoothDialog, ARefusedAcknowledgementEndsTheWriteWithNoSaveAndNoRestart) {
     SetKeyAckMode = 2; // as the models that acknowledge each setkey
     printer.setAckMode(EmulatedPrinter::AckMode::Accepted);
     printer.setAckModeFor(kName, EmulatedPrinter::AckMode::Refused);
+    QString nameRow;
     withDialog([&](QDialog& d) {
         settle();
+        nameRow = control<QLabel>(d, "lblBtName")->text().remove(QRegularExpression("[:：]+$")).trimmed();
+        mark();
         control<QLineEdit>(d, "edtBtName")->setText("Other name");
         control<QPushButton>(d, "btnSet")->click();
         settle();
     });
-    EXPECT_EQ(boxes.count(), 0u);
-    EXPECT_EQ(printer.key(zone(), kName), Field("Other name", 32));
-    EXPECT_EQ(printer.key(zone(), kMultiLink), BArr{0});
-    const auto commands = printer.textCommands();
-    ASSERT_FALSE(commands.empty());
-    EXPECT_EQ(commands.back().name, "\"reset_printer\"");
+    EXPECT_EQ(Lines(traffic(), "setkey").size(), 2u) << "the state, then the refused name";
+    EXPECT_TRUE(Lines(traffic(), "do").empty()) << "no save, no restart";
+    EXPECT_EQ(printer.key(zone(), kPin), Field("1234", 32)) << "no key after the refused one";
+    EXPECT_EQ(boxes.last().text,
+              gParaSet_Fail + "\r\n" + text("FormParaSetKey_RefusedItem").replace("{0}", nameRow));
 }
 
 TEST_F(BluetoothDialog, FactoryResetThenRestart) {

@@ -64,13 +64,6 @@ protected:
         return found ? found->text() : QString();
     }
 
-    // The traffic since the last mark, one line a frame.
-    void mark() { emulator.clearReceived(); }
-    std::vector<std::string> traffic() {
-        settle();
-        return KeyTraffic(emulator.receivedBytes());
-    }
-
     static constexpr int kPollStepMs = 100;
     static constexpr int kPollRoundMs = 1000;
 

@@ -353,7 +353,7 @@ TEST_F(NumKey, ARefusedKeyEndsTheWriteWithoutSaveOrRestart) {
         written = traffic();
     });
     EXPECT_EQ(written, std::vector<std::string>{SetKey(120, {2})});
-    EXPECT_EQ(boxes.last().text, gParaSet_Fail);
+    EXPECT_EQ(boxes.last().text, gParaSet_Fail + "\r\n" + text("FormParaSetKey_Refused"));
 }
 
 TEST_F(NumKey, TheWifiRestoreResetsTheModuleThenRestartsThePrinter) {

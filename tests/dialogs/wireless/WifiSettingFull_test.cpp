@@ -258,7 +258,8 @@ TEST_F(FullWifi, ARefusedAcknowledgementStopsTheWriteWithNothingSaved) {
     EXPECT_EQ(Lines(traffic(), "setkey"),
               (Frames{"setkey 1 120 01", "setkey 1 124 " + FieldHex("Office"), "setkey 1 136 409C"}));
     EXPECT_TRUE(Lines(traffic(), "do").empty()) << "neither saved nor restarted";
-    EXPECT_EQ(lastBox(), text("_MSG_Title_Message") + "|" + text("_ParaSet_Fail"));
+    EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_ParaSet_Fail") + "\r\n" +
+                             text("FormParaSetKey_Refused"));
 }
 
 TEST_F(FullWifi, AMissingSaveAcknowledgementLeavesThePrinterUnrestarted) {
@@ -267,7 +268,7 @@ TEST_F(FullWifi, AMissingSaveAcknowledgementLeavesThePrinterUnrestarted) {
     startWithPrinter(kProModel);
     openWifi(kFull, [&](QDialog& d) { click(d, "btnWrite"); });
     EXPECT_EQ(Lines(traffic(), "do"), (Frames{"do \"save_param_zone\""}));
-    EXPECT_EQ(lastBox(), text("_MSG_Title_Message") + "|" + text("_ParaSet_Fail"));
+    EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_ParaSet_Fail"));
 }
 
 TEST_F(FullWifi, RestoreSendsTheFactoryDefaultAndTheNextReadShowsIt) {

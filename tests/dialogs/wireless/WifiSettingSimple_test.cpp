@@ -95,7 +95,8 @@ TEST_F(SimpleWifi, ARefusedAcknowledgementEndsTheWriteUnsaved) {
     openWifi(kSimple, [&](QDialog& d) { click(d, "btnWrite"); });
     EXPECT_EQ(Lines(traffic(), "setkey"), (Frames{"setkey 1 120 01", "setkey 1 124 " + FieldHex("Office")}));
     EXPECT_TRUE(Lines(traffic(), "do").empty());
-    EXPECT_EQ(lastBox(), text("_MSG_Title_Message") + "|" + text("_ParaSet_Fail"));
+    EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_ParaSet_Fail") + "\r\n" +
+                             text("FormParaSetKey_Refused"));
 }
 
 TEST_F(SimpleWifi, WifiOffWritesTheStateAloneAndAMissingAcknowledgementFails) {
@@ -107,7 +108,8 @@ TEST_F(SimpleWifi, WifiOffWritesTheStateAloneAndAMissingAcknowledgementFails) {
     });
     EXPECT_EQ(Lines(traffic(), "setkey"), (Frames{"setkey 1 120 00"}));
     EXPECT_TRUE(Lines(traffic(), "do").empty());
-    EXPECT_EQ(lastBox(), text("_MSG_Title_Message") + "|" + text("_ParaSet_Fail"));
+    EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_ParaSet_Fail") + "\r\n" +
+                             text("FormParaSetKey_Unanswered"));
 }
 
 TEST_F(SimpleWifi, RestoreResetsTheModuleAndRestartsThePrinter) {

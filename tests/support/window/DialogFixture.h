@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "DialogFactory.h"
 #include "EmulatedPrinter.h"
+#include "KeyTraffic.h"
 #include "MainWindowFixture.h"
 #include "ModalDialogDriver.h"
 #include "PrinterEmulator.h"
@@ -84,6 +85,14 @@ protected:
                 return;
             seen = now;
         }
+    }
+
+    // The printer's traffic since the last mark, one readable line a frame,
+    // once it has taken every byte sent.
+    void mark() { emulator.clearReceived(); }
+    std::vector<std::string> traffic() {
+        settle();
+        return KeyTraffic(emulator.receivedBytes());
     }
 
     // The classes that a folder's registration adds to the factory.
