@@ -13,6 +13,7 @@
 #include "ImageConvert.h"
 #include "LangDll.h"
 #include "StartUp.h"
+#include "WindowPlacement.h"
 #include "ZorvVar.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ std::unique_ptr<ProgramWindows> StartProgram() {
     InitGlobalVar();
     CreateZorvVar();
     RegisterShellDialogs();
+    InstallWindowPlacement();
     auto windows = std::make_unique<ProgramWindows>();
     windows->Main = std::make_unique<T_frmMain_Mobile>();
     windows->PrinterManage = std::make_unique<T_frmPrinterManage>();

@@ -71,6 +71,11 @@ void PackDownloadDialog::showEvent(QShowEvent* event) {
         if (gZorvVar)
             gZorvVar->LoadFormIcon(this);
         ApplyFormFont(this);
+        // Room for a path whose file name can be read, beside a browse button
+        // no wider than its dots.
+        constexpr int kFileFieldChars = 40;
+        txtFileName->setMinimumWidth(txtFileName->fontMetrics().averageCharWidth() * kFileFieldChars);
+        Button2->setFixedWidth(Button2->fontMetrics().horizontalAdvance(Button2->text()) + 24);
     }
     QDialog::showEvent(event);
 }

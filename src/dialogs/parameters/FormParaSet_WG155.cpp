@@ -147,7 +147,6 @@ void T_frmParaSet_WG155::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     RunGuarded([this] { FormShow(); }, "FormShow");
-    CenterOverMainWindow(this);
 }
 
 void T_frmParaSet_WG155::FormShow() {

@@ -199,7 +199,6 @@ void KeyParamFrame::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     RunGuarded([this] { FormShow(); }, "FormShow");
-    CenterOverMainWindow(this);
 }
 
 void KeyParamFrame::ShowStatus(const QString& text) {

@@ -1,6 +1,5 @@
 #include "KeyRows.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -36,16 +35,6 @@ QLineEdit* MakeCaptionEdit(QWidget* parent, const char* name) {
     palette.setColor(QPalette::Base, Qt::transparent); // looks like the labels beside it
     edit->setPalette(palette);
     return edit;
-}
-
-void CenterOverMainWindow(QWidget* window) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != window && top->objectName() == QLatin1String("T_frmMain_Mobile") && top->isVisible()) {
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(top->frameGeometry().center());
-            window->move(frame.topLeft());
-            return;
-        }
 }
 
 TObj_Ult_PrtPara* AddKeyRow(TObj_Ult_PrtParaManage& rows, const QString& name,

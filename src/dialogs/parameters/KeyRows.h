@@ -16,9 +16,6 @@ class QWidget;
 // A borderless read-only edit that serves as a label.
 QLineEdit* MakeCaptionEdit(QWidget* parent, const char* name);
 
-// Puts the window in the middle of the program's main window (when it shows).
-void CenterOverMainWindow(QWidget* window);
-
 // Adds a row of controls in order: the label (null for a check box that is
 // its own caption), the value control, then the extras.
 TObj_Ult_PrtPara* AddKeyRow(TObj_Ult_PrtParaManage& rows, const QString& name,

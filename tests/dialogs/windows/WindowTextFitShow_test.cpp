@@ -1,6 +1,7 @@
 // Every window the main window opens, in English and in Simplified Chinese,
 // shows its captions whole: no label, button, check box, group title,
-// caption field or list column is narrower than its text. The language is
+// caption field or list column is narrower than its text, and none is
+// covered; and each opens on the screen. The language is
 // switched on the running program, as a user does with the language combo.
 #include "DialogFixture.h"
 #include "DownloadDialogs.h"
@@ -9,6 +10,8 @@
 #include "ParameterDialogs.h"
 #include "TextFit.h"
 #include "WirelessDialogs.h"
+
+#include <QScreen>
 
 namespace {
 
@@ -110,6 +113,11 @@ TEST_P(WindowTextFit, EveryWindowAButtonOpensShowsEveryCaptionWhole) {
         dialogs.expect("*", [&](QDialog& dialog) {
             opened = dialog.objectName();
             found = CutCaptions(dialog);
+            // A window that fits the screen opens on it.
+            const QRect area = dialog.screen()->availableGeometry();
+            if (dialog.width() <= area.width() && dialog.height() <= area.height() &&
+                !area.contains(dialog.frameGeometry()))
+                found << QStringLiteral("off the screen at %1,%2").arg(dialog.x()).arg(dialog.y());
         });
         dialogs.run([button] { button->click(); });
         dialogs.clear();
