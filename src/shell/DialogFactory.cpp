@@ -1,6 +1,7 @@
 #include "DialogFactory.h"
 
 #include "DebugLog.h"
+#include "DialogKit.h"
 #include "GlobalVar.h"
 #include "ProgramState.h"
 
@@ -55,6 +56,7 @@ int DialogFactory::showModal(const QString& className, const ShowOptions& option
         options.prepare(*dialog);
     if (options.toTop)
         BringFormToTop(dialog.get());
+    ClearDefaultButtons(dialog.get());
     return dialog->exec();
 }
 

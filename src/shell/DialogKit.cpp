@@ -8,8 +8,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
+#include <QPushButton>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -37,8 +40,65 @@ bool RunGuarded(const std::function<void()>& handler, const char* place) {
 
 void ConnectGuarded(QAbstractButton* button, QObject* context, std::function<void()> handler,
                     const char* place) {
+    IgnoreDoubleClicks(button);
+    auto running = std::make_shared<bool>(false);
     QObject::connect(button, &QAbstractButton::clicked, context,
-                     [handler = std::move(handler), place] { RunGuarded(handler, place); });
+                     [handler = std::move(handler), place, running] {
+                         // The handler may end the connection (and this closure) while it runs.
+                         const std::shared_ptr<bool> busy = running;
+                         const std::function<void()> run = handler;
+                         if (*busy)
+                             return;
+                         *busy = true;
+                         RunGuarded(run, place);
+                         *busy = false;
+                     });
+}
+
+namespace {
+
+// The second press of a double click reaches a button as a press and then a
+// double-click event; the release that follows would click it again. The
+// double-click event and that release are dropped, and the button let up.
+class DoubleClickFilter : public QObject {
+public:
+    explicit DoubleClickFilter(QAbstractButton* button) : QObject(button) {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            swallowRelease_ = true;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && swallowRelease_) {
+            swallowRelease_ = false;
+            static_cast<QAbstractButton*>(watched)->setDown(false);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool swallowRelease_ = false;
+};
+
+} // namespace
+
+void IgnoreDoubleClicks(QAbstractButton* button) {
+    static const char kFiltered[] = "ignoresDoubleClicks";
+    if (button->property(kFiltered).toBool())
+        return;
+    button->setProperty(kFiltered, true);
+    new DoubleClickFilter(button);
+}
+
+void ClearDefaultButtons(QWidget* dialog) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 BusyScope::BusyScope(QWidget* window, std::initializer_list<QWidget*> controls)

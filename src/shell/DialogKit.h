@@ -33,10 +33,18 @@ template <typename Control> Control* MakeNamed(QWidget* parent, const char* name
 // "unexpected error" text, a blank, the error's message and the place in
 // parentheses, in an error box. False when it raised.
 bool RunGuarded(const std::function<void()>& handler, const char* place = "");
-// Connects the button's click to the handler through RunGuarded. The
-// connection ends with the button or with the context object.
+// Connects the button's click to the handler through RunGuarded, one run at
+// a time: a click while the handler runs (a wait that lets events through)
+// is ignored, not queued, and so is the second click of a double click, which
+// may only arrive once a handler that blocked has returned. The connection
+// ends with the button or with the context object.
 void ConnectGuarded(QAbstractButton* button, QObject* context, std::function<void()> handler,
                     const char* place = "");
+// The button takes a double click as one click (ConnectGuarded does this).
+void IgnoreDoubleClicks(QAbstractButton* button);
+// No push button of the dialog presses itself when Enter is pressed in one
+// of its edits: Qt's auto-default makes a dialog's first button the default.
+void ClearDefaultButtons(QWidget* dialog);
 
 // Disables the given controls and shows the wait cursor on the window for its
 // lifetime; each control gets back the enabled state it had. Controls deleted

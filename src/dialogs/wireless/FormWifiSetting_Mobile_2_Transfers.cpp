@@ -448,6 +448,7 @@ bool TfrmWifiSetting_Mobile_2::handOverToCertificateDialog(int eapType) {
         return false;
     form->setProperty(kPropAuthMode, eapType);
     form->setProperty(kPropSharedPort, true);
+    ClearDefaultButtons(form.get());
     form->exec();
     return form->property(kPropEnterprisePasswordSent).toBool();
 }

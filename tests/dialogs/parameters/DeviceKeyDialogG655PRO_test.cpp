@@ -442,6 +442,8 @@ TEST_F(G655PROOther, TheCodePageButtonsReadAndSetItWithSaveAndRestart) {
         auto* pages = control<QComboBox>(d, "cmbCodepage");
         EXPECT_TRUE(pages->isEnabled());
         EXPECT_LT(pages->currentIndex(), 0) << "read with its own button";
+        EXPECT_EQ(control<QPushButton>(d, "btnGetCodepage")->text(), QString::fromUtf8("\u21BA"));
+        EXPECT_EQ(control<QPushButton>(d, "btnSetCodepage")->text(), QString::fromUtf8("\u221A"));
         mark();
         click(d, "btnGetCodepage");
         EXPECT_EQ(traffic(), std::vector<std::string>{"getkey 1 301 1"});
