@@ -18,6 +18,7 @@ class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 class T_frmPrinterManage;
+struct PrinterListChange;
 
 class T_frmMain_Mobile : public QWidget {
     Q_OBJECT
@@ -204,6 +205,9 @@ private:
     int ShownRowCount() const;
     void FitPrinterListColumns();
     void ReloadAndSelect(int row);
+    // Reports a change of the list that was not made, then shows the list as
+    // the file holds it, the changed entry (or the row) selected.
+    void ShowListChange(const PrinterListChange& change, int row);
     void UpdateDeleteButton();
     void ShowDeveloperWindows();
 

@@ -12,6 +12,7 @@
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
 #include "OemClass.h"
+#include "PrinterListFile.h"
 #include "ProgramState.h"
 #include "QtTranslations.h"
 #include "SettingsFiles.h"
@@ -344,9 +345,15 @@ void T_frmMain_Mobile::ComboBox1Change() {
     if (!found)
         return;
     ApplyLanguage(id);
+    // The program folder's files are written by one copy of the program at a time.
     QString error;
-    if (!WriteFilesIni(gLangFile, QStringLiteral("LanguageCollect"), QStringLiteral("SettingLanguageID"), id,
-                       &error))
+    if (!WithPrinterListLock(
+            PrinterListPath(),
+            [&](QString* e) {
+                return WriteFilesIni(gLangFile, QStringLiteral("LanguageCollect"),
+                                     QStringLiteral("SettingLanguageID"), id, e);
+            },
+            &error))
         ShowMessage(gMSG_Title_Error, error, QMessageBox::Critical);
 }
 

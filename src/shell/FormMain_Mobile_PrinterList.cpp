@@ -24,10 +24,11 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCurrentPrinterIni = QStringLiteral("CurrentPrinter.ini");
-constexpr int kLastRow = -2;
 
 void reportError(const QString& text) {
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
@@ -58,6 +59,23 @@ QTreeWidgetItem* nearestShownRow(const QTreeWidget* list, int row) {
 QString subItem(const QTreeWidget* list, int column) {
     const auto items = list->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text(column);
+}
+
+// The row as the list shows it: the entry a change looks for in the file.
+ChosenPrinterEntry chosenEntry(const QTreeWidget* list, int row) {
+    const QTreeWidgetItem* item = list->topLevelItem(row);
+    if (!item)
+        return {};
+    return {{item->text(0), item->text(1), item->text(2), item->text(3)}, row};
+}
+
+// Records beside the list are written by one copy of the program at a time.
+void writeRecord(const QString& file, const QString& section, const QString& key, const QString& value) {
+    QString error;
+    if (!WithPrinterListLock(
+            PrinterListPath(), [&](QString* e) { return WriteFilesIni(file, section, key, value, e); },
+            &error))
+        reportError(error);
 }
 
 } // namespace
@@ -104,8 +122,9 @@ void T_frmMain_Mobile::LoadPrinterList() {
         // reported, never replaced by the default entry.
         if (!contents.readError.isEmpty())
             reportError(contents.readError);
-        else if (!WritePrinterListLines(path, {FormatPrinterListLine(first)}, true, &error))
-            reportError(error);
+        else if (const PrinterListChange started = StartPrinterList(path, FormatPrinterListLine(first));
+                 !started.done())
+            reportError(started.error);
         else
             contents = ReadPrinterList(path);
         if (contents.rows.empty()) // the file could not be written or read: show the entry all the same
@@ -213,17 +232,25 @@ void T_frmMain_Mobile::lvPrinterListClick() {
         device.Prt->SetPrinterHandle(PrtGetPrinterHandle());
         UpdateFunctionButtons();
     }
-    QString error;
-    if (!WriteFilesIni(kCurrentPrinterIni, QStringLiteral("CurrentIndex"), QStringLiteral("Index"),
-                       QString::number(CurrentRow()), &error))
-        reportError(error);
+    writeRecord(kCurrentPrinterIni, QStringLiteral("CurrentIndex"), QStringLiteral("Index"),
+                QString::number(CurrentRow()));
 }
 
 void T_frmMain_Mobile::ReloadAndSelect(int row) {
     lvPrinterList->clear();
     LoadPrinterList();
-    SelectRow(row == kLastRow ? lvPrinterList->topLevelItemCount() - 1 : row);
+    // A row the file no longer has: the last one.
+    SelectRow(std::min(row, lvPrinterList->topLevelItemCount() - 1));
     lvPrinterListClick();
+}
+
+void T_frmMain_Mobile::ShowListChange(const PrinterListChange& change, int row) {
+    if (change.outcome == PrinterListChange::Outcome::EntryGone)
+        reportError(PrinterEntryGoneText(chosenEntry(lvPrinterList, row).entry));
+    else if (!change.done())
+        reportError(change.error);
+    // The list as the file holds it now, the other copy's changes included.
+    ReloadAndSelect(change.done() ? change.row : row);
 }
 
 void T_frmMain_Mobile::btnAddPrinterClick() {
@@ -234,7 +261,7 @@ void T_frmMain_Mobile::btnAddPrinterClick() {
     PrinterManage->Mode = QStringLiteral("Add");
     PrinterManage->exec();
     if (PrinterManage->Saved)
-        ReloadAndSelect(kLastRow);
+        ReloadAndSelect(PrinterManage->RowIndex);
     UpdateDeleteButton();
 }
 
@@ -251,8 +278,10 @@ void T_frmMain_Mobile::btnModifyPrinterClick() {
     GetSelectedPortSetting(dialog.PortSetting);
     GetSelectedNotes(dialog.Notes);
     dialog.exec();
-    if (dialog.Saved)
+    // An entry gone from the file was reported by the dialog: the list shows the file again.
+    if (dialog.Saved || dialog.EntryGone)
         ReloadAndSelect(dialog.RowIndex);
+    UpdateDeleteButton();
 }
 
 void T_frmMain_Mobile::btnDeletePrinterClick() {
@@ -261,14 +290,17 @@ void T_frmMain_Mobile::btnDeletePrinterClick() {
     const int row = CurrentRow();
     if (row < 0 || !AskOkCancel(DeletePrompt))
         return;
-    delete lvPrinterList->takeTopLevelItem(row);
-    if (!SavePrinterListFile(lvPrinterList)) {
-        // The file keeps the entry: show the list as the file holds it.
-        lvPrinterList->clear();
-        LoadPrinterList();
+    const PrinterListChange change =
+        DeletePrinterListEntry(PrinterListPath(), chosenEntry(lvPrinterList, row));
+    if (!change.done()) {
+        ShowListChange(change, row);
+        UpdateDeleteButton();
+        return;
     }
+    lvPrinterList->clear();
+    LoadPrinterList();
     const int count = lvPrinterList->topLevelItemCount();
-    SelectRow(row == count ? row - 1 : row);
+    SelectRow(change.row == count ? change.row - 1 : change.row);
     SkipNextClick = -1;
     lvPrinterListClick();
     UpdateDeleteButton();
@@ -277,25 +309,18 @@ void T_frmMain_Mobile::btnDeletePrinterClick() {
 void T_frmMain_Mobile::btnReadIpClick() {
     // Only an address chosen in this showing of the finder counts.
     gSelectedIp.clear();
+    const ChosenPrinterEntry chosen = chosenEntry(lvPrinterList, SelectedIndex);
     TForm21 finder;
     finder.exec();
-    const int row = SelectedIndex;
     if (finder.Confirmed == 0 || gSelectedIp.isEmpty())
         return;
-    const QString path = PrinterListPath();
-    QStringList lines;
-    QString error;
-    if (!ReadPrinterListLines(path, lines, &error)) {
-        reportError(error);
-        return;
-    }
-    QStringList parts = row < lines.size() ? SplitText(lines.at(row), QStringLiteral("|")) : QStringList();
-    if (parts.size() < 3) {
-        reportError(QStringLiteral("PrinterList.txt: line %1 has no port setting").arg(row + 1));
-        return;
-    }
-    parts[2] = QStringLiteral("NET,") + gSelectedIp;
-    if (!ReplacePrinterListLine(path, row, parts.join(QLatin1Char('|')), &error))
-        reportError(error);
-    ReloadAndSelect(row);
+    // The address replaces the setting; every other field of the line stays as it was.
+    const QString address = QStringLiteral("NET,") + gSelectedIp;
+    ShowListChange(ReplacePrinterListEntry(PrinterListPath(), chosen,
+                                           [&](const QString& line) {
+                                               QStringList parts = SplitText(line, QStringLiteral("|"));
+                                               parts[2] = address;
+                                               return parts.join(QLatin1Char('|'));
+                                           }),
+                   chosen.row);
 }

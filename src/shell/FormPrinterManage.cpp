@@ -21,7 +21,6 @@
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 
-#include <QAbstractItemView>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -289,6 +288,8 @@ void T_frmPrinterManage::showEvent(QShowEvent* event) {
 }
 
 void T_frmPrinterManage::FormShow() {
+    // Before the controls are filled: the kind box rewrites PortKind.
+    editedEntry_ = {DisplayName, PortKind, PortSetting, Notes};
     try {
         InitLanguage();
         InitControls();
@@ -297,6 +298,7 @@ void T_frmPrinterManage::FormShow() {
         ShowBreakDown(error, "20200515_101501");
     }
     Saved = false;
+    EntryGone = false;
     adjustSize();
 }
 
@@ -503,11 +505,19 @@ void T_frmPrinterManage::btnOKClick() {
         // The listed spelling: model lists compare names exactly.
         const PrinterListEntry entry{cmbPrinterName->itemText(listed), kind,
                                      BuildSettingFromControls(QString()), edtNotes->text()};
-        QString error;
-        if (!SaveEntry(FormatPrinterListLine(entry), error)) {
-            ShowError(error);
+        const PrinterListChange saved = SaveEntry(FormatPrinterListLine(entry));
+        if (saved.outcome == PrinterListChange::Outcome::EntryGone) {
+            // Nothing to save it over: the main window shows the list as it is now.
+            ShowError(PrinterEntryGoneText(editedEntry_));
+            EntryGone = true;
+            reject();
             return;
         }
+        if (!saved.done()) {
+            ShowError(saved.error);
+            return;
+        }
+        RowIndex = saved.row;
         Saved = true;
         accept();
     } catch (const std::exception& error) {
@@ -515,15 +525,14 @@ void T_frmPrinterManage::btnOKClick() {
     }
 }
 
-bool T_frmPrinterManage::SaveEntry(const QString& line, QString& error) {
+PrinterListChange T_frmPrinterManage::SaveEntry(const QString& line) {
     const QString path = PrinterListPath();
-    if (!QFile::exists(path)) {
-        error = QStringLiteral("PrinterList.txt: ") + gErr_FileNotExist;
-        return false;
-    }
+    if (!QFile::exists(path))
+        return {PrinterListChange::Outcome::Failed, -1,
+                QStringLiteral("PrinterList.txt: ") + gErr_FileNotExist};
     if (Mode == QLatin1String("Modify"))
-        return ReplacePrinterListLine(path, RowIndex, line, &error);
-    return AppendPrinterListLine(path, line, &error);
+        return ReplacePrinterListEntry(path, {editedEntry_, RowIndex}, [&](const QString&) { return line; });
+    return AddPrinterListEntry(path, line);
 }
 
 void T_frmPrinterManage::btnConnectTestClick() {
@@ -561,27 +570,4 @@ void AddTestPrinterNames(QComboBox* combo) {
         return;
     combo->addItems({QStringLiteral("----Test----begin----"), PrtName_Q68R(), PrtName_ZW_G655(),
                      QStringLiteral("----Test----end..----")});
-}
-
-// ---- Saving the main window's list ----------------------------------------------------
-
-bool SavePrinterListFile(const QAbstractItemView* listView) {
-    const QAbstractItemModel* model = listView ? listView->model() : nullptr;
-    QStringList lines;
-    if (model) {
-        // Caption, kind and setting always; notes and a fifth field only when
-        // the list has those columns.
-        const int fields = std::min(model->columnCount(), 5);
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList parts;
-            for (int column = 0; column < std::max(fields, 3); ++column)
-                parts.append(column < fields ? model->index(row, column).data().toString() : QString());
-            lines.append(parts.join('|'));
-        }
-    }
-    QString error;
-    if (WritePrinterListLines(PrinterListPath(), lines, true, &error))
-        return true;
-    ShowError(error);
-    return false;
 }

@@ -4,13 +4,14 @@
 // can test the connection before saving, and OK writes files/PrinterList.txt.
 // One instance lives from start-up on and is shown for every add and modify:
 // the main window sets the fields below, shows it modally, then reads Saved
-// and RowIndex.
+// (or EntryGone) and RowIndex.
+#include "PrinterListFile.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class QAbstractItemView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,13 +38,14 @@ public:
     QString Mode = QStringLiteral("Add"); // "Add" or "Modify"
     QString ModelName;                    // modify: the entry's model
     QString DisplayName;                  // modify: the entry's name field
-    int RowIndex = 0;                     // modify: the entry's row
+    int RowIndex = 0;                     // modify: the entry's row; after a save, the saved entry's row
     QString PortKind;                     // modify: the entry's kind; then every change of the kind box
     QString PortSetting;
     QString Notes;
-    bool Saved = false; // true when OK wrote the file
-    QString NameTip;    // shown for a name that is not offered
-    QString DefaultIp;  // shown for a network entry without an address
+    bool Saved = false;     // true when OK wrote the file
+    bool EntryGone = false; // true when the edited entry was no longer in the file (told, nothing written)
+    QString NameTip;        // shown for a name that is not offered
+    QString DefaultIp;      // shown for a network entry without an address
     // The edition whose name map the connection test applies; a plain
     // profile when none is set.
     const TOemClass* Edition = nullptr;
@@ -107,7 +109,12 @@ private:
     void UpdateIpButton();
     // The setting the boxes describe; unknown kinds give `other`.
     QString BuildSettingFromControls(const QString& other) const;
-    bool SaveEntry(const QString& line, QString& error);
+    PrinterListChange SaveEntry(const QString& line);
+
+    // Modify: the entry as the main window handed it over, taken when the
+    // dialog is shown; OK finds it again in the file by its content, as
+    // another copy of the program may have moved it.
+    PrinterListEntry editedEntry_;
 };
 
 // In developer mode the test models, framed by two marker items.
@@ -120,9 +127,3 @@ void AddTestPrinterNames(QComboBox* combo);
 QStringList EnumSystemPorts(const QString& kind);
 // Tests point the enumeration at a stand-in of /sys/class; empty restores it.
 void SetSystemPortClassRoot(const QString& root);
-
-// Rewrites files/PrinterList.txt from the main window's list: an empty first
-// line, then per row the caption, "|" kind, "|" setting, and "|" notes (and a
-// fifth field) when the list has that many columns. False (after an error box)
-// when the file could not be written.
-bool SavePrinterListFile(const QAbstractItemView* listView);

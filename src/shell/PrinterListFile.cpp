@@ -4,12 +4,16 @@
 #include "FileHelpers.h"
 #include "FileReplace.h"
 #include "Global.h"
+#include "SettingsFiles.h"
 #include "SystemLocale.h"
 #include "TextFileEncoding.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+
+#include <cstdlib>
 
 namespace {
 
@@ -169,16 +173,127 @@ bool AppendPrinterListLine(const QString& path, const QString& line, QString* er
     return platform::ReplaceFileContents(path, bytes, error);
 }
 
-bool ReplacePrinterListLine(const QString& path, int row, const QString& line, QString* error) {
-    QStringList lines;
-    if (!ReadPrinterListLines(path, lines, error))
-        return false;
-    if (row < 0 || row >= lines.size())
-        return Fail(
-            error,
-            QStringLiteral("%1: row %2 no longer exists (%3 rows)").arg(path).arg(row).arg(lines.size()));
-    lines[row] = line;
-    return WritePrinterListLines(path, lines, false, error);
+QString PrinterListLockPath(const QString& listPath) {
+    return listPath + QStringLiteral(".lock");
+}
+
+bool WithPrinterListLock(const QString& listPath, const std::function<bool(QString*)>& write,
+                         QString* error) {
+    const QString lockPath = PrinterListLockPath(listPath);
+    // The lock file names the copy that holds it; one left by a copy that
+    // ended without removing it is taken over.
+    QLockFile lock(lockPath);
+    if (lock.tryLock(kListLockWaitMs))
+        return write(error);
+    const bool busy = lock.error() == QLockFile::LockFailedError;
+    QString text = ReadFilesIni(gLangFile, gLangId,
+                                busy ? QStringLiteral("msgPrinterListBusy")
+                                     : QStringLiteral("msgPrinterListLockFailed"));
+    if (text.isEmpty()) // a failure never reads as nothing for want of its text
+        text = busy ? QStringLiteral(
+                          "Another copy of the program is changing the printer list: nothing was changed. "
+                          "Try again in a moment. (Lock file: {0})")
+                    : QStringLiteral(
+                          "The printer list cannot be changed: the lock file {0} cannot be made in its "
+                          "folder. Nothing was changed.");
+    return Fail(error, text.replace(QLatin1String("{0}"), QDir::toNativeSeparators(lockPath)));
+}
+
+int FindPrinterListEntry(const QStringList& lines, const ChosenPrinterEntry& chosen) {
+    const auto holds = [&](int row) {
+        PrinterListEntry entry;
+        ParsePrinterListLine(lines.at(row), entry);
+        return entry == chosen.entry;
+    };
+    if (chosen.row >= 0 && chosen.row < lines.size() && holds(chosen.row))
+        return chosen.row;
+    int found = -1;
+    for (int row = 0; row < lines.size(); ++row)
+        if (holds(row) && (found < 0 || std::abs(row - chosen.row) < std::abs(found - chosen.row)))
+            found = row;
+    return found;
+}
+
+namespace {
+
+// Runs change under the lock; it sets the outcome.
+PrinterListChange ChangeUnderLock(const QString& path,
+                                  const std::function<void(PrinterListChange&)>& change) {
+    PrinterListChange result;
+    QString lockError;
+    if (!WithPrinterListLock(
+            path,
+            [&](QString*) {
+                change(result);
+                return true;
+            },
+            &lockError))
+        result = {PrinterListChange::Outcome::Failed, -1, lockError};
+    return result;
+}
+
+// Under the lock: the file's lines as they are now, the chosen entry found in
+// them, and what change does to them (false when it wrote nothing).
+PrinterListChange
+ChangeChosenEntry(const QString& path, const ChosenPrinterEntry& chosen,
+                  const std::function<bool(QStringList&, int row, QString* error)>& change) {
+    return ChangeUnderLock(path, [&](PrinterListChange& result) {
+        QStringList lines;
+        if (!ReadPrinterListLines(path, lines, &result.error))
+            return;
+        const int row = FindPrinterListEntry(lines, chosen);
+        if (row < 0)
+            result.outcome = PrinterListChange::Outcome::EntryGone;
+        else if (change(lines, row, &result.error))
+            result = {PrinterListChange::Outcome::Done, row, {}};
+    });
+}
+
+} // namespace
+
+PrinterListChange AddPrinterListEntry(const QString& path, const QString& line) {
+    return ChangeUnderLock(path, [&](PrinterListChange& result) {
+        QStringList lines;
+        if (ReadPrinterListLines(path, lines, &result.error) &&
+            AppendPrinterListLine(path, line, &result.error))
+            result = {PrinterListChange::Outcome::Done, static_cast<int>(lines.size()), {}};
+    });
+}
+
+PrinterListChange ReplacePrinterListEntry(const QString& path, const ChosenPrinterEntry& chosen,
+                                          const std::function<QString(const QString& line)>& edit) {
+    return ChangeChosenEntry(path, chosen, [&](QStringList& lines, int row, QString* error) {
+        lines[row] = edit(lines.at(row));
+        return WritePrinterListLines(path, lines, false, error);
+    });
+}
+
+PrinterListChange DeletePrinterListEntry(const QString& path, const ChosenPrinterEntry& chosen) {
+    return ChangeChosenEntry(path, chosen, [&](QStringList& lines, int row, QString* error) {
+        lines.removeAt(row);
+        return WritePrinterListLines(path, lines, true, error);
+    });
+}
+
+QString PrinterEntryGoneText(const PrinterListEntry& entry) {
+    QString text = ReadFilesIni(gLangFile, gLangId, QStringLiteral("msgPrinterEntryGone"));
+    if (text.isEmpty())
+        text = QStringLiteral(
+            "The printer {0} ({1}) is no longer in the printer list: another copy of the program "
+            "changed or deleted it. Nothing was saved; the list shows the file as it is now.");
+    return text.replace(QLatin1String("{0}"), entry.Name).replace(QLatin1String("{1}"), entry.PortSetting);
+}
+
+PrinterListChange StartPrinterList(const QString& path, const QString& line) {
+    return ChangeUnderLock(path, [&](PrinterListChange& result) {
+        QStringList lines;
+        if (!ReadPrinterListLines(path, lines, &result.error))
+            return;
+        // Another copy may have started the list meanwhile: its entries stay.
+        if (lines.isEmpty() && !WritePrinterListLines(path, {line}, true, &result.error))
+            return;
+        result = {PrinterListChange::Outcome::Done, 0, {}};
+    });
 }
 
 ComSettingFields SplitComSetting(const QString& setting) {

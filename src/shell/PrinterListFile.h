@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 struct PrinterListEntry {
@@ -17,6 +18,7 @@ struct PrinterListEntry {
     QString PortKind;
     QString PortSetting;
     QString Notes;
+    bool operator==(const PrinterListEntry&) const = default;
 };
 
 // "USB", "COM", "LPT", "NET": the entry dialog's port kinds, in its order.
@@ -83,9 +85,54 @@ bool WritePrinterListLines(const QString& path, const QStringList& lines, bool e
 // line without its line break gets one first, so the new entry never joins it.
 bool AppendPrinterListLine(const QString& path, const QString& line, QString* error = nullptr);
 
-// Replaces the line of the row and rewrites the file with its non-blank lines
-// (no empty first line). False when the row no longer exists.
-bool ReplacePrinterListLine(const QString& path, int row, const QString& line, QString* error = nullptr);
+// ---- Changes: one writer at a time ------------------------------------------------------
+//
+// Two copies of the program may run on one program folder, each showing the
+// list as it read it. So every change of the list, and of the records kept
+// beside it, is made by one copy at a time under the lock file beside the
+// list; and a change re-reads the file and finds the entry the user chose by
+// its content, never by a row number that the other copy may have shifted.
+
+// The lock file beside the list.
+QString PrinterListLockPath(const QString& listPath);
+// Runs write while this copy holds the lock file beside the list, waiting up
+// to kListLockWaitMs for another copy to finish its change. False, with the
+// reason in *error, when the lock could not be had; else write's result.
+inline constexpr int kListLockWaitMs = 3000;
+bool WithPrinterListLock(const QString& listPath, const std::function<bool(QString*)>& write,
+                         QString* error = nullptr);
+
+// The entry the user chose, as the list showed it, and its row there.
+struct ChosenPrinterEntry {
+    PrinterListEntry entry;
+    int row = -1;
+};
+// The row of the line holding the chosen entry (its four fields): the chosen
+// row when it still holds it, else the nearest one that does; -1 when none.
+int FindPrinterListEntry(const QStringList& lines, const ChosenPrinterEntry& chosen);
+
+struct PrinterListChange {
+    enum class Outcome { Done, EntryGone, Failed };
+    Outcome outcome = Outcome::Failed;
+    int row = -1;  // Done: the row of the entry added, replaced or deleted
+    QString error; // Failed: why nothing was written
+    bool done() const { return outcome == Outcome::Done; }
+};
+
+// Adds the line at the end (as AppendPrinterListLine).
+PrinterListChange AddPrinterListEntry(const QString& path, const QString& line);
+// Replaces the chosen entry's line by what edit makes of it and rewrites the
+// file from its non-blank lines (no empty first line).
+PrinterListChange ReplacePrinterListEntry(const QString& path, const ChosenPrinterEntry& chosen,
+                                          const std::function<QString(const QString& line)>& edit);
+// Removes the chosen entry's line; the file is rewritten from the others,
+// after an empty first line.
+PrinterListChange DeletePrinterListEntry(const QString& path, const ChosenPrinterEntry& chosen);
+// What the user is told when the chosen entry was no longer in the file.
+QString PrinterEntryGoneText(const PrinterListEntry& entry);
+// Writes the first entry of a list that has none (after an empty first line),
+// unless the file holds a line by now. Done with the row of the first line.
+PrinterListChange StartPrinterList(const QString& path, const QString& line);
 
 // ---- Port settings and notes ----------------------------------------------------------
 

@@ -291,12 +291,15 @@ TEST_F(PrinterEntryDialog, ModifyOfAModelNotOfferedOrARowGone) {
     EXPECT_EQ(boxes.last().text, Lang("lblPrinterTip"));
     EXPECT_FALSE(unknown->Saved);
 
-    // The main window's row was deleted from the file meanwhile.
+    // The main window's entry was deleted from the file meanwhile: the user
+    // is told, nothing is written, and the main window is to show the list again.
     auto gone = ShowModify(3, "KOBRE", "USB", "USB");
     Click(gone->btnOK);
     EXPECT_EQ(boxes.last().title, "Error");
+    EXPECT_EQ(boxes.last().text, PrinterEntryGoneText({"KOBRE", "USB", "USB", ""}));
     EXPECT_FALSE(gone->Saved);
-    EXPECT_TRUE(gone->isVisible());
+    EXPECT_TRUE(gone->EntryGone);
+    EXPECT_FALSE(gone->isVisible());
     EXPECT_EQ(readList(), "Q68R|USB|USB|\r\n");
 }
 
@@ -370,30 +373,6 @@ TEST_F(PrinterEntryDialog, SystemPortsOfThisMachine) {
     EXPECT_TRUE(EnumSystemPorts("TCPIP").isEmpty());
     SetSystemPortClassRoot(sysClass.path() + "/missing");
     EXPECT_TRUE(EnumSystemPorts("COM").isEmpty());
-}
-
-TEST_F(PrinterEntryDialog, SavingTheMainWindowsList) {
-    struct Case {
-        int columns;
-        QByteArray expected;
-    };
-    const Case cases[] = {
-        {4, "\r\nQ68R|USB|USB|desk\r\nKOBRE|NET|NET,10.0.0.5,9100|\r\n"},
-        {3, "\r\nQ68R|USB|USB\r\nKOBRE|NET|NET,10.0.0.5,9100\r\n"},
-        {5, "\r\nQ68R|USB|USB|desk|\r\nKOBRE|NET|NET,10.0.0.5,9100||\r\n"},
-    };
-    for (const Case& c : cases) {
-        QTreeWidget list;
-        list.setColumnCount(c.columns);
-        new QTreeWidgetItem(&list, QStringList{"Q68R", "USB", "USB", "desk"});
-        new QTreeWidgetItem(&list, QStringList{"KOBRE", "NET", "NET,10.0.0.5,9100", ""});
-        ASSERT_TRUE(SavePrinterListFile(&list));
-        EXPECT_EQ(readList(), c.expected) << c.columns;
-    }
-    QTreeWidget empty;
-    empty.setColumnCount(4);
-    ASSERT_TRUE(SavePrinterListFile(&empty));
-    EXPECT_EQ(readList(), "\r\n");
 }
 
 } // namespace

@@ -2,12 +2,25 @@
 #include "FileWriteFaults.h"
 #include "PrinterListFile.h"
 #include "PrinterListFixture.h"
+#include "SettingsFiles.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <functional>
 
 namespace {
+
+// An edit that puts the line in place of the entry's.
+std::function<QString(const QString&)> To(const QString& line) {
+    return [line](const QString&) { return line; };
+}
+
+// A change as the tables of plain writes see it: made, or its reason.
+bool Made(const PrinterListChange& change, QString* error) {
+    *error = change.error;
+    return change.done();
+}
 
 struct LineCase {
     const char* line;
@@ -201,17 +214,61 @@ TEST_F(PrinterListFileTest, AppendNeverJoinsTheLastLine) {
     }
 }
 
-TEST_F(PrinterListFileTest, ReplaceChecksThatTheRowStillExists) {
+// Another copy of the program may have moved or removed the entry the user
+// chose: it is found again by its fields, and a change of one that is gone
+// writes nothing.
+TEST_F(PrinterListFileTest, ChangesFindTheChosenEntryByItsContent) {
+    const QStringList lines{"A|USB|USB|", "B|USB|USB|", "A|USB|USB|", "C|USB|USB", "D|COM"};
+    struct Case {
+        const char* what;
+        PrinterListEntry entry;
+        int row;
+        int found;
+    } const cases[] = {
+        {"still in its row", {"B", "USB", "USB", ""}, 1, 1},
+        {"moved up by a delete", {"C", "USB", "USB", ""}, 4, 3}, // three fields: empty notes
+        {"a twin: the one at the row", {"A", "USB", "USB", ""}, 2, 2},
+        {"a twin: the nearest one", {"A", "USB", "USB", ""}, 3, 2},
+        {"changed meanwhile", {"B", "USB", "USB", "desk"}, 1, -1},
+        {"gone", {"E", "USB", "USB", ""}, 0, -1},
+        {"a row beyond the file", {"B", "USB", "USB", ""}, 9, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindPrinterListEntry(lines, {c.entry, c.row}), c.found) << c.what;
+
     writeList("\r\nQ68R|USB|USB|\r\n\r\nNB952|USB|USB|\r\n");
-    ASSERT_TRUE(ReplacePrinterListLine(listPath(), 1, "KOBRE|NET|NET,10.0.0.9,9100|x"));
+    const ChosenPrinterEntry nb952{{"NB952", "USB", "USB", ""}, 5};
+    const PrinterListChange replaced =
+        ReplacePrinterListEntry(listPath(), nb952, To("KOBRE|NET|NET,10.0.0.9,9100|x"));
+    EXPECT_TRUE(replaced.done());
+    EXPECT_EQ(replaced.row, 1);
     EXPECT_EQ(readList(), QByteArray("Q68R|USB|USB|\r\nKOBRE|NET|NET,10.0.0.9,9100|x\r\n"));
 
-    for (int row : {2, -1}) {
-        QString error;
-        EXPECT_FALSE(ReplacePrinterListLine(listPath(), row, "X|USB|USB|", &error)) << row;
-        EXPECT_FALSE(error.isEmpty());
+    for (const auto& change : {ReplacePrinterListEntry(listPath(), nb952, To("X|USB|USB|")),
+                               DeletePrinterListEntry(listPath(), nb952)}) {
+        EXPECT_EQ(change.outcome, PrinterListChange::Outcome::EntryGone);
+        EXPECT_EQ(readList(), QByteArray("Q68R|USB|USB|\r\nKOBRE|NET|NET,10.0.0.9,9100|x\r\n"));
     }
-    EXPECT_EQ(readList(), QByteArray("Q68R|USB|USB|\r\nKOBRE|NET|NET,10.0.0.9,9100|x\r\n"));
+    const PrinterListChange deleted = DeletePrinterListEntry(listPath(), {{"Q68R", "USB", "USB", ""}, 0});
+    EXPECT_TRUE(deleted.done());
+    EXPECT_EQ(deleted.row, 0);
+    EXPECT_EQ(readList(), QByteArray("\r\nKOBRE|NET|NET,10.0.0.9,9100|x\r\n"));
+    const PrinterListChange added = AddPrinterListEntry(listPath(), "NB952|USB|USB|");
+    EXPECT_EQ(added.row, 1);
+    EXPECT_EQ(readList(), QByteArray("\r\nKOBRE|NET|NET,10.0.0.9,9100|x\r\nNB952|USB|USB|\r\n"));
+    EXPECT_FALSE(QFile::exists(PrinterListLockPath(listPath()))) << "the lock goes with the change";
+}
+
+// A lock another copy never gives up: the change is told why, and nothing is written.
+TEST_F(PrinterListFileTest, AListLockedByAnotherCopyIsNotChanged) {
+    writeList("\r\nQ68R|USB|USB|\r\n");
+    QLockFile other(PrinterListLockPath(listPath()));
+    ASSERT_TRUE(other.tryLock(0));
+    const PrinterListChange change = AddPrinterListEntry(listPath(), "NB952|USB|USB|");
+    EXPECT_EQ(change.outcome, PrinterListChange::Outcome::Failed);
+    EXPECT_EQ(change.error, ReadFilesIni(gLangFile, gLangId, "msgPrinterListBusy")
+                                .replace("{0}", PrinterListLockPath(listPath())));
+    EXPECT_EQ(readList(), "\r\nQ68R|USB|USB|\r\n");
 }
 
 // A list saved by an editor as UTF-8 (with its byte-order mark or without)
@@ -230,7 +287,9 @@ TEST_F(PrinterListFileTest, Utf8ListsReadAndKeepTheirEncoding) {
 
         ASSERT_TRUE(AppendPrinterListLine(listPath(), "KOBRE|USB|USB|\u00e9"));
         EXPECT_EQ(readList(), mark + line + "\r\nKOBRE|USB|USB|\xC3\xA9\r\n");
-        ASSERT_TRUE(ReplacePrinterListLine(listPath(), 1, "KOBRE|LPT|LPT1|\u00e9"));
+        ASSERT_TRUE(ReplacePrinterListEntry(listPath(), {{"KOBRE", "USB", "USB", "\u00e9"}, 1},
+                                            To("KOBRE|LPT|LPT1|\u00e9"))
+                        .done());
         EXPECT_EQ(readList(), mark + line + "\r\nKOBRE|LPT|LPT1|\xC3\xA9\r\n");
         list = ReadPrinterList(listPath());
         ASSERT_EQ(list.rows.size(), 2u);
@@ -263,7 +322,16 @@ TEST_F(PrinterListFileTest, UnreadableListIsReportedAndNeverReplaced) {
         {"whole",
          [this](QString* e) { return WritePrinterListLines(listPath(), {"Q68R|USB|USB|"}, true, e); }},
         {"append", [this](QString* e) { return AppendPrinterListLine(listPath(), "Q68R|USB|USB|", e); }},
-        {"replace", [this](QString* e) { return ReplacePrinterListLine(listPath(), 0, "Q68R|USB|USB|", e); }},
+        {"replace",
+         [this](QString* e) {
+             return Made(
+                 ReplacePrinterListEntry(listPath(), {{"Q68R", "USB", "USB", ""}, 0}, To("Q68R|USB|USB|")),
+                 e);
+         }},
+        {"delete",
+         [this](QString* e) {
+             return Made(DeletePrinterListEntry(listPath(), {{"Q68R", "USB", "USB", ""}, 0}), e);
+         }},
     };
     for (const Write& write : writes) {
         SCOPED_TRACE(write.what);
@@ -283,7 +351,15 @@ TEST_F(PrinterListFileTest, FailingDiskKeepsTheOldList) {
          [this](QString* e) { return WritePrinterListLines(listPath(), {"NB952|USB|USB|"}, true, e); }},
         {"append", [this](QString* e) { return AppendPrinterListLine(listPath(), "NB952|USB|USB|", e); }},
         {"replace",
-         [this](QString* e) { return ReplacePrinterListLine(listPath(), 1, "NB952|USB|USB|", e); }},
+         [this](QString* e) {
+             return Made(ReplacePrinterListEntry(listPath(), {{"KOBRE", "NET", "NET,10.0.0.9,9100", ""}, 1},
+                                                 To("NB952|USB|USB|")),
+                         e);
+         }},
+        {"delete",
+         [this](QString* e) {
+             return Made(DeletePrinterListEntry(listPath(), {{"Q68R", "USB", "USB", "desk"}, 0}), e);
+         }},
     };
     for (const Step step : {Step::Write, Step::ShortWrite, Step::Flush, Step::Commit}) {
         for (const auto& [what, write] : writes) {

@@ -16,12 +16,22 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <chrono>
 #include <functional>
+#include <ostream>
+#include <thread>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -418,4 +428,129 @@ TEST_F(PrinterListRoad, PastedAddressIsSavedAsChecked) {
     windows.reset();
     startAndShow();
     EXPECT_EQ(boxes.count(), 0u);
+}
+
+namespace {
+
+// Another copy of the program on the same program folder, in a process of
+// its own, changing the list through its main window (tests/shell/second_copy).
+class SecondCopy {
+public:
+    struct Seen {
+        QStringList boxes; // the messages the user saw
+        QStringList rows;  // the rows the window shows afterwards
+    };
+
+    explicit SecondCopy(const QString& programFolder) {
+        process_.start(QStringLiteral(ZORV_SECOND_COPY), {programFolder});
+        EXPECT_EQ(readLine(), "ready");
+    }
+    ~SecondCopy() {
+        process_.write("quit\n");
+        if (!process_.waitForFinished(10000))
+            process_.kill();
+    }
+
+    Seen run(const QByteArray& command) {
+        process_.write(command + "\n");
+        Seen seen;
+        for (QString line = readLine(); line != "done"; line = readLine()) {
+            if (line.startsWith("box "))
+                seen.boxes << line.mid(4);
+            else if (line.startsWith("rows "))
+                seen.rows = line.mid(5).split(';');
+            else if (line.isEmpty()) {
+                ADD_FAILURE() << "the second copy said nothing more";
+                break;
+            }
+        }
+        return seen;
+    }
+
+private:
+    QString readLine() {
+        while (!process_.canReadLine())
+            if (!process_.waitForReadyRead(20000))
+                return {};
+        return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+
+    QProcess process_;
+};
+
+class TwoCopies : public MainWindowFixture {
+protected:
+    static QStringList rows(const T_frmMain_Mobile& window) {
+        QStringList shown;
+        for (int i = 0; i < window.lvPrinterList->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = window.lvPrinterList->topLevelItem(i);
+            shown << QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}.join('|');
+        }
+        return shown;
+    }
+    void deleteRow(T_frmMain_Mobile& window, int row) {
+        window.lvPrinterList->setCurrentItem(window.lvPrinterList->topLevelItem(row));
+        boxes.answerNext(QMessageBox::Ok);
+        window.btnDeletePrinter->click();
+    }
+};
+
+} // namespace
+
+// Two copies of the program on one program folder, each showing the list as
+// it last read it: every change either makes is kept, each lands on the entry
+// its user chose, and a change of an entry the other copy removed is told
+// and writes nothing.
+TEST_F(TwoCopies, EveryChangeOfEitherCopyIsKeptAndAGoneEntryIsTold) {
+    writeFile("PrinterList.txt", "\r\nQ68R|USB|USB|\r\nZW-R655|USB|USB|one\r\nZW-K655|USB|USB|two\r\n");
+    T_frmMain_Mobile& first = startAndShow();
+    SecondCopy second(root.path());
+
+    // The second copy adds a printer; the first still shows the three it read.
+    SecondCopy::Seen seen = second.run("add ZW-G655PRO|USB|USB|added");
+    EXPECT_TRUE(seen.boxes.isEmpty()) << seen.boxes.join('/').toStdString();
+    EXPECT_EQ(seen.rows.size(), 4);
+    EXPECT_EQ(rows(first).size(), 3);
+
+    // The first deletes ZW-R655 from its old list: the added printer stays.
+    deleteRow(first, 1);
+    const QStringList three{"Q68R|USB|USB|", "ZW-K655|USB|USB|two", "ZW-G655PRO|USB|USB|added"};
+    EXPECT_EQ(readFile("PrinterList.txt"), "\r\n" + three.join("\r\n").toUtf8() + "\r\n");
+    EXPECT_EQ(rows(first), three) << "the list as the file holds it now";
+
+    // The second edits ZW-K655, its row 2, now the file's row 1: the printer
+    // below it is not overwritten.
+    seen = second.run("modify 2 edited");
+    EXPECT_TRUE(seen.boxes.isEmpty()) << seen.boxes.join('/').toStdString();
+    EXPECT_EQ(readFile("PrinterList.txt"),
+              "Q68R|USB|USB|\r\nZW-K655|USB|USB|edited\r\nZW-G655PRO|USB|USB|added\r\n");
+
+    // The first deletes the added printer; the second, still showing it, edits it.
+    deleteRow(first, 2);
+    const QByteArray two = "\r\nQ68R|USB|USB|\r\nZW-K655|USB|USB|edited\r\n";
+    EXPECT_EQ(readFile("PrinterList.txt"), two);
+    seen = second.run("modify 2 lost");
+    EXPECT_EQ(seen.boxes, QStringList{PrinterEntryGoneText({"ZW-G655PRO", "USB", "USB", "added"})});
+    EXPECT_EQ(readFile("PrinterList.txt"), two) << "nothing written";
+    EXPECT_EQ(seen.rows, (QStringList{"Q68R|USB|USB|", "ZW-K655|USB|USB|edited"})) << "the list shown again";
+    EXPECT_FALSE(QFile::exists(PrinterListLockPath(filesDir() + "PrinterList.txt")));
+}
+
+// While another copy holds the list's lock, a change waits for it to finish.
+TEST_F(PrinterListRoad, AChangeWaitsForTheOtherCopysLock) {
+    writeFile("PrinterList.txt", "\r\nQ68R|USB|USB|\r\nKOBRE|USB|USB|\r\n");
+    T_frmMain_Mobile& window = startAndShow();
+    QLockFile other(PrinterListLockPath(filesDir() + "PrinterList.txt"));
+    ASSERT_TRUE(other.tryLock(0));
+    std::thread done([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.unlock();
+    });
+    window.lvPrinterList->setCurrentItem(window.lvPrinterList->topLevelItem(1));
+    boxes.answerNext(QMessageBox::Ok);
+    window.btnDeletePrinter->click();
+    done.join();
+    EXPECT_EQ(boxes.last().text, window.DeletePrompt) << "no other box";
+    EXPECT_EQ(readFile("PrinterList.txt"), "\r\nQ68R|USB|USB|\r\n");
+    EXPECT_EQ(rowCount(window), 1);
 }
