@@ -198,6 +198,14 @@ void ShowInfoBox(const QString& text) {
     ShowMessage(gMSG_Title_Message, text, QMessageBox::Information);
 }
 
+void ShowWarningBox(const QString& text) {
+    ShowMessage(gMSG_Title_Warn, text, QMessageBox::Warning);
+}
+
+void ShowErrorBox(const QString& text) {
+    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+}
+
 bool AskOkCancel(const QString& text) {
     return AskOkCancelBox(gMSG_Title_Warn, text);
 }

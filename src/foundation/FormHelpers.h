@@ -57,7 +57,11 @@ void SetEditReadOnly2(QLineEdit* edit);
 
 // ---- Message and input boxes ---------------------------------------------------------
 
+// The three kinds of box, each under its own title: a success or a plain
+// notice, a refusal the user can mend (missing or bad input), a failure.
 void ShowInfoBox(const QString& text);
+void ShowWarningBox(const QString& text);
+void ShowErrorBox(const QString& text);
 // Titled with the warning title, Cancel preselected, on top: true on OK.
 bool AskOkCancel(const QString& text);
 // The edited text on OK, the default on Cancel.

@@ -103,17 +103,6 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
     return answer.button == QMessageBox::Ok ? answer.inputText : defaultText;
 }
 
-void ShowPlainMessage(const QString& text) {
-    ShowBox({BoxKind::Message,
-             QGuiApplication::applicationDisplayName(),
-             text,
-             QMessageBox::NoIcon,
-             QMessageBox::Ok,
-             QMessageBox::Ok,
-             false,
-             {}});
-}
-
 void ShowTextWindow(const QString& title, const QString& text) {
     ShowBox({BoxKind::TextWindow,
              title,

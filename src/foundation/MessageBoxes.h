@@ -40,8 +40,6 @@ void ShowMessage(const QString& title, const QString& text, QMessageBox::Icon ic
 bool AskOkCancelBox(const QString& title, const QString& text);
 // The input box: the edited text on OK, defaultText on Cancel.
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);
-// A box titled with the application's name, without icon (fixed texts).
-void ShowPlainMessage(const QString& text);
 // The scrolling, selectable text window with OK and Cancel; both just close it.
 void ShowTextWindow(const QString& title, const QString& text);
 

@@ -68,7 +68,7 @@ qsizetype decodeLine(const QByteArray& file, qsizetype pos, int lineBytes, std::
 }
 
 void showPcxError(const QString& text) {
-    ShowPlainMessage(text);
+    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
 }
 
 } // namespace

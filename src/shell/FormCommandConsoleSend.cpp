@@ -85,7 +85,7 @@ void T_frm_Mobile_CommandTest::btnLoadFileClick() {
     const bool utf8 = found == 1 && key == GetFileLoadMethodKey(1);
     const PageFile file = LoadPageFile(path, HexMode, utf8);
     if (!file.error.isEmpty()) {
-        ShowPlainMessage(file.error);
+        ShowConsoleError(file.error);
         return;
     }
     currentPage()->setPlainText(file.text);

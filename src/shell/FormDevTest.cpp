@@ -42,15 +42,12 @@ void RunProbe(const char* stamp, const std::function<void()>& probe) {
         const QString breakDown = gConstLang ? gConstLang->Lang_Word_BreakDown : QString();
         const QString text =
             breakDown + " " + QString::fromLocal8Bit(error.what()) + QString::fromLatin1(stamp);
-        if (gGlobalVar)
-            gGlobalVar->ShowInfo(text);
-        else
-            ShowInfoBox(text);
+        ShowErrorBox(text);
     }
 }
 
 void ShowReadError() {
-    ShowMessage(gMSG_Title_Warn, gErr_ReadData, QMessageBox::Information);
+    ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
 }
 
 // One answer of the printer, read without sending anything.
@@ -251,7 +248,7 @@ void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
                     ReadFilesIni(gPrinterTypeListFile, "ParameterSet", "WifiConfig_AutoRestar")
                         .contains(gPrinterModel + ",");
                 const QString next = LangText(restartsItself ? "_Msg_WaittingRestar" : "_Msg_RestarPrinter");
-                ShowMessage(gMSG_Title_Warn, LangText("_ParaSet_OK") + "\r\n" + next,
+                ShowMessage(gMSG_Title_Message, LangText("_ParaSet_OK") + "\r\n" + next,
                             QMessageBox::Information);
                 done = true;
             } else if (answer == "NG") {

@@ -289,6 +289,10 @@ void T_frmMain_Mobile::FormShow() {
     InitAppPaths();
     gZorvVar->FtnVar->LoadMobileFtnVars();
     LangDllSetLanguageFile(gFilesDir + gLangFile);
+    const QString saved =
+        ReadFilesIni(gLangFile, QStringLiteral("LanguageCollect"), QStringLiteral("SettingLanguageID"));
+    const QString startLanguage = saved.isEmpty() ? GetStartLanguageId() : saved;
+    LoadCommonTexts(startLanguage);
     QString oemError;
     if (!gZorvVar->CreateOemObject(gToolType, gOemCo, &oemError))
         ShowMessage(gMSG_Title_Error, oemError, QMessageBox::Critical);
@@ -302,9 +306,7 @@ void T_frmMain_Mobile::FormShow() {
     pagecA->setVisible(false);
 
     InitCommandsDll();
-    const QString saved =
-        ReadFilesIni(gLangFile, QStringLiteral("LanguageCollect"), QStringLiteral("SettingLanguageID"));
-    ApplyLanguage(saved.isEmpty() ? GetStartLanguageId() : saved);
+    ApplyLanguage(startLanguage);
     // A missing or damaged language file is named once; the windows show the
     // built-in texts in its place.
     if (const QString problem = LanguageFileProblem(gFilesDir + gLangFile, gLangFile, gLangId);

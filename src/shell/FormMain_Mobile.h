@@ -29,6 +29,9 @@ public:
     // ---- language (FormMain_Mobile_Language.cpp) ----
     void ApplyLanguage(const QString& id);
     void InitLanguage();
+    // The box titles and common messages of the language, for the boxes of
+    // the start-up checks that come before the language is applied.
+    static void LoadCommonTexts(const QString& id);
     void FillLanguageCombo();
     void ComboBox1Change();
     void FillModelList();

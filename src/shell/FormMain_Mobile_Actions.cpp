@@ -223,8 +223,8 @@ void T_frmMain_Mobile::ReadPrinterBasicInfo(bool showError, QString& errorText) 
     } catch (const std::exception& error) {
         const QString breakDown = gConstLang ? gConstLang->Lang_Word_BreakDown : QString();
         errorText = breakDown + " " + QString::fromLocal8Bit(error.what()) + " (ERRNO:20191016_144201)";
-        if (showError && gGlobalVar)
-            gGlobalVar->ShowInfo(errorText);
+        if (showError)
+            ShowErrorBox(errorText);
     }
     device.ClosePort();
 }

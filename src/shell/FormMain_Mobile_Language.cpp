@@ -243,13 +243,20 @@ void T_frmMain_Mobile::ApplyLanguage(const QString& id) {
     LayOutMainWindow();
 }
 
+void T_frmMain_Mobile::LoadCommonTexts(const QString& id) {
+    const QString running = gLangId;
+    gLangId = id;
+    for (const TextKey& entry : kCommonTexts)
+        *entry.text = langText(entry.key);
+    gLangId = running;
+}
+
 void T_frmMain_Mobile::InitLanguage() {
     gZorvVar->LangFileName = gLangFile;
     gZorvVar->LangId = gLangId;
     AddToolTypeFtnModels(QStringLiteral("Mobile"));
     setWindowTitle(windowCaption());
-    for (const TextKey& entry : kCommonTexts)
-        *entry.text = langText(entry.key);
+    LoadCommonTexts(gLangId);
     ContinueLearnTip = langText("_continueLearnTip");
 
     struct Caption {

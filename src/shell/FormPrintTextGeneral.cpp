@@ -196,7 +196,7 @@ int T_frmPrintText::paperQueryJobType() {
     if (!PrintTextFlagD)
         return kJobPrepared;
     if (!QueryPaperMode()) {
-        ShowInfoBox(
+        ShowErrorBox(
             ReplaceFirst(gLang_All_00010011_11, QStringLiteral("{0}"),
                          LangReadIniText(gLangFile, gLangId, QStringLiteral("Lang_Word_ProtocolType"))));
         return kJobPrepared;

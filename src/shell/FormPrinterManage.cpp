@@ -484,22 +484,22 @@ void T_frmPrinterManage::btnOKClick() {
     try {
         const int listed = cmbPrinterName->findText(cmbPrinterName->currentText(), Qt::MatchFixedString);
         if (cmbPrinterName->currentText().isEmpty() || listed < 0) {
-            ShowInfoBox(NameTip);
+            ShowWarningBox(NameTip);
             return;
         }
         const QString kind = cmbPortType->currentText();
         if (kind == QLatin1String("NET")) {
             if (!IsIpAddressStrict(txtIPAddress->text().trimmed())) {
-                ShowInfoBox(Lang("FormWifiSetting_InvalidIP"));
+                ShowWarningBox(Lang("FormWifiSetting_InvalidIP"));
                 return;
             }
             if (!IsValidTcpPort(Edit1->text())) {
-                ShowInfoBox(Lang("FormPrinterManage_InvalidPort"));
+                ShowWarningBox(Lang("FormPrinterManage_InvalidPort"));
                 return;
             }
         }
         if (!IsValidNotes(edtNotes->text())) {
-            ShowInfoBox(Lang("FormPrinterManage_InvalidNotes"));
+            ShowWarningBox(Lang("FormPrinterManage_InvalidNotes"));
             return;
         }
         // The listed spelling: model lists compare names exactly.

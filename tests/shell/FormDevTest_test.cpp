@@ -188,7 +188,7 @@ TEST_F(DevTestWindowTest, ReadProbeStopsAtNg) {
     trigger("mitemPara_Wifi_Name_Get02");
     EXPECT_EQ(printer.textCommands().size(), 1u);
     EXPECT_EQ(boxes.last().text, "ErrRead");
-    EXPECT_EQ(boxes.last().title, "Warn");
+    EXPECT_EQ(boxes.last().title, "Error");
     expectPortClosed();
 }
 

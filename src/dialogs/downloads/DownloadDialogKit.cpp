@@ -52,7 +52,7 @@ void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& a
 }
 
 void ShowNoSpaceBox(const QString& text) {
-    ShowMessage(gMSG_Title_Warn, text, QMessageBox::Critical);
+    ShowMessage(gMSG_Title_Warn, text, QMessageBox::Warning);
 }
 
 std::optional<PacketFile> OpenDownloadFile(const QString& path, std::int64_t maxBytes) {

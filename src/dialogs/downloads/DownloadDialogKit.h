@@ -29,8 +29,7 @@ void ShowDownloadError(const QString& text);
 // the port's words, a damaged packet as the checksum error, an answer that
 // stayed out or was refused in the window's own words.
 void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& answerText);
-// The box of a printer memory too small for what would be sent: the warning
-// title with the error icon.
+// The warning box of a printer memory too small for what would be sent.
 void ShowNoSpaceBox(const QString& text);
 
 // The largest file each kind of download takes: many times what such a

@@ -219,7 +219,7 @@ void TfrmDLF::deleteFonts(bool all) {
     } else {
         rows = lvFonts->selectedItems();
         if (rows.isEmpty()) {
-            ShowMessage(gMSG_Title_Warn, DownloadLangText("msgSF"), QMessageBox::Critical);
+            ShowMessage(gMSG_Title_Warn, DownloadLangText("msgSF"), QMessageBox::Warning);
             return;
         }
     }

@@ -140,7 +140,7 @@ void TfrmDLF::cbxLanguageClick() {
 void TfrmDLF::btnTestFontClick() {
     const QList<QTreeWidgetItem*> rows = lvFonts->selectedItems();
     if (rows.isEmpty()) {
-        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgSF"), QMessageBox::Critical);
+        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgSF"), QMessageBox::Warning);
         return;
     }
     const CmdPortOnceScope port;

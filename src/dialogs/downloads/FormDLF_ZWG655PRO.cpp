@@ -187,7 +187,7 @@ bool TForm10::isListed(const QByteArray& name) const {
 void TForm10::MouseClick(QPushButton* sender) {
     QTreeWidgetItem* selected = lvFonts->currentItem();
     if ((sender == btnPrintImage || sender == btnDelCurImage) && !selected) {
-        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgsi"), QMessageBox::Information);
+        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgsi"), QMessageBox::Warning);
         return;
     }
     if (sender == btnDelAllImage && lvFonts->topLevelItemCount() == 0)

@@ -82,7 +82,7 @@ void T_frmDownloadFile_TSPL::btnDelClick() {
 void T_frmDownloadFile_TSPL::btnDownloadClick() {
     // Nothing to send: no port traffic and no success to report.
     if (lstTempletsList->count() == 0) {
-        ShowInfoBox(DownloadLangText("msgNoFileInList"));
+        ShowWarningBox(DownloadLangText("msgNoFileInList"));
         return;
     }
     QStringList paths;

@@ -151,7 +151,7 @@ void T_frmDownloadImages::btnDownloadClick() {
     }
     // Nothing to store: no port traffic and no success to report.
     if (lstImagesList->count() == 0) {
-        ShowInfoBox(DownloadLangText("msgNoFileInList"));
+        ShowWarningBox(DownloadLangText("msgNoFileInList"));
         return;
     }
     startTransfer();

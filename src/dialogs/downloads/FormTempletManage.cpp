@@ -177,7 +177,7 @@ bool T_frmTempletManage::selectedName(QByteArray& name) const {
 void T_frmTempletManage::MouseClick(QPushButton* sender) {
     const TsplFiles::Memory memory = flashSelected() ? TsplFiles::Memory::Flash : TsplFiles::Memory::Default;
     if (sender == btnDelCurrent && !lstImagesList->currentItem()) {
-        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgsi"), QMessageBox::Information);
+        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgsi"), QMessageBox::Warning);
         return;
     }
     if (!openPort())

@@ -89,7 +89,7 @@ bool CheckRanges(const DeviceKeyRows& rows, std::initializer_list<RangedRow> ran
     for (const RangedRow& each : ranged) {
         if (!rows.refused(each.row))
             continue;
-        ShowInfoBox(RangeText(ParaLangText(each.textKey), each.minimum, each.maximum));
+        ShowWarningBox(RangeText(ParaLangText(each.textKey), each.minimum, each.maximum));
         return false;
     }
     return true;

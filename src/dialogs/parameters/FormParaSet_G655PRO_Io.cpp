@@ -159,7 +159,7 @@ bool TfrmParaSet_G655PRO::checkRows() {
         if (rows_.hasValue(index(G655ProRow::BtName)) && txtBTName->text().trimmed().isEmpty()) {
             const QString input = gConstLang ? gConstLang->Lang_PInput : QString();
             const QString name = gConstLang ? gConstLang->Lang_Word_BtName : QString();
-            ShowInfoBox(input + QStringLiteral("[") + name + QStringLiteral("]"));
+            ShowWarningBox(input + QStringLiteral("[") + name + QStringLiteral("]"));
             return false;
         }
         for (const G655ProRowSpec& spec : G655ProRows()) {
@@ -173,7 +173,7 @@ bool TfrmParaSet_G655PRO::checkRows() {
         }
         if (pinNeeded() && rows_.hasValue(index(G655ProRow::Pin)) &&
             txtBTPWD->text().size() != kG655ProPinLength) {
-            ShowInfoBox(gErr_BTPWD_Len);
+            ShowWarningBox(gErr_BTPWD_Len);
             return false;
         }
     }
@@ -319,7 +319,7 @@ void TfrmParaSet_G655PRO::btnSetCodepageClick() {
     QString message;
     if (!CheckCodePage(message)) {
         if (!message.isEmpty())
-            ShowInfoBox(message);
+            ShowWarningBox(message);
         return;
     }
     WriteCodePage();

@@ -113,7 +113,7 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::CreateOptionLists() {
 
 void TfrmParaSet_M_IK__Special_ZW_R655Q::FormShow() {
     if (gFeatureModel != PrtName_ZW_R655Q()) {
-        ShowInfoBox(ReplaceFirst(gLang_All_00210257_11, QStringLiteral("{0}"), PrtName_ZW_R655Q()));
+        ShowWarningBox(ReplaceFirst(gLang_All_00210257_11, QStringLiteral("{0}"), PrtName_ZW_R655Q()));
         tmCloseForm->start();
         return;
     }

@@ -207,7 +207,7 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::CreateOptionLists() {
 
 void TfrmParaSet_M_IK__Special_ZW_R655S::FormShow() {
     if (!IsFeatureModelListed(FtnListParaSetR655S)) {
-        ShowInfoBox(ReplaceFirst(gLang_All_00210257_11, QStringLiteral("{0}"), FtnListParaSetR655S));
+        ShowWarningBox(ReplaceFirst(gLang_All_00210257_11, QStringLiteral("{0}"), FtnListParaSetR655S));
         tmCloseForm->start();
         return;
     }

@@ -395,8 +395,8 @@ bool TfrmParaSet_R955_2::checkRows() {
                              {FirstPageFeed, "Lang_FirstPageFeed_Range", kFeedMinimum, kFeedMaximum}}))
         return false;
     if (rows_.refused(CommandSet)) {
-        ShowInfoBox(ConstText(&TConstLangV::Lang_PSelect) + ConstText(&TConstLangV::Lang_Word_Space) +
-                    ConstText(&TConstLangV::Lang_Word_ProtocolType));
+        ShowWarningBox(ConstText(&TConstLangV::Lang_PSelect) + ConstText(&TConstLangV::Lang_Word_Space) +
+                       ConstText(&TConstLangV::Lang_Word_ProtocolType));
         return false;
     }
     QStringList refused;

@@ -184,7 +184,7 @@ void T_frmParaSet_WG155::btnSetClick() {
         gParaSet_OK + QStringLiteral("\r\n") + ParaLangText(pinLess() ? "msgSRP" : "_Msg_RestarPrinter");
     if (const QString note = NotWrittenNote(plan.notWritten); !note.isEmpty())
         message += QStringLiteral("\r\n") + note;
-    ShowMessage(gMSG_Title_Warn, message, QMessageBox::Information);
+    ShowMessage(gMSG_Title_Message, message, QMessageBox::Information);
     // The save's answer, if any, is taken off the line before the port closes.
     std::array<std::uint8_t, 2 * kPendingReadSize> pending{};
     std::int32_t count = 0;

@@ -124,7 +124,7 @@ void T_frmSetArabic::btnSetClick() {
         CmdClosePrinter();
     }
     if (result == 0)
-        ShowMessage(gMSG_Title_Warn,
+        ShowMessage(gMSG_Title_Message,
                     gParaSet_OK + QStringLiteral("\r\n") + ParaLangText("_Msg_RestarPrinter"),
                     QMessageBox::Information);
     else

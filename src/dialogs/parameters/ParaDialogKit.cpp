@@ -40,7 +40,7 @@ void ShowSetDone(const QStringList& notWritten) {
 
 void ShowWriteOutcome(bool written, const QStringList& notWritten) {
     if (!written) {
-        ShowMessage(gMSG_Title_Message, gParaSet_Fail, QMessageBox::Information);
+        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
         return;
     }
     ShowSetDone(notWritten);

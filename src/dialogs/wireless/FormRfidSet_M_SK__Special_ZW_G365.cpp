@@ -383,7 +383,7 @@ bool TfrmRfidSet_M_SK__Special_ZW_G365::CheckRfidParameters(int& power, int& rss
         return false;
     const std::optional<std::int32_t> checkedOffset = ParseRfidDetectOffset(edtDetectOffset->text());
     if (!checkedOffset) {
-        ShowInfoBox(ReplaceFirst(gLang_All_00010022_12, QStringLiteral("{0}"), gLang_All_00210216_21));
+        ShowWarningBox(ReplaceFirst(gLang_All_00010022_12, QStringLiteral("{0}"), gLang_All_00210216_21));
         return false;
     }
     power = *checkedPower;

@@ -81,13 +81,6 @@ QString EnableText() {
     return text;
 }
 
-void ShowInfo(const QString& text) {
-    if (gGlobalVar)
-        gGlobalVar->ShowInfo(text);
-    else
-        ShowMessage(gMSG_Title_Message, text, QMessageBox::Information);
-}
-
 // The language text's one format placeholder takes the argument.
 QString FormatOne(const QString& text, const QString& argument) {
     for (const char* placeholder : {"%s", "%d", "%1"})
@@ -412,33 +405,33 @@ bool TfrmSet_Bt_1::CheckInput() {
     TZorvVar::TextToValue(cmbBtState->currentText(), gZorvVar->BtStateOptions.Values,
                           gZorvVar->BtStateOptions.Texts, found, value);
     if (cmbBtState->currentIndex() < 0 || found == 0) {
-        ShowInfo(lang(&TConstLangV::Lang_PSelect) + word + gLang_All_00210129_24);
+        ShowWarningBox(lang(&TConstLangV::Lang_PSelect) + word + gLang_All_00210129_24);
         return false;
     }
     if (!BtEnabledShown())
         return true;
     const QString name = edtBtName->text().trimmed();
     if (name.isEmpty()) {
-        ShowInfo(lang(&TConstLangV::Lang_PInput) + word + lang(&TConstLangV::Lang_Word_BtName));
+        ShowWarningBox(lang(&TConstLangV::Lang_PInput) + word + lang(&TConstLangV::Lang_Word_BtName));
         return false;
     }
     // The printer keeps 32 bytes of the name in its code page: a longer one
     // would arrive cut, a character the page lacks as "?".
     if (!EncodeFieldText(name, kNameField, TextBytes::Ansi)) {
-        ShowInfo(ReplaceFirst(ReplaceFirst(WifiLangText("FormWifiNumKey_FieldTooLong"), QStringLiteral("{0}"),
-                                           lang(&TConstLangV::Lang_Word_BtName)),
-                              QStringLiteral("{1}"), QString::number(kNameField)));
+        ShowWarningBox(ReplaceFirst(ReplaceFirst(WifiLangText("FormWifiNumKey_FieldTooLong"),
+                                                 QStringLiteral("{0}"), lang(&TConstLangV::Lang_Word_BtName)),
+                                    QStringLiteral("{1}"), QString::number(kNameField)));
         return false;
     }
     if (edtBtPwd->text().trimmed().size() != kPinLength) {
-        ShowInfo(FormatOne(lang(&TConstLangV::Lang_BtPwdNums), QString::number(kPinLength)) +
-                 lang(&TConstLangV::Lang_Word_Exclamation));
+        ShowWarningBox(FormatOne(lang(&TConstLangV::Lang_BtPwdNums), QString::number(kPinLength)) +
+                       lang(&TConstLangV::Lang_Word_Exclamation));
         return false;
     }
     TZorvVar::TextToValue(cmbBtSimplePairing->currentText(), gZorvVar->EnableOptions.Values,
                           gZorvVar->EnableOptions.Texts, found, value);
     if (cmbBtSimplePairing->currentIndex() < 0 || found == 0) {
-        ShowInfo(lang(&TConstLangV::Lang_PSelect) + word + lang(&TConstLangV::Lang_Word_SimplePairing));
+        ShowWarningBox(lang(&TConstLangV::Lang_PSelect) + word + lang(&TConstLangV::Lang_Word_SimplePairing));
         return false;
     }
     return true;

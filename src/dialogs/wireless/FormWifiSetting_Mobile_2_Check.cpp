@@ -42,7 +42,7 @@ bool TfrmWifiSetting_Mobile_2::checkStation() {
             return RefuseInput(edtDNS, InvalidInputMessage(WifiLangText("lblDNS")));
     }
     if (s.staAuth && !ListKeyShown(cmbWifiStaWifiAuth, StaAuthList)) {
-        ShowInfoBox(ValidChoiceMessage(gLang_All_00210187_11));
+        ShowWarningBox(ValidChoiceMessage(gLang_All_00210187_11));
         return false;
     }
     if (staPasswordRequired()) {
@@ -52,7 +52,7 @@ bool TfrmWifiSetting_Mobile_2::checkStation() {
             return RefuseInput(edtWifiSTA_Pwd, InvalidInputMessage(gLang_All_00010018_11));
     }
     if (s.roam && cmbWifiSTA_RoamTrigger->currentIndex() < 0) {
-        ShowInfoBox(ValidChoiceMessage(lblWifiSTA_RoamTrigger->text()));
+        ShowWarningBox(ValidChoiceMessage(lblWifiSTA_RoamTrigger->text()));
         return false;
     }
     return true;
@@ -72,7 +72,7 @@ bool TfrmWifiSetting_Mobile_2::checkAccessPoint() {
     if (!HoldsAddress(edtWifiAP_Ip))
         return RefuseInput(edtWifiAP_Ip, InvalidIpMessage());
     if (s.apAuth && !ListKeyShown(cmbWifiApWifiAuth, ApAuthList)) {
-        ShowInfoBox(ValidChoiceMessage(gLang_All_00210187_11));
+        ShowWarningBox(ValidChoiceMessage(gLang_All_00210187_11));
         return false;
     }
     if (apPasswordRequired()) {

@@ -371,7 +371,7 @@ void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
     if (writer.ok() && !(port.ensureOpen() && saveAndRestart(dev)))
         writer.stop();
     if (writer.ok())
-        ShowMessage(gMSG_Title_Warn, WifiLangText("_ParaSet_OK") + "\r\n" + WifiLangText("msgSRP"),
+        ShowMessage(gMSG_Title_Message, WifiLangText("_ParaSet_OK") + "\r\n" + WifiLangText("msgSRP"),
                     QMessageBox::Information);
     else
         ShowKeyWriteFailure(writer.outcome());

@@ -451,7 +451,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::showEvent(QShowEvent* even
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::FormShow() {
     if (gFeatureModel != PrtName_ZW_G365()) {
-        ShowInfoBox(ReplaceFirst(gLang_All_00210257_11, QStringLiteral("{0}"), PrtName_ZW_G365()));
+        ShowWarningBox(ReplaceFirst(gLang_All_00210257_11, QStringLiteral("{0}"), PrtName_ZW_G365()));
         tmCloseForm->start();
         return;
     }

@@ -1,5 +1,6 @@
 #include "RfidDialogKit.h"
 
+#include "FormHelpers.h"
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
@@ -104,14 +105,14 @@ bool RfidOperations::checkTagData(const QString& data) const {
 std::optional<int> RfidOperations::checkPower(const QString& text) const {
     const std::optional<int> value = ParseRfidSetting(text, kRfidPowerMax);
     if (!value)
-        ShowRfidInfo(FormatRange(texts_.powerRange, kRfidPowerMax));
+        ShowWarningBox(FormatRange(texts_.powerRange, kRfidPowerMax));
     return value;
 }
 
 std::optional<int> RfidOperations::checkRssi(const QString& text) const {
     const std::optional<int> value = ParseRfidSetting(text, kRfidRssiMax);
     if (!value)
-        ShowRfidInfo(FormatRange(texts_.rssiRange, kRfidRssiMax));
+        ShowWarningBox(FormatRange(texts_.rssiRange, kRfidRssiMax));
     return value;
 }
 
@@ -143,7 +144,7 @@ std::optional<RfidWriteState> RfidOperations::writeTag(const RfidTagPlace& place
         ShowRfidInfo(texts_.written);
         break;
     case RfidWriteState::Failed:
-        ShowRfidInfo(texts_.writeFailed);
+        ShowRfidError(texts_.writeFailed);
         break;
     case RfidWriteState::HandedOver:
         ShowRfidInfo(texts_.writeHandedOver);
@@ -164,7 +165,7 @@ std::optional<QString> RfidOperations::writeAndRead(const RfidTagPlace& place, i
     }
     const RfidWriteReadReply reply = ClassifyTagWriteRead(exchange.reply, data);
     if (reply.state == RfidWriteState::Failed)
-        ShowRfidInfo(texts_.writeFailed);
+        ShowRfidError(texts_.writeFailed);
     else if (reply.state == RfidWriteState::Written)
         ShowRfidInfo(texts_.written);
     else

@@ -256,7 +256,7 @@ void SetWifiAddressField(QLineEdit* edit) {
 bool RefuseInput(QWidget* focus, const QString& message) {
     if (focus && focus->isVisible() && focus->isEnabled())
         focus->setFocus();
-    gGlobalVar->ShowInfo(message);
+    ShowWarningBox(message);
     return false;
 }
 

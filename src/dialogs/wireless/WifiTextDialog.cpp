@@ -42,11 +42,11 @@ Notice WriteFailed() {
 
 // The printer's "NG", or no verdict at all.
 Notice NoVerdict() {
-    return {gMSG_Title_Warn, gErr_ReadData, QMessageBox::Information};
+    return {gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical};
 }
 
 Notice SetDone(const QString& text) {
-    return {gMSG_Title_Warn, text, QMessageBox::Information};
+    return {gMSG_Title_Message, text, QMessageBox::Information};
 }
 
 Notice BadReply(const char* name) {

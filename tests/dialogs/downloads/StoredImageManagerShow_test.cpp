@@ -186,7 +186,7 @@ TEST_F(CpclStoredImages, AFileLargerThanTheFreeSpaceIsRefused) {
     press("btnDownloadImages");
     ASSERT_EQ(boxTexts(boxesBefore), QStringList{text("mNoSP")});
     EXPECT_EQ(boxes.last().title, text("_MSG_Title_Warn"));
-    EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.last().icon, QMessageBox::Warning);
     EXPECT_EQ(cpcl.files().size(), 2u);
 }
 

@@ -160,7 +160,7 @@ TEST_F(ArabicDialogs, SettingAModeSendsItAndAsksForARestart) {
     });
     EXPECT_EQ(emulator.receivedBytes(), Bytes("\x1b\x1c& V1 setval \"arabic_mode\" \"3\"\r\n"));
     EXPECT_EQ(lastBox(),
-              text("_MSG_Title_Warn") + "|" + text("_ParaSet_OK") + "\r\n" + text("_Msg_RestarPrinter"));
+              text("_MSG_Title_Message") + "|" + text("_ParaSet_OK") + "\r\n" + text("_Msg_RestarPrinter"));
     EXPECT_TRUE(portReleased());
 }
 

@@ -67,7 +67,7 @@ TEST_F(WG155, ReadsOnShowHoldsThePortAndWritesTheValuesBack) {
         press("btnParameterSetting");
         EXPECT_EQ(Lines(read, "getkey"), c.read);
         EXPECT_EQ(traffic(), c.written);
-        EXPECT_EQ(boxes.last().title, text("_MSG_Title_Warn"));
+        EXPECT_EQ(boxes.last().title, text("_MSG_Title_Message"));
         EXPECT_EQ(boxes.last().text, text("_ParaSet_OK") + "\r\n" + text(c.restartText));
         QTRY_VERIFY(!emulator.connected());
         windows.reset();

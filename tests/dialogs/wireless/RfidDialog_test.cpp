@@ -141,7 +141,8 @@ TEST_F(RfidDialog, WriteJobAndWhatEachAnswerShows) {
             EXPECT_GT(waitedMs(), 3000);
             ASSERT_EQ(boxes.count(), before + 1);
             EXPECT_EQ(boxes.last().text, c.shown);
-            EXPECT_EQ(boxes.last().icon, QMessageBox::Information);
+            EXPECT_EQ(boxes.last().icon,
+                      &c.shown == &failed ? QMessageBox::Critical : QMessageBox::Information);
         }
     });
 }
@@ -224,7 +225,7 @@ TEST_F(RfidDialog, PowerAndRssiLevelWithinTheirLimits) {
             type(d, c.edit, QString::fromLatin1(c.value));
             click(d, c.button);
             EXPECT_EQ(boxes.last().text, Range(c.rangeKey, c.high));
-            EXPECT_EQ(boxes.last().icon, QMessageBox::Information);
+            EXPECT_EQ(boxes.last().icon, QMessageBox::Warning);
         }
         settle();
         EXPECT_EQ(emulator.connectionCount(), connections);

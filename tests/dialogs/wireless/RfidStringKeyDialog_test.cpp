@@ -238,7 +238,7 @@ TEST_F(RfidStringKeyDialog, SettingsOutsideTheirLimitsSendNothing) {
             ASSERT_EQ(boxes.count(), before + 1);
             const QString prefix = c.message.left(c.message.indexOf("%s"));
             EXPECT_TRUE(boxes.last().text.startsWith(prefix)) << boxes.last().text.toStdString();
-            EXPECT_EQ(boxes.last().icon, QMessageBox::Information);
+            EXPECT_EQ(boxes.last().icon, QMessageBox::Warning);
         }
         settle();
         EXPECT_EQ(emulator.connectionCount(), connections);

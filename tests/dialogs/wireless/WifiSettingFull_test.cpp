@@ -86,7 +86,7 @@ TEST_F(FullWifi, WritesTheStationByteForByteThenSavesAndRestarts) {
                 "setkey 1 130 00", "setkey 1 129 4D05000A", "setkey 1 134 FFFF0000", "setkey 1 133 0100000A",
                 "setkey 1 121 08", "setkey 1 125 " + FieldHex("new-secret-9")}));
     EXPECT_EQ(Lines(traffic(), "do"), (Frames{"do \"save_param_zone\"", "do \"reset_printer\""}));
-    EXPECT_EQ(lastBox(), text("_MSG_Title_Warn") + "|" + text("_ParaSet_OK") + "\r\n" + text("msgSRP"));
+    EXPECT_EQ(lastBox(), text("_MSG_Title_Message") + "|" + text("_ParaSet_OK") + "\r\n" + text("msgSRP"));
 }
 
 TEST_F(FullWifi, WritesTheAccessPointInTheModelsNumberingAndByteOrder) {
@@ -194,7 +194,7 @@ TEST_F(FullWifiEap, PeapHandsTheOpenPortOverAndKeepsTheAccountPassword) {
                       "setkey 1 158 02010101", "setkey 1 129 1401A8C0", "setkey 1 134 FFFFFF00",
                       "setkey 1 133 0101A8C0", "setkey 1 121 08"}));
     EXPECT_EQ(printer.key(1, 125), Field("account-pass")) << "the station password does not replace it";
-    EXPECT_EQ(lastBox(), text("_MSG_Title_Warn") + "|" + text("_ParaSet_OK") + "\r\n" + text("msgSRP"));
+    EXPECT_EQ(lastBox(), text("_MSG_Title_Message") + "|" + text("_ParaSet_OK") + "\r\n" + text("msgSRP"));
 }
 
 TEST_F(FullWifiEap, TheCertificateDialogItselfSendsTheAccountOnThePortTheWriteHolds) {

@@ -130,7 +130,7 @@ TEST_F(WifiText, TheReadAsksThePrinterToGatherItsValuesPollsForItsVerdictAndShow
         if (*c.box) {
             ASSERT_EQ(boxes.count(), boxesBefore + 1);
             EXPECT_EQ(boxes.last().text, text(c.box));
-            EXPECT_EQ(boxes.last().title, gMSG_Title_Warn);
+            EXPECT_EQ(boxes.last().title, gMSG_Title_Error);
         } else {
             EXPECT_EQ(boxes.count(), boxesBefore);
         }
@@ -226,7 +226,7 @@ TEST_F(WifiText, AWriteSendsTheValuesOfTheChosenModeThenAsksThePrinterToApplyThe
         });
         EXPECT_EQ(written, c.expected);
         EXPECT_EQ(boxes.last().text, setDone("_Msg_RestarPrinter"));
-        EXPECT_EQ(boxes.last().title, gMSG_Title_Warn);
+        EXPECT_EQ(boxes.last().title, gMSG_Title_Message);
         EXPECT_EQ(wifi.value("wifi_mode"), c.expected.front() == R"(setval "wifi_mode" "1")" ? "1" : "2");
         windows.reset();
     }
@@ -252,7 +252,7 @@ TEST_F(WifiText, AWriteThePrinterRefusesOrNeverConfirmsEndsWithTheReadError) {
         });
         EXPECT_EQ(pollRounds, c.roundsWaited);
         EXPECT_EQ(boxes.last().text, text(c.box));
-        EXPECT_EQ(boxes.last().title, gMSG_Title_Warn);
+        EXPECT_EQ(boxes.last().title, gMSG_Title_Error);
         windows.reset();
     }
 }

@@ -2,6 +2,7 @@
 // A program folder holding a copy of the shipped files/, a private per-user
 // data folder, a box hook, and the program started on them through the
 // program entry (singletons, main window, printer entry dialog).
+#include "BoxKinds.h"
 #include "FormMain_Mobile.h"
 #include "Global.h"
 #include "MessageBoxes.h"
@@ -35,6 +36,9 @@ protected:
         gLangId.clear();
     }
     void TearDown() override {
+        const QStringList broken = BoxesBreakingTheKindRule(
+            boxes.shown(), BoxTitlesOf(QStringLiteral(ZORV_FILES_DIR "/UtilityForMobileLanguage.ini")));
+        EXPECT_TRUE(broken.isEmpty()) << broken.join('\n').toStdString();
         windows.reset();
         SetProgramFolder(QString());
         SetProgramArguments({});

@@ -3,6 +3,7 @@
 // units plugged into one emulated printer in process, a fake clock, a box
 // hook, and a program folder whose language file answers each key with the
 // key itself (so a test reads which text a window showed).
+#include "BoxKinds.h"
 #include "Clock.h"
 #include "EmulatedPortLibrary.h"
 #include "EmulatedPrinter.h"
@@ -55,6 +56,9 @@ protected:
         gMSG_Title_Warn = "Warn";
     }
     void TearDown() override {
+        const QStringList broken =
+            BoxesBreakingTheKindRule(boxes.shown(), {{"Error"}, {"Warn"}, {"Message"}});
+        EXPECT_TRUE(broken.isEmpty()) << broken.join('\n').toStdString();
         for (PortLibraryUnit* unit : {&EscUnit(), &CpclUnit(), &TsplUnit()}) {
             unit->destroy();
             unit->setLibrary(nullptr);
