@@ -123,6 +123,13 @@ BusyScope::~BusyScope() {
         window_->unsetCursor();
 }
 
+QString CaptionName(QString caption) {
+    caption = caption.trimmed();
+    while (caption.endsWith(u':') || caption.endsWith(u'\uFF1A'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
 QString KeyWriteFailureText(const KeyWriteOutcome& outcome, const QString& itemName) {
     using Kind = KeyWriteOutcome::Kind;
     // Each reason has a text for a value the dialog names and one for a value it does not.

@@ -62,6 +62,10 @@ private:
     std::vector<std::pair<QPointer<QWidget>, bool>> controls_;
 };
 
+// A label's caption as the name of its value: without the colon (either
+// width) and blanks that end it.
+QString CaptionName(QString caption);
+
 // A write of numbered keys that did not end well: the error box says the
 // settings were not saved and, when a key ended the write, why, naming the
 // value where the dialog has a name for it.

@@ -263,9 +263,7 @@ void TfrmParaSet_G655PRO::buildRows() {
     for (const G655ProRowSpec& spec : G655ProRows()) {
         DeviceKeyRow row;
         const auto* label = findChild<QLabel*>(QString::fromLatin1(spec.label));
-        row.name = label ? label->text() : QString();
-        while (row.name.endsWith(u':') || row.name.endsWith(u'：'))
-            row.name.chop(1);
+        row.name = label ? CaptionName(label->text()) : QString();
         row.key = spec.key;
         row.format = spec.format;
         row.control = findChild<QWidget*>(QString::fromLatin1(spec.control));

@@ -8,6 +8,7 @@
 #include "RfidExchange.h"
 #include "RfidInput.h"
 #include "TextHelpers.h"
+#include "WirelessKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -340,7 +341,16 @@ void TfrmRfidSet_M_SK__Special_ZW_G365::WriteTag() {
     const std::optional<RfidWriteState> state = Operations->writeTag(place, data);
     // Every written tag moves the number on, whichever form the printer's "ok" took.
     if (state == RfidWriteState::Written)
-        edtRfidR->setText(IncrementTagNumber(data, AutoNumStep()));
+        MoveNumberOn();
+}
+
+void TfrmRfidSet_M_SK__Special_ZW_G365::MoveNumberOn() {
+    const std::int64_t step = AutoNumStep();
+    if (const std::optional<QString> next = IncrementTagNumber(edtRfidR->text(), step))
+        edtRfidR->setText(*next);
+    else
+        ShowRfidInfo(ReplaceFirst(WifiLangText("FormRfidSet_NumberFull"), QStringLiteral("{0}"),
+                                  QString::number(step)));
 }
 
 void TfrmRfidSet_M_SK__Special_ZW_G365::WriteAndReadTag() {
@@ -358,7 +368,7 @@ void TfrmRfidSet_M_SK__Special_ZW_G365::WriteAndReadTag() {
 }
 
 void TfrmRfidSet_M_SK__Special_ZW_G365::btnTest_RfidRAutoNumClick() {
-    edtRfidR->setText(IncrementTagNumber(edtRfidR->text(), AutoNumStep()));
+    MoveNumberOn();
 }
 
 // ---- the module -------------------------------------------------------------------
@@ -411,10 +421,13 @@ void TfrmRfidSet_M_SK__Special_ZW_G365::btnWriteParaClick() {
         ShowRfidError(Texts.sendFailed);
     if (settingFailed)
         return;
-    if (!write.restSent)
+    if (!write.offset.written())
+        ShowKeyWriteFailure(write.offset,
+                            write.offset.key != 0 ? CaptionName(lblDetectOffset->text()) : QString());
+    else if (!write.restSent)
         ShowRfidError(Texts.sendFailed);
     else if (write.power.accepted && write.rssi.accepted)
-        ShowRfidInfo(Texts.written);
+        ShowRfidInfo(Texts.settingAccepted);
     else
         ShowRfidInfo(Texts.commandSent);
 }

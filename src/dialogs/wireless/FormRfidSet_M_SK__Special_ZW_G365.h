@@ -73,6 +73,9 @@ private:
     RfidTagPlace CheckedPlace();
     void UpdateAutoNumLabel();
     std::int64_t AutoNumStep() const;
+    // The tag data takes the next number; when there is none, the data stays
+    // and the user is told why.
+    void MoveNumberOn();
     void ShowWriteInputLength();
     void ShowReadInputLength();
 

@@ -91,13 +91,6 @@ QString FormatOne(const QString& text, const QString& argument) {
 
 const ParamFormat kByteFormat{ParamCodec::Unsigned, 1};
 
-// A row's caption without the colon that ends it.
-QString RowName(QString caption) {
-    while (caption.endsWith(u':') || caption.endsWith(u'：'))
-        caption.chop(1);
-    return caption.trimmed();
-}
-
 bool HasMultiLinkRow() {
     return !IsInCommaList(gFeatureModel, FtnListBtOption) &&
            !IsInCommaList(gMachineCodeModel, FtnListBtOption);
@@ -489,7 +482,7 @@ bool TfrmSet_Bt_1::WriteBtSetting() {
     device.DrainInput();
     for (const auto& [key, name] : keys) {
         if (!writer.send(key)) {
-            ShowKeyWriteFailure(writer.outcome(), writer.outcome().key != 0 ? RowName(name) : QString());
+            ShowKeyWriteFailure(writer.outcome(), writer.outcome().key != 0 ? CaptionName(name) : QString());
             return false;
         }
     }

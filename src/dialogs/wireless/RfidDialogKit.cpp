@@ -57,6 +57,7 @@ RfidTexts RfidTexts::Load() {
     texts.powerRange = gRfidText11;
     texts.rssiRange = gRfidText12;
     texts.tagDataRule = WifiLangText("FormRfidSet_TagDataRule");
+    texts.settingAccepted = WifiLangText("FormRfidSet_SettingAccepted");
     return texts;
 }
 
@@ -207,5 +208,5 @@ void RfidOperations::writeSettingAlone(const std::string& name, int value) {
     if (!write.sent)
         ShowRfidError(texts_.sendFailed);
     else
-        ShowRfidInfo(write.accepted ? texts_.written : texts_.commandSent);
+        ShowRfidInfo(write.accepted ? texts_.settingAccepted : texts_.commandSent);
 }

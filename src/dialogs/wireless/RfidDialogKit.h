@@ -26,9 +26,10 @@ struct RfidTexts {
     QString sendFailed;
     QString commandSent;
     QString calibrationSent;
-    QString powerRange;  // "%s~%s"
-    QString rssiRange;   // "%s~%s"
-    QString tagDataRule; // "%s": the most hexadecimal digits
+    QString powerRange;      // "%s~%s"
+    QString rssiRange;       // "%s~%s"
+    QString tagDataRule;     // "%s": the most hexadecimal digits
+    QString settingAccepted; // a module setting the printer answered "ok"
 
     static RfidTexts Load();
 };

@@ -8,6 +8,7 @@
 #include "CmdText.h"
 #include "FormHelpers.h"
 #include "Global.h"
+#include "NumberedKeys.h"
 #include "PrinterCmd.h"
 #include "RfidReplies.h"
 #include "Waits.h"
@@ -177,19 +178,23 @@ RfidParametersWrite WriteRfidParameters(int power, int rssi, std::int32_t detect
                     KeyCallDoCmd(kKeyCallDo, sent, false, "\"unlock_para\"") == 0;
     write.power = WriteRfidSetting(port, kRfidPowerName, QString::number(power));
     write.rssi = WriteRfidSetting(port, kRfidRssiName, QString::number(rssi));
-    restSent = KeyCallSetDWord(kKeyCallDWord, sent, 0, ParamZone(), kRfidDetectOffsetKey,
-                               static_cast<std::uint32_t>(detectOffset)) == 0 &&
-               restSent;
-    // The acknowledgements of the offset and of the save are taken off the
-    // line; they change no message.
+    // The offset is judged by its acknowledgement where the model sends one;
+    // an offset not written and accepted is neither saved nor restarted on.
+    DispatchKeyLink link;
+    KeyWriter writer(link, SetKeyAckMode == 2 ? KeyAckRule::afterFrame() : KeyAckRule::none());
+    writer.send({ParamZone(),
+                 kRfidDetectOffsetKey,
+                 {ParamCodec::Signed, 4},
+                 KeyValueDWord(static_cast<std::uint32_t>(detectOffset))});
+    write.offset = writer.outcome();
+    if (!write.offset.written())
+        return write;
     bool done = false;
-    int status = 0;
-    if (SetKeyAckMode == 2)
-        KeyCallReadSetAck(kKeyCallDo, done, false, kRfidDetectOffsetKey, 0, status);
     if (SaveZoneAfterSet) {
         KeyCallClearInput(kKeyCallDo, done, false);
         restSent = KeyCallDoCmd(kKeyCallDo, sent, false, "\"save_param_zone\"") == 0 && restSent;
         std::uint8_t answer = 0;
+        // The save's answer is taken off the line; it changes no message.
         if (SaveAckMode == 2)
             KeyCallReadAckByte(kKeyCallDo, done, false, answer);
     }

@@ -6,6 +6,7 @@
 // next operation opens it anew and so reaches the selected printer again.
 // Every pause goes through the program's clock.
 #include "Bytes.h"
+#include "NumberedKeys.h"
 #include "PortSession.h"
 #include "RfidJobs.h"
 
@@ -79,12 +80,14 @@ inline constexpr std::uint16_t kRfidDetectOffsetKey = 438;
 
 // The module settings written as one transaction: unlock where the model
 // asks for it in the factory area, power and RSSI level (each answered),
-// the detect offset as key 438 in gParamArea, the save where the model asks
-// for it, and the restart 200 ms later.
+// the detect offset as key 438 in gParamArea (acknowledged where the model
+// acknowledges setkeys; when not written and accepted nothing follows it),
+// the save where the model asks for it, and the restart 200 ms later.
 struct RfidParametersWrite {
     bool opened = false;
     RfidSettingWrite power;
     RfidSettingWrite rssi;
-    bool restSent = false; // unlock, offset, save and restart all went out
+    KeyWriteOutcome offset;
+    bool restSent = false; // unlock, save and restart all went out
 };
 RfidParametersWrite WriteRfidParameters(int power, int rssi, std::int32_t detectOffset);

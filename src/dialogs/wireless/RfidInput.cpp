@@ -10,9 +10,9 @@
 
 namespace {
 
-// Adds the step to a run of decimal digits; the sum keeps the run's width
-// with leading zeros and grows past it when it must.
-QString AddToDigits(const QString& digits, std::uint64_t step) {
+// Adds the step to a run of decimal digits at the run's width, with leading
+// zeros; nullopt when the sum needs more digits than the run has.
+std::optional<QString> AddToDigits(const QString& digits, std::uint64_t step) {
     QString sum = digits;
     std::uint64_t carry = step;
     for (qsizetype i = sum.size() - 1; i >= 0 && carry > 0; --i) {
@@ -21,7 +21,7 @@ QString AddToDigits(const QString& digits, std::uint64_t step) {
         sum[i] = QChar(u'0' + static_cast<char16_t>(place % 10));
     }
     if (carry > 0)
-        sum.prepend(QString::number(carry));
+        return std::nullopt;
     return sum;
 }
 
@@ -88,13 +88,16 @@ QString RfidStepText(const QString& text) {
                                                                                     : QStringLiteral("0");
 }
 
-QString IncrementTagNumber(const QString& text, std::int64_t step) {
+std::optional<QString> IncrementTagNumber(const QString& text, std::int64_t step) {
     qsizetype start = text.size();
     while (start > 0 && IsDigitChar(text[start - 1]))
         --start;
     if (step <= 0 || start == text.size())
         return text;
-    return text.left(start) + AddToDigits(text.mid(start), static_cast<std::uint64_t>(step));
+    const std::optional<QString> digits = AddToDigits(text.mid(start), static_cast<std::uint64_t>(step));
+    if (!digits)
+        return std::nullopt;
+    return text.left(start) + *digits;
 }
 
 QString RfidLogLine(int number, const QString& text) {

@@ -51,10 +51,10 @@ QString RfidStepText(const QString& text);
 
 // The next tag number: the run of decimal digits at the end of the text grows
 // by the step, in place and at its own width with leading zeros; letters stay
-// as they are. A number that needs more digits than its run gets them ("99"
-// and 1 give "100"). Text without trailing digits, and a step of 0 or less,
-// leave it unchanged.
-QString IncrementTagNumber(const QString& text, std::int64_t step);
+// as they are. Text without trailing digits, and a step of 0 or less, leave
+// it unchanged. A number that would need more digits than its run has no
+// next ("99" and 1): the data would no longer be whole bytes of the tag.
+std::optional<QString> IncrementTagNumber(const QString& text, std::int64_t step);
 
 // The log keeps at most this many lines; the line after them starts it anew.
 inline constexpr int kRfidLogMaxLines = 1001;

@@ -154,6 +154,7 @@ TEST_F(LabelDialogs, R655PinAndPairingFollowThePermissions) {
     openParameters("T_frmParaSet_R655", [&](QDialog& d) {
         EXPECT_FALSE(control<QCheckBox>(d, "chkSimplePairing")->isEnabled());
         EXPECT_EQ(control<QLabel>(d, "txtSupport_SimplePairing")->text(), text("Lang_Pos_00010003_11"));
+        type(d, "txtBTPWD", "864"); // a PIN the user gives is checked
         clickSet(d);
         EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_Err_BTPWD_Len"));
         type(d, "txtBTPWD", "8642");

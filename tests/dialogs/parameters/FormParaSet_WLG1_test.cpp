@@ -78,6 +78,26 @@ TEST_F(Wlg1Dialog, AnIncompleteAddressIsRefusedAndTheStoredOneKept) {
     EXPECT_TRUE(printer.writtenParaBlock().empty());
 }
 
+TEST_F(Wlg1Dialog, AStoredPinWithoutFourDigitsIsCheckedOnlyWhenTheUserChangesIt) {
+    const BArr golden = Patched(Wlg1Golden(), {{66, Text("", 6)}}); // the printer keeps no PIN
+    printer.setParaBlock(golden);
+    startWithPrinter(kModel);
+    openParameters("T_frmParaSet_WLG1", [&](QDialog& d) {
+        type(d, "txtStandBy", "45");
+        clickSet(d);
+        EXPECT_EQ(lastBox(), text("_MSG_Title_Message") + "|" + text("_ParaSet_OK"));
+        settle();
+        EXPECT_EQ(printer.writtenParaBlock(), Patched(golden, {{4, {45}}})) << "the PIN goes back as kept";
+
+        type(d, "txtBTPWD", "12");
+        const BArr before = printer.writtenParaBlock();
+        clickSet(d);
+        EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_Err_BTPWD_Len"));
+        settle();
+        EXPECT_EQ(printer.writtenParaBlock(), before) << "nothing sent";
+    });
+}
+
 TEST_F(Wlg1Dialog, AddressAndTimeEditsAsTheUserTypesAndLeavesThem) {
     printer.setParaBlock(Golden({{4, {150}}, {12, {2}}, {66, Text("4321", 6)}}));
     startWithPrinter(kModel);

@@ -234,7 +234,7 @@ TEST_F(RfidDialog, PowerAndRssiLevelWithinTheirLimits) {
         type(d, "edtTranPower", QStringLiteral(" 150 "));
         click(d, "btnWTranPower");
         EXPECT_EQ(receivedSince(from), SetVal("rfid_power_level", "150"));
-        EXPECT_EQ(boxes.last().text, text("Lang_All_00210144_11"));
+        EXPECT_EQ(boxes.last().text, text("FormRfidSet_SettingAccepted")) << "a setting, not a tag";
         EXPECT_EQ(rfid.setting("\"rfid_power_level\""), "150");
 
         rfid.setSettingReply({}); // the printer takes it without a word

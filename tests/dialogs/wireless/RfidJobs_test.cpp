@@ -280,24 +280,30 @@ TEST(RfidInput, TagNumbering) {
     const struct {
         const char* text;
         std::int64_t step;
-        const char* next;
+        const char* next; // null: no next number within the digits
     } cases[] = {
         {"0009", 1, "0010"},
         {"B07", 5, "B12"},
         {"ABCD0001", 10, "ABCD0011"},
-        {"99", 1, "100"},
+        {"99", 1, nullptr}, // "100" is no whole number of bytes
+        {"A9", 1, nullptr}, // nor is "A10"
         {"0099", 1, "0100"},
         {"0001", 0, "0001"},
         {"0001", -1, "0001"},
         {"ABCD", 1, "ABCD"},
         {"12AB", 1, "12AB"},
         {"", 1, ""},
-        {"999999999999999999999999", 1, "1000000000000000000000000"},
-        {"5", 9223372036854775807LL, "9223372036854775812"},
+        {"999999999999999999999999", 1, nullptr},
+        {"5", 9223372036854775807LL, nullptr},
+        {"0000000000000000000005", 9223372036854775807LL, "0009223372036854775812"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(IncrementTagNumber(QString::fromLatin1(c.text), c.step), QString::fromLatin1(c.next));
+        const std::optional<QString> next = IncrementTagNumber(QString::fromLatin1(c.text), c.step);
+        if (c.next)
+            EXPECT_EQ(next, QString::fromLatin1(c.next));
+        else
+            EXPECT_EQ(next, std::nullopt);
     }
     EXPECT_EQ(RfidStepText(QStringLiteral(" 5 ")), "5");
     EXPECT_EQ(RfidStepText(QStringLiteral("")), "0");

@@ -4,6 +4,7 @@
 // numbering after a write, the tester's write-and-read page, and the module
 // settings with the detect offset as one transaction.
 #include "CapabilityFlags.h"
+#include "DialogKit.h"
 #include "FormHelpers.h"
 #include "RfidFixture.h"
 
@@ -82,7 +83,7 @@ TEST_F(RfidStringKeyDialog, AWrittenTagMovesTheNumberOn) {
         {"step 0", "0009", "0", std::string("ok\0", 3), "0009"},
         {"not written", "0009", "1", "NG", "0009"},
         {"handed over", "0009", "1", "", "0009"},
-        {"the number grows past its field", "99", "1", std::string("ok\0", 3), "100"},
+        {"no next number within its digits: kept, and said", "A9", "1", std::string("ok\0", 3), "A9"},
     };
     withDialog([&](QDialog& d) {
         for (const auto& c : cases) {
@@ -98,8 +99,10 @@ TEST_F(RfidStringKeyDialog, AWrittenTagMovesTheNumberOn) {
                       Join({Do("rfid_print"), Tag("w,h,2,1," + std::string(c.data)), JobEnd()}));
             EXPECT_EQ(textOf(d, "edtRfidR"), c.next);
         }
-        // "100" is no whole number of bytes: the next write is refused unsent.
+        EXPECT_EQ(boxes.last().text, text("FormRfidSet_NumberFull").replace("{0}", "1"));
+        // Data that is no whole number of bytes is refused unsent.
         const int connections = emulator.connectionCount();
+        type(d, "edtRfidR", QStringLiteral("A10"));
         click(d, "btnRfidW");
         EXPECT_EQ(boxes.last().text, text("FormRfidSet_TagDataRule").replace("%s", "24"));
         type(d, "edtRfidR", QStringLiteral("Error")); // data read from a tag is not always hex
@@ -203,7 +206,7 @@ TEST_F(RfidStringKeyDialog, WritesTheSettingsAndTheOffsetAsOneTransaction) {
         const auto& sleeps = clock.sleeps();
         ASSERT_FALSE(sleeps.empty());
         EXPECT_EQ(sleeps.back(), 200) << "the restart follows 200 ms after the save";
-        EXPECT_EQ(boxes.last().text, text("Lang_All_00210144_11"));
+        EXPECT_EQ(boxes.last().text, text("FormRfidSet_SettingAccepted"));
 
         rfid.setSettingReply({});
         type(d, "edtDetectOffset", QStringLiteral("12"));
@@ -212,6 +215,27 @@ TEST_F(RfidStringKeyDialog, WritesTheSettingsAndTheOffsetAsOneTransaction) {
     });
     EXPECT_EQ(printer.key(paramZone(), kDetectOffset), (BArr{12, 0, 0, 0}));
     EXPECT_EQ(rfid.setting("\"rfid_rssi_level\""), "255");
+}
+
+TEST_F(RfidStringKeyDialog, ARefusedOffsetIsNeitherSavedNorRestartedOn) {
+    ASSERT_EQ(SetKeyAckMode, 2) << "the model acknowledges its setkeys";
+    printer.setAckModeFor(kDetectOffset, EmulatedPrinter::AckMode::Refused);
+    withDialog([&](QDialog& d) {
+        type(d, "edtTranPower", QStringLiteral("100"));
+        type(d, "edtRssiStrength", QStringLiteral("50"));
+        type(d, "edtDetectOffset", QStringLiteral("7"));
+        mark();
+        click(d, "btnWritePara");
+        EXPECT_EQ(Lines(traffic(), "setkey"),
+                  std::vector<std::string>{"setkey " + std::to_string(zone()) + " 438 07000000"});
+        const std::vector<std::string> dos = Lines(traffic(), "do");
+        EXPECT_TRUE(dos.empty() || dos == std::vector<std::string>{"do \"unlock_para\""})
+            << "no save, no restart";
+        EXPECT_EQ(boxes.last().text,
+                  gParaSet_Fail + "\r\n" +
+                      text("FormParaSetKey_RefusedItem")
+                          .replace("{0}", CaptionName(control<QLabel>(d, "lblDetectOffset")->text())));
+    });
 }
 
 TEST_F(RfidStringKeyDialog, SettingsOutsideTheirLimitsSendNothing) {
