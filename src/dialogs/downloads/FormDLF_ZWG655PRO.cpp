@@ -98,6 +98,8 @@ TForm10::TForm10(QWidget* parent) : StoredImageWindow("TForm10", parent) {
     ConnectGuarded(
         Button7, this, [this] { chooseFile(QStringLiteral("*.bmp *.jpg *.jpeg *.gif *.png"), kZplNames); },
         "Button7");
+    // Download and cancel share the button: a double click would start and stop.
+    IgnoreDoubleClicks(btnDLFile);
     connect(btnDLFile, &QPushButton::clicked, this, [this] {
         if (!RunGuarded([this] { btnDLFileClick(); }, "btnDLFile"))
             btnDLFile->setText(DownloadTexts.msgDL);

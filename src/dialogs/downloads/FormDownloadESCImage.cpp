@@ -76,6 +76,8 @@ TForm29::TForm29(QWidget* parent) : StoredImageWindow("TForm29", parent) {
         Button7, this,
         [this] { chooseFile(QStringLiteral("*.bmp *.jpg *.jpeg *.gif *.png *.pcx"), kCpclNames); },
         "Button7");
+    // Download and cancel share the button: a double click would start and stop.
+    IgnoreDoubleClicks(btnDLFile);
     connect(btnDLFile, &QPushButton::clicked, this, [this] {
         if (!RunGuarded([this] { btnDLFileClick(); }, "btnDLFile"))
             finishDownload();

@@ -64,9 +64,11 @@ T_frmTempletManage::T_frmTempletManage(QWidget* parent) : QDialog(parent) {
             [this] { runOperation("btnRefresh", [this] { RefreshTemplet(); }); });
     connect(cmbTempletSavePosition, &QComboBox::currentIndexChanged, this,
             [this] { runOperation("cmbTempletSavePosition", [this] { RefreshTemplet(); }); });
-    for (QPushButton* button : {btnDownload, btnPrint, btnDelCurrent, btnDelPosiAll, btnDelAll})
+    for (QPushButton* button : {btnDownload, btnPrint, btnDelCurrent, btnDelPosiAll, btnDelAll}) {
+        IgnoreDoubleClicks(button);
         connect(button, &QPushButton::clicked, this,
                 [this, button] { runOperation("MouseClick", [this, button] { MouseClick(button); }); });
+    }
 }
 
 void T_frmTempletManage::showEvent(QShowEvent* event) {
