@@ -25,7 +25,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -53,6 +55,16 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     return button;
+}
+
+// The settings folder the program could not use, named, with the reason.
+QString SettingsFolderProblem(const QString& reason) {
+    const QString file = gZorvVar->SysPmIniPath;
+    const QString folder = file.isEmpty() ? QStringLiteral("~/.local/share/ZorvUtility")
+                                          : QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    return ReadFilesIni(gLangFile, gLangId, QStringLiteral("msgSettingsFolderUnusable"))
+        .replace(QLatin1String("{0}"), folder)
+        .replace(QLatin1String("{1}"), reason);
 }
 
 } // namespace
@@ -293,9 +305,9 @@ void T_frmMain_Mobile::FormShow() {
         ReadFilesIni(gLangFile, QStringLiteral("LanguageCollect"), QStringLiteral("SettingLanguageID"));
     const QString startLanguage = saved.isEmpty() ? GetStartLanguageId() : saved;
     LoadCommonTexts(startLanguage);
-    QString oemError;
-    if (!gZorvVar->CreateOemObject(gToolType, gOemCo, &oemError))
-        ShowMessage(gMSG_Title_Error, oemError, QMessageBox::Critical);
+    // Told once the language's texts are in place (below).
+    QString settingsFolderError;
+    gZorvVar->CreateOemObject(gToolType, gOemCo, &settingsFolderError);
     FillModelList();
     gZorvVar->LoadFormIcon(this);
     SkipNextClick = 0;
@@ -312,6 +324,9 @@ void T_frmMain_Mobile::FormShow() {
     if (const QString problem = LanguageFileProblem(gFilesDir + gLangFile, gLangFile, gLangId);
         !problem.isEmpty())
         ShowMessage(gMSG_Title_Warn, problem, QMessageBox::Warning);
+    // So is a settings folder the program cannot use; it goes on without it.
+    if (!settingsFolderError.isEmpty())
+        ShowMessage(gMSG_Title_Error, SettingsFolderProblem(settingsFolderError), QMessageBox::Critical);
     ApplyFormFont(this);
     gZorvVar->FontName = gFontName;
     gZorvVar->FontSize = gFontSize;

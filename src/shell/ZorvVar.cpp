@@ -125,7 +125,7 @@ bool TZorvVar::CreateOemObject(const QString& toolType, const QString& oemCo, QS
         const QString base = GetLocalAppData();
         if (base.isEmpty()) {
             if (error)
-                *error = QStringLiteral("No per-user data folder for PrtConfig_SysPm.ini");
+                *error = QStringLiteral("there is no home folder");
             return false;
         }
         Oem->UserDataDir = base + QStringLiteral("/ZorvUtility/");

@@ -180,8 +180,10 @@ TEST_F(MainWindowLanguageShow, LanguageWithoutAUsableFontKeepsTheFontInUse) {
     }
 }
 
+// A settings folder that cannot be used (here its place is taken by a plain
+// file, as a home folder the user cannot enter would) is named once, in the
+// language's words, and the program starts on its built-in settings.
 TEST_F(MainWindowLanguageShow, PerUserDataFolderThatCannotBeMadeDoesNotStopTheStart) {
-    // The data folder's place is taken by a plain file: no folder can be made there.
     const QString blocked = root.path() + "/blocked";
     QFile file(blocked);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -192,6 +194,13 @@ TEST_F(MainWindowLanguageShow, PerUserDataFolderThatCannotBeMadeDoesNotStopTheSt
     EXPECT_EQ(window.btnAddPrinter->text(), QStringLiteral("Add"));
     EXPECT_EQ(window.lvPrinterList->topLevelItemCount(), 1);
     EXPECT_FALSE(gPrinterDefName.isEmpty());
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.last().title, gMSG_Title_Error);
+    EXPECT_FALSE(boxes.last().title.isEmpty());
+    EXPECT_TRUE(
+        boxes.last().text.startsWith("The settings folder " + blocked + "/ZorvUtility cannot be used: "))
+        << boxes.last().text.toStdString();
 }
 
 // Every window is named after its class, and the program's windows carry the
