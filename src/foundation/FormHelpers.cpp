@@ -194,6 +194,17 @@ void SetEditReadOnly2(QLineEdit* edit) {
     SetEditReadOnly(edit);
 }
 
+void SetEditCaptionLook(QLineEdit* edit) {
+    if (!edit)
+        return;
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    edit->setPalette(palette);
+}
+
 void ShowInfoBox(const QString& text) {
     ShowMessage(gMSG_Title_Message, text, QMessageBox::Information);
 }

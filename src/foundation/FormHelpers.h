@@ -54,6 +54,9 @@ void ListValueToName(const QString& value, const QStringList* list, int& found, 
 void SetEditReadOnly(QLineEdit* edit);
 void SetEditWritable(QLineEdit* edit);
 void SetEditReadOnly2(QLineEdit* edit);
+// A read-only edit that serves as a caption looks like a label: no frame,
+// the window's background, no focus.
+void SetEditCaptionLook(QLineEdit* edit);
 
 // ---- Message and input boxes ---------------------------------------------------------
 

@@ -94,7 +94,7 @@ T_frm_Mobile_CommandTest::T_frm_Mobile_CommandTest(QWidget* parent) : QDialog(pa
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     btnMore->setVisible(gGlobalVar && gGlobalVar->DiagOn);
-    SetEditReadOnly(edtlbl_FileLoadMethod);
+    SetEditCaptionLook(edtlbl_FileLoadMethod);
 }
 
 T_frm_Mobile_CommandTest::~T_frm_Mobile_CommandTest() = default;
@@ -141,11 +141,13 @@ QLayout* T_frm_Mobile_CommandTest::buildSendControls() {
     grid->addWidget(txtLoadFileName, 0, 1, 1, 3);
     grid->addWidget(edtlbl_FileLoadMethod, 1, 0);
     grid->addWidget(cmbFileLoadMethod, 1, 1, 1, 3);
+    // The count of sends goes after the interval, not beside the check box,
+    // where it read as a number to enter.
     grid->addWidget(chkRecycle, 2, 0);
-    grid->addWidget(lblRecycleTimes, 2, 1);
     grid->addWidget(lblRecycleTerTime, 3, 0);
     grid->addWidget(txtSleepTime, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("(>100ms)"), this), 3, 2);
+    grid->addWidget(lblRecycleTimes, 3, 3);
     grid->addWidget(chkSendAndRead, 4, 0);
     grid->addWidget(lblReadDataLen, 4, 1);
     grid->addWidget(txtReadLen, 4, 2);
@@ -245,7 +247,7 @@ void T_frm_Mobile_CommandTest::InitLanguage() {
     }
     chkRecycle->setText(LangText("FormCommandTest_chkRecycle"));
     TimesSuffix = LangText("FormCommandTest_lblRecycleTimes");
-    lblRecycleTimes->setText(TimesSuffix);
+    lblRecycleTimes->setText(QString::number(SendCount) + TimesSuffix);
     lblRecycleTerTime->setText(LangText("FormCommandTest_lblRecycleTerTime"));
     chkSendAndRead->setText(LangText("FormCommandTest_chkSendAndRead"));
     lblReadDataLen->setText(LangText("FormCommandTest_lblReadDataLen"));

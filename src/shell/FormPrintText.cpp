@@ -41,7 +41,7 @@ template <typename T> T* Named(T* widget, const char* name) {
 
 QLineEdit* CaptionEdit(QWidget* parent, const char* name) {
     auto* edit = Named(new QLineEdit(parent), name);
-    SetEditReadOnly(edit);
+    SetEditCaptionLook(edit);
     return edit;
 }
 
@@ -140,7 +140,7 @@ void T_frmPrintText::showEvent(QShowEvent* event) {
 }
 
 void T_frmPrintText::placeDesignRows() {
-    constexpr int kCaptionX = 12, kCaptionWidth = 150, kControlX = 170, kControlWidth = 210, kFirstTop = 20;
+    constexpr int kCaptionX = 12, kCaptionWidth = 150, kControlX = 170, kControlWidth = 210, kFirstTop = 12;
     const std::pair<QWidget*, QWidget*> rows[] = {
         {edtlbl_SelInternationalCharacter, CheckBox1},
         {lblInternationalCharacter, cmbInternationalCharacter},
@@ -150,10 +150,17 @@ void T_frmPrintText::placeDesignRows() {
     int y = kFirstTop;
     for (const auto& [caption, control] : rows) {
         const int height = std::max(caption->sizeHint().height(), control->sizeHint().height());
-        caption->setGeometry(kCaptionX, y, kCaptionWidth, height);
-        // The check box without text is only as wide as its box, so a click lands on it.
-        const int width = control == CheckBox1 ? CheckBox1->sizeHint().width() : kControlWidth;
-        control->setGeometry(kControlX, y, width, height);
+        if (control == CheckBox1) {
+            // The box before its caption, read as one check box with its text;
+            // the box is only as wide as itself, so a click lands on it.
+            const int boxWidth = CheckBox1->sizeHint().width();
+            CheckBox1->setGeometry(kCaptionX, y, boxWidth, height);
+            caption->setGeometry(kCaptionX + boxWidth, y, kControlX + kControlWidth - kCaptionX - boxWidth,
+                                 height);
+        } else {
+            caption->setGeometry(kCaptionX, y, kCaptionWidth, height);
+            control->setGeometry(kControlX, y, kControlWidth, height);
+        }
         y += height + SpaceOfHeight;
     }
     designHeight_ = y;
@@ -200,10 +207,9 @@ void T_frmPrintText::LayoutRows() {
 void T_frmPrintText::InitLanguage() {
     setWindowTitle(LangText("FormPrintText_Caption"));
     lblContent->setText(LangText("FormPrintText_lblContent"));
-    const bool narrowBlanks = gLangId == QLatin1String("2052") || gLangId == QLatin1String("1028");
-    const QString languageSwitch = LangText("FormPrintText_chkLanguage");
-    gpbLanguage->setTitle(QString(narrowBlanks ? 3 : 5, QLatin1Char(' ')) + languageSwitch);
-    edtlbl_SelInternationalCharacter->setText(languageSwitch);
+    // The check box and its caption head the group, so the group needs no
+    // title repeating them.
+    edtlbl_SelInternationalCharacter->setText(LangText("FormPrintText_chkLanguage"));
     lblInternationalCharacter->setText(LangText("FormPrintText_lblLanguage"));
     language_->fill();
     const bool languageAllowed = !IsPrintTextLanguageDisabled();

@@ -1,5 +1,7 @@
 #include "KeyRows.h"
 
+#include "FormHelpers.h"
+
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -28,12 +30,7 @@ QWidget* Control(const TObj_Ult_PrtPara& row, std::size_t index) {
 
 QLineEdit* MakeCaptionEdit(QWidget* parent, const char* name) {
     auto* edit = MakeNamed<QLineEdit>(parent, name);
-    edit->setReadOnly(true);
-    edit->setFrame(false);
-    edit->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, Qt::transparent); // looks like the labels beside it
-    edit->setPalette(palette);
+    SetEditCaptionLook(edit);
     return edit;
 }
 
