@@ -194,7 +194,8 @@ void TForm21::FormCreate() {
 }
 
 void TForm21::InitLanguage() {
-    setWindowTitle(Lang("btnGetIp") + QStringLiteral("  【") + Lang("broadcastTip") + QStringLiteral("】"));
+    // The tip brings the brackets of its own language.
+    setWindowTitle(Lang("btnGetIp") + QStringLiteral("  ") + Lang("broadcastTip"));
     btnClose->setText(Lang("_Close"));
     btnFW->setText(Lang("ScannerPrinter"));
     btnOpen->setText(Lang("FormPrinterManage_btnOK"));

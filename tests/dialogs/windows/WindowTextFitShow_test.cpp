@@ -1,7 +1,7 @@
 // Every window the main window opens, in English and in Simplified Chinese,
 // shows its captions whole: no label, button, check box, group title,
 // caption field or list column is narrower than its text, and none is
-// covered; and each opens on the screen. The language is
+// covered; each opens on the screen, titled with the words of its button. The language is
 // switched on the running program, as a user does with the language combo.
 #include "DialogFixture.h"
 #include "DownloadDialogs.h"
@@ -18,6 +18,11 @@ namespace {
 struct Opening {
     const char* model;
     const char* button; // the main window's button that opens the window
+    // The window's title begins with the button's words. Not so for the
+    // windows that serve more than one button (the printer entry, the
+    // firmware window) and the Wi-Fi set-up windows, which take the
+    // settings title.
+    bool titledAsButton = true;
 };
 
 // One model for each window a button opens.
@@ -40,16 +45,16 @@ const Opening kOpenings[] = {
     {"ZW-G655PRO", "btnParameterSetting"},
     {"ZW-K655", "btnSetCodepage"},
     {"ZW-K655", "Button3"},
-    {"ZW-G655PRO", "btnWifi"},
-    {"ZW-G6 PRO", "btnWifi"},
-    {"ZW-G365", "btnWifi"},
+    {"ZW-G655PRO", "btnWifi", false},
+    {"ZW-G6 PRO", "btnWifi", false},
+    {"ZW-G365", "btnWifi", false},
     {"ZW-K655", "btnWifi"},
     {"ZW-K355", "btnWifi"},
     {"ZW-G365", "btnSetBTFunction2"},
     {"ZW-G365", "btnAdvancedSettings"},
     {"Q68R", "btnRfidSet"},
     {"ZW-R655Q", "btnDFU"},
-    {"ZW-G365", "btnWifiFireware"},
+    {"ZW-G365", "btnWifiFireware", false},
     {"ZW-R655Q", "btnDownloadFont"},
     {"ZW-K655", "btnDownloadFont"},
     {"ZW-G655PRO", "btnDownloadUserFont"},
@@ -61,8 +66,8 @@ const Opening kOpenings[] = {
     {"ZW-G655PRO", "btnPrinterInformation"},
     {"ZW-G655PRO", "btnPrinterStatus"},
     {"ZW-G655PRO", "btnReadIp"},
-    {"ZW-K655", "btnAddPrinter"},
-    {"ZW-K655", "btnModifyPrinter"},
+    {"ZW-K655", "btnAddPrinter", false},
+    {"ZW-K655", "btnModifyPrinter", false},
 };
 
 class WindowTextFit : public DialogFixture, public testing::WithParamInterface<const char*> {
@@ -113,6 +118,9 @@ TEST_P(WindowTextFit, EveryWindowAButtonOpensShowsEveryCaptionWhole) {
         dialogs.expect("*", [&](QDialog& dialog) {
             opened = dialog.objectName();
             found = CutCaptions(dialog);
+            if (opening.titledAsButton && !dialog.windowTitle().startsWith(button->text()))
+                found << QStringLiteral("titled \"%1\" under the button \"%2\"")
+                             .arg(dialog.windowTitle(), button->text());
             // A window that fits the screen opens on it.
             const QRect area = dialog.screen()->availableGeometry();
             if (dialog.width() <= area.width() && dialog.height() <= area.height() &&
