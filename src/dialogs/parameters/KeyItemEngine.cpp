@@ -36,6 +36,10 @@ std::optional<QString> ReadText(const KeyField& field, KeyZone zone, int waitMs)
 
 } // namespace
 
+KeyItemSet::~KeyItemSet() {
+    clear();
+}
+
 void KeyItemSet::clear() {
     for (const QMetaObject::Connection& connection : connections_)
         QObject::disconnect(connection);
@@ -54,23 +58,16 @@ KeyItem& KeyItemSet::add(KeyItem item) {
 }
 
 // Only the user's own changes count: the signals that code does not raise.
+// The connections end with the set's next clear() or with the set.
 void KeyItemSet::follow(std::size_t index) {
     const KeyItem& item = items_[index];
-    const auto entered = [this, index] {
-        if (index < states_.size())
-            states_[index].entered = true;
-    };
-    QObject* control = item.edit    ? static_cast<QObject*>(item.edit)
-                       : item.combo ? static_cast<QObject*>(item.combo)
-                                    : static_cast<QObject*>(item.check);
-    if (!control)
-        return;
-    // The connections end with the set's next clear(), which the dialogs
-    // run before adding their items anew.
-    connections_.push_back(item.edit ? QObject::connect(item.edit, &QLineEdit::textEdited, control, entered)
-                           : item.combo
-                               ? QObject::connect(item.combo, &QComboBox::activated, control, entered)
-                               : QObject::connect(item.check, &QCheckBox::clicked, control, entered));
+    const auto entered = [this, index] { states_[index].entered = true; };
+    if (item.edit)
+        connections_.push_back(QObject::connect(item.edit, &QLineEdit::textEdited, entered));
+    else if (item.combo)
+        connections_.push_back(QObject::connect(item.combo, &QComboBox::activated, entered));
+    else if (item.check)
+        connections_.push_back(QObject::connect(item.check, &QCheckBox::clicked, entered));
 }
 
 KeyItemSet::ReadReport KeyItemSet::readAll(const StatusFn& status) {

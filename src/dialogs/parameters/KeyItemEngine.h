@@ -40,6 +40,11 @@ public:
         QString stoppedAt;    // that item's name
     };
 
+    KeyItemSet() = default;
+    ~KeyItemSet();
+    KeyItemSet(const KeyItemSet&) = delete;
+    KeyItemSet& operator=(const KeyItemSet&) = delete;
+
     void clear();
     // Adds the item and follows its control: a value the user enters there
     // is written even when the item could not be read. Its write rank, when
