@@ -197,6 +197,8 @@ void FillPrinterModelList(const TOemClass& oem, QStringList& list) {
         models = LoadCompanyPrinterList();
     if (oem.PrtListMode == 1 || oem.PrtListMode == 2)
         models += oem.PrtList;
+    // An edition may add a model the common list already offers: it is offered once.
+    models.removeDuplicates();
     list = models;
     if (gDebugMode) {
         QString text = QStringLiteral("Test_PrtList____x:");

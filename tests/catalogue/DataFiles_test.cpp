@@ -110,3 +110,21 @@ TEST(DataFiles, CompanyListAndMapNameOnlyKnownModels) {
     EXPECT_EQ(platform::IniReadString(path, "Map", "ZW-G655PRO"), "ZW-G655PRO");
     EXPECT_EQ(platform::IniReadString(path, "Map", "ZW-G6 PRO"), "ZW-G6 PRO");
 }
+
+// A model that one of the settings dialogs serves can be chosen when a
+// printer is added or edited: the list of models offered names it.
+TEST(DataFiles, EveryModelASettingsDialogServesCanBeAdded) {
+    QSet<QString> offered;
+    for (const QString& line : QString::fromUtf8(ReadFile("CompanyPrinterList_Mobile.txt")).split("\r\n"))
+        offered.insert(line.trimmed());
+    int served = 0;
+    for (const auto& [key, list] : Section("PrinterTypeList_Mobile.ini", "ParameterSet")) {
+        if (!key.endsWith(QLatin1String("_ParameterSetting")))
+            continue;
+        for (const QString& model : Members(list)) {
+            ++served;
+            EXPECT_TRUE(offered.contains(model)) << model.toStdString() << " of " << key.toStdString();
+        }
+    }
+    EXPECT_GT(served, 10);
+}

@@ -193,7 +193,8 @@ TEST_F(UsbIdentifyTest, FillPrinterModelListByMode) {
     const Case cases[] = {
         {0, {"Q98", "  ZW-R655  ", "F7"}},
         {1, {"J90S", "Q98"}},
-        {2, {"Q98", "  ZW-R655  ", "F7", "J90S", "Q98"}},
+        // The edition's Q98 is offered once, where the common list has it.
+        {2, {"Q98", "  ZW-R655  ", "F7", "J90S"}},
         {5, {"Q98", "  ZW-R655  ", "F7"}},
     };
     for (const Case& c : cases) {
