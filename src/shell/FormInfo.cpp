@@ -8,6 +8,7 @@
 #include "PortFailureText.h"
 #include "PrinterLib.h"
 #include "PrinterStateReplies.h"
+#include "ReadFaults.h"
 #include "SettingsFiles.h"
 
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -38,13 +41,29 @@ QString GetValue(const char* name) {
 }
 
 // The mileage as the printer counts it (tenths of an inch) in meters, or as
-// read for the models that count meters themselves.
-QString MileageLabel(const QString& reply) {
+// read for the models that count meters themselves; nullopt for a reply that
+// is no count.
+std::optional<QString> MileageLabel(const QString& reply) {
     if (Listed(FtnListInfoMileageAsRead))
         return reply.trimmed() + "m";
     const auto count = ParseMileageCount(reply);
-    return count ? MileageMetersText(*count, false) + "m" : gErr_ReadData;
+    if (!count)
+        return std::nullopt;
+    return MileageMetersText(*count, false) + "m";
 }
+
+QString WithoutFirst(const QString& reply) {
+    return reply.mid(1);
+}
+
+// One row of the window: its labels, the query and how a reply is shown
+// (nullopt: the reply cannot be the value).
+struct InfoQuery {
+    QLabel* caption;
+    QLabel* value;
+    std::function<QString()> ask;
+    std::function<std::optional<QString>(const QString&)> present;
+};
 
 } // namespace
 
@@ -53,14 +72,16 @@ TForm14::TForm14(QWidget* parent) : QDialog(parent) {
     pnlPrinterInformation = new QWidget(this);
     pnlPrinterInformation->setObjectName("pnlPrinterInformation");
     pnlPrinterInformation->setMinimumSize(420, 110);
-    lblPrinterName = makeLabel("lblPrinterName", "");
-    lblPrinterName1 = makeLabel("lblPrinterName1", "----ProduceDateV");
-    lblSerialNo = makeLabel("lblSerialNo", "");
-    lblSerialNo1 = makeLabel("lblSerialNo1", "----PrintLengthV");
-    lblPrinterVersion = makeLabel("lblPrinterVersion", "");
-    lblPrinterVersion1 = makeLabel("lblPrinterVersion1", "----FirmwareVerV");
-    lblMileage = makeLabel("lblMileage", "");
-    lblMileage1 = makeLabel("lblMileage1", "----FirmwareVerV");
+    // The value labels stay empty until their row is read: a layout
+    // placeholder would pass for the printer's data.
+    lblPrinterName = makeLabel("lblPrinterName");
+    lblPrinterName1 = makeLabel("lblPrinterName1");
+    lblSerialNo = makeLabel("lblSerialNo");
+    lblSerialNo1 = makeLabel("lblSerialNo1");
+    lblPrinterVersion = makeLabel("lblPrinterVersion");
+    lblPrinterVersion1 = makeLabel("lblPrinterVersion1");
+    lblMileage = makeLabel("lblMileage");
+    lblMileage1 = makeLabel("lblMileage1");
     btnClose = new QPushButton(this);
     btnClose->setObjectName("btnClose");
 
@@ -82,8 +103,8 @@ TForm14::~TForm14() {
     }
 }
 
-QLabel* TForm14::makeLabel(const char* name, const char* text) {
-    auto* label = new QLabel(QString::fromLatin1(text), pnlPrinterInformation);
+QLabel* TForm14::makeLabel(const char* name) {
+    auto* label = new QLabel(pnlPrinterInformation);
     label->setObjectName(QString::fromLatin1(name));
     label->setVisible(false);
     return label;
@@ -150,35 +171,42 @@ void TForm14::FormShow() {
 }
 
 void TForm14::readValues() {
+    const auto asRead = [](const QString& reply) { return std::optional<QString>(reply); };
+    std::vector<InfoQuery> queries;
     if (Listed(FtnListInfoAllValues)) {
-        const QString model = GetValue("printer");
-        if (model.isEmpty())
-            return;
-        lblPrinterName1->setText(model.mid(1));
-    }
-    if (Listed(FtnListInfoAllValues)) {
-        const QString serial = GetValue("serial_no");
-        if (serial.isEmpty())
-            return;
-        lblSerialNo1->setText(serial.mid(1));
+        queries.push_back(
+            {lblPrinterName, lblPrinterName1, [] { return GetValue("printer"); }, WithoutFirst});
+        queries.push_back({lblSerialNo, lblSerialNo1, [] { return GetValue("serial_no"); }, WithoutFirst});
     } else if (Listed(FtnListInfoSerialByKey)) {
-        QString serial;
-        CmdGetKeyText(1, 1, 32, serial);
-        if (serial.isEmpty())
-            return;
-        lblSerialNo1->setText(serial);
+        const auto serialByKey = [] {
+            QString serial;
+            CmdGetKeyText(1, 1, 32, serial);
+            return serial;
+        };
+        queries.push_back({lblSerialNo, lblSerialNo1, serialByKey, asRead});
     }
-    if (Listed(FtnListInfoFirmware)) {
-        const QString version = GetValue("printer_version");
-        if (version.isEmpty())
-            return;
-        lblPrinterVersion1->setText(version);
+    if (Listed(FtnListInfoFirmware))
+        queries.push_back(
+            {lblPrinterVersion, lblPrinterVersion1, [] { return GetValue("printer_version"); }, asRead});
+    if (Listed(FtnListInfoMileage))
+        queries.push_back({lblMileage, lblMileage1, [] { return GetValue("mileage"); }, MileageLabel});
+
+    ReadFaults faults;
+    for (const InfoQuery& query : queries) {
+        const QString reply = faults.anyUnanswered() ? QString() : query.ask();
+        const std::optional<QString> shown = reply.isEmpty() ? std::nullopt : query.present(reply);
+        if (shown) {
+            query.value->setText(*shown);
+        } else if (reply.isEmpty()) {
+            query.value->setText(LangText("FormInfo_NoAnswer"));
+            faults.noAnswer(query.caption->text());
+        } else {
+            query.value->setText(LangText("FormInfo_Unusable"));
+            faults.unusable(query.caption->text());
+        }
+        query.value->adjustSize(); // the rows are placed by hand, without a layout
     }
-    if (Listed(FtnListInfoMileage)) {
-        const QString mileage = GetValue("mileage");
-        if (!mileage.isEmpty())
-            lblMileage1->setText(MileageLabel(mileage));
-    }
+    faults.show();
 }
 
 void TForm14::btnCloseClick() {

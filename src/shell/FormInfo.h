@@ -43,9 +43,10 @@ protected:
 
 private:
     void PlaceRow(QLabel* label, QLabel* value);
-    // Fills the labels until a query brings nothing.
+    // Fills the value labels; after the first query that brings nothing the
+    // printer is not asked again, and every row not filled says so.
     void readValues();
-    QLabel* makeLabel(const char* name, const char* text);
+    QLabel* makeLabel(const char* name);
     bool shown_ = false;
     bool portHeld_ = false;
 };

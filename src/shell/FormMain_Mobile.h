@@ -213,7 +213,13 @@ private:
     void ShowListChange(const PrinterListChange& change, int row);
     void UpdateDeleteButton();
     void ShowDeveloperWindows();
+    // The box of a printer that did not identify itself: its port did not
+    // open, it did not answer, or it gave a machine code this utility refuses.
+    void ShowIdentityFault() const;
 
+    // Why the last printer check could not read the printer's identity.
+    enum class IdentityFault { None, PortFailed, NoAnswer };
+    IdentityFault identityFault_ = IdentityFault::None;
     bool shown_ = false;
     bool forwardingKey_ = false; // a key of the printer list is being handed on to it
 };

@@ -22,6 +22,7 @@
 #include "PortFailureText.h"
 #include "PortSession.h"
 #include "PrinterLib.h"
+#include "ReadFaults.h"
 #include "SettingsFiles.h"
 #include "StartUp.h"
 #include "TextHelpers.h"
@@ -183,7 +184,7 @@ void T_frmMain_Mobile::EnsurePrinterReady(bool& ok) {
         if (IsFeatureModelListed(FtnListMachineCodeA)) {
             if (!identified) {
                 ok = false;
-                ShowInfoBox(gLang_All_00210272_13 + "(PUEN:2001)");
+                ShowIdentityFault();
                 return;
             }
             if (gDebugMode)
@@ -194,7 +195,26 @@ void T_frmMain_Mobile::EnsurePrinterReady(bool& ok) {
         RefreshModelState();
 }
 
+void T_frmMain_Mobile::ShowIdentityFault() const {
+    switch (identityFault_) {
+    case IdentityFault::PortFailed:
+        ShowPortFailure(PortStep::Open, gZorvVar->Device->LastOpenResult);
+        return;
+    case IdentityFault::NoAnswer: {
+        // A printer that stays silent has not been refused: it was not heard.
+        ReadFaults faults;
+        faults.noAnswer(gLang_All_00210273_11);
+        faults.show();
+        return;
+    }
+    case IdentityFault::None:
+        break;
+    }
+    ShowErrorBox(gLang_All_00210272_13 + "(PUEN:2001)");
+}
+
 void T_frmMain_Mobile::ReadBasicInfoIfSupported() {
+    identityFault_ = IdentityFault::None;
     if (gZorvVar && gZorvVar->IsFtnSupported(QStringLiteral("FTNNo_ReadPrtBasicInfo_0"))) {
         QString errorText;
         ReadPrinterBasicInfo(false, errorText);
@@ -207,8 +227,10 @@ void T_frmMain_Mobile::ReadPrinterBasicInfo(bool showError, QString& errorText) 
         return;
     TDevNewPrt& device = *gZorvVar->Device;
     QString openError;
-    if (!device.OpenPort(false, openError))
+    if (!device.OpenPort(false, openError)) {
+        identityFault_ = IdentityFault::PortFailed;
         return;
+    }
     try {
         bool commandSetRead = true;
         if (gZorvVar->IsFtnSupported(QStringLiteral("FTNNo_ProtocolTypeGet_0"))) {
@@ -220,6 +242,8 @@ void T_frmMain_Mobile::ReadPrinterBasicInfo(bool showError, QString& errorText) 
         }
         if (commandSetRead && IsFeatureModelListed(FtnListMachineCode))
             ReadMachineCode(device);
+        if (!commandSetRead || (IsFeatureModelListed(FtnListMachineCode) && !gMachineCodeRead))
+            identityFault_ = IdentityFault::NoAnswer;
     } catch (const std::exception& error) {
         const QString breakDown = gConstLang ? gConstLang->Lang_Word_BreakDown : QString();
         errorText = breakDown + " " + QString::fromLocal8Bit(error.what()) + " (ERRNO:20191016_144201)";

@@ -332,6 +332,8 @@ TEST_F(MainWindowActionsTest, FirmwareEntryGoesOutOnlyWhenTheUpdaterCanRun) {
     EXPECT_EQ(opened, QStringList{"TfrmDFU_R655S"});
 }
 
+// A printer of the family that stays silent is told as a printer that did
+// not answer, not as one whose machine code was refused.
 TEST_F(MainWindowActionsTest, MachineCodeFamilyIsRefusedUnlessItIdentifiesItself) {
     struct Case {
         bool answersCommandSet;
@@ -342,6 +344,7 @@ TEST_F(MainWindowActionsTest, MachineCodeFamilyIsRefusedUnlessItIdentifiesItself
         {true, false, true},
         {false, true, true},
     };
+    const QString silent = "Cannot read data from the printer.\nNo answer came for: Machine code.";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.answersCommandSet) + std::to_string(c.answersMachineCode));
         EmulatedPrinter fresh;
@@ -356,7 +359,8 @@ TEST_F(MainWindowActionsTest, MachineCodeFamilyIsRefusedUnlessItIdentifiesItself
         QTest::mouseClick(window->btnPrintConfigInfo, Qt::LeftButton);
         if (c.refused) {
             ASSERT_EQ(boxes.count(), boxesBefore + 1);
-            EXPECT_TRUE(boxes.last().text.endsWith("(PUEN:2001)"));
+            EXPECT_EQ(boxes.last().text, silent);
+            EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
             EXPECT_EQ(fresh.selfTests(), 0);
         } else {
             EXPECT_EQ(fresh.selfTests(), 1) << "the device prints its self-test for command set 1";
@@ -368,7 +372,7 @@ TEST_F(MainWindowActionsTest, MachineCodeFamilyIsRefusedUnlessItIdentifiesItself
 }
 
 // A printer of the machine-code family whose port does not open has not
-// identified itself: every button that checks first stops at the PUEN box.
+// identified itself: every button that checks first stops at the port's box.
 TEST_F(MainWindowActionsTest, UnopenedMachineCodeFamilyIsRefusedByEveryCheckingButton) {
     QPushButton* T_frmMain_Mobile::*const buttons[] = {
         &T_frmMain_Mobile::btnPrintConfigInfo, &T_frmMain_Mobile::btnDFU,
@@ -386,7 +390,7 @@ TEST_F(MainWindowActionsTest, UnopenedMachineCodeFamilyIsRefusedByEveryCheckingB
         library.forcedOpenResults = {-4};
         click(window->*button);
         ASSERT_EQ(boxes.count(), boxesBefore + 1);
-        EXPECT_TRUE(boxes.last().text.endsWith("(PUEN:2001)"));
+        EXPECT_TRUE(IsPortFailure(boxes.last().text, "Cannot open the printer port.", -4));
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_TRUE(library.writes.empty());
         EXPECT_EQ(library.opens, 1) << "nothing after the refused check";

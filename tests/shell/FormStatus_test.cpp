@@ -104,6 +104,12 @@ TEST_F(StatusWindowTest, OpenFailureShowsTheOpenErrorAndRefreshTriesAgain) {
 
 class InfoWindowTest : public PrinterWindowFixture {
 protected:
+    // Captions, so that a box can name the rows.
+    void SetUp() override {
+        PrinterWindowFixture::SetUp();
+        writeLanguageFile({"lblSerialNo=Serial number:", "lblPrinterVersion=Firmware version:",
+                           "lblMileage=Printed length:"});
+    }
     QString label(TForm14& form, const char* name) { return form.findChild<QLabel*>(name)->text(); }
     void answer(const char* name, const std::string& text) {
         printer.setTextAnswer("getval", std::string("\"") + name + "\"", Bytes(text));
@@ -160,10 +166,11 @@ TEST_F(InfoWindowTest, MileageShownAsReadOrReportedWhenNotANumber) {
         const char* model;
         std::string answer;
         QString shown;
+        QString box; // empty: none
     } cases[] = {
-        {"ZW-R655U", "500", "500m"},
-        {"ZW-R655U", "500\r\n", "500m"},
-        {"ZW-G655PRO", "abc", "ErrRead"},
+        {"ZW-R655U", "500", "500m", ""},
+        {"ZW-R655U", "500\r\n", "500m", ""},
+        {"ZW-G655PRO", "abc", "<FormInfo_Unusable>", "ErrReceive\n<ReadFault_Unusable Printed length>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -172,14 +179,21 @@ TEST_F(InfoWindowTest, MileageShownAsReadOrReportedWhenNotANumber) {
         answer("serial_no", "xS");
         answer("printer_version", "V");
         answer("mileage", c.answer);
+        const std::size_t before = boxes.count();
         TForm14 form;
         form.show();
         EXPECT_EQ(label(form, "lblMileage1"), c.shown);
+        EXPECT_EQ(boxes.count(), before + (c.box.isEmpty() ? 0 : 1));
+        if (!c.box.isEmpty()) {
+            EXPECT_EQ(boxes.last().text, c.box);
+        }
         form.close();
         expectPortClosed();
     }
 }
 
+// After the first query that brings nothing the printer is not asked again;
+// every row left says it has no answer, and one box names them.
 TEST_F(InfoWindowTest, EmptyAnswerStopsTheRemainingQueries) {
     selectModel("ZW-G655PRO");
     answer("printer", "xP");
@@ -187,20 +201,23 @@ TEST_F(InfoWindowTest, EmptyAnswerStopsTheRemainingQueries) {
     TForm14 form;
     form.show();
     EXPECT_EQ(label(form, "lblPrinterName1"), "P");
-    EXPECT_EQ(label(form, "lblSerialNo1"), "----PrintLengthV");
-    EXPECT_EQ(label(form, "lblPrinterVersion1"), "----FirmwareVerV");
+    for (const char* row : {"lblSerialNo1", "lblPrinterVersion1", "lblMileage1"})
+        EXPECT_EQ(label(form, row), "<FormInfo_NoAnswer>") << row;
     EXPECT_EQ(printer.textCommands().size(), 2u);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text,
+              "ErrRead\n<ReadFault_Unanswered Serial number, Firmware version, Printed length>");
     form.close();
     expectPortClosed();
 }
 
-TEST_F(InfoWindowTest, OpenFailureKeepsThePlaceholders) {
+TEST_F(InfoWindowTest, OpenFailureShowsNoValues) {
     selectModel("ZW-G655PRO");
     library.forcedOpenResults = {-2};
     TForm14 form;
     form.show();
     EXPECT_EQ(boxes.last().text, "ErrOpen\n-2");
-    EXPECT_EQ(label(form, "lblPrinterName1"), "----ProduceDateV");
+    EXPECT_EQ(label(form, "lblPrinterName1"), "");
     EXPECT_TRUE(library.writes.empty());
     form.close();
     expectPortClosed();

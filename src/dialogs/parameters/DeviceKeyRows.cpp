@@ -135,6 +135,14 @@ void DeviceKeyRows::forgetReads() {
         row.read.reset();
         row.valued = false;
     }
+    faults_.clear();
+}
+
+void DeviceKeyRows::noteFault(const Row& row, const KeyRead& answer) {
+    if (answer.outcome == KeyReadOutcome::Unusable && !answer.portError)
+        faults_.unusable(row.spec.name);
+    else
+        faults_.noAnswer(row.spec.name);
 }
 
 KeyRead DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, int byteWaitMs,
@@ -144,8 +152,10 @@ KeyRead DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, in
     DeviceKeyLink link(device);
     const auto waitFor = [&](const ParamFormat& format) { return IsText(format) ? textWaitMs : byteWaitMs; };
     const KeyRead answer = link.getKey(zone, spec.key, spec.format, waitFor(spec.format));
-    if (!answer.ok())
+    if (!answer.ok()) {
+        noteFault(row, answer);
         return answer;
+    }
     const ParamValue value(spec.format, answer.bytes);
     const auto raw = IsText(spec.format) ? std::nullopt : DecodeRawNumber(value.bytes(), spec.format);
     if (spec.paired.key == 0 || raw != spec.paired.marker) {
@@ -157,6 +167,8 @@ KeyRead DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, in
         show(row, value); // the list has no item for the pair: the first key alone stands
     else if (second.ok())
         show(row, value, QString::number(*raw) + QLatin1Char('/') + QString::number(second.bytes[0]));
+    else
+        noteFault(row, second);
     return answer;
 }
 

@@ -13,6 +13,7 @@
 #include "KeyItemEngine.h"
 #include "NumberedKeys.h"
 #include "ParamCodecs.h"
+#include "ReadFaults.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,9 @@ public:
 
     // A new read begins: no row holds a value any more.
     void forgetReads();
+    // The rows read since then that got no answer, or one that cannot be
+    // their value, by name.
+    const ReadFaults& readFaults() const { return faults_; }
     // Reads the row's key (and the paired key when it reads the marker) and
     // shows what came; what the first getkey brought. A row whose whole value
     // did not come, or whose joined pair went unanswered, keeps its control
@@ -121,8 +125,10 @@ private:
     // The bytes of each key the row writes (its own, then a joined pair's).
     std::optional<std::vector<BArr>> keyBytes(const Row& row) const;
     std::optional<std::int64_t> shownNumber(const Row& row, const QString& text) const;
+    void noteFault(const Row& row, const KeyRead& answer);
 
     std::deque<Row> rows_;
+    ReadFaults faults_;
 };
 
 // A row whose shown number must lie in a range, and the language key of the

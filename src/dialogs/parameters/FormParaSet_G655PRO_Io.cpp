@@ -70,6 +70,8 @@ void TfrmParaSet_G655PRO::ReadParams() {
     }
     if (!error.isEmpty())
         ShowMessage(gMSG_Title_Error, error, QMessageBox::Critical);
+    else
+        rows_.readFaults().show();
 }
 
 QString TfrmParaSet_G655PRO::readRows() {

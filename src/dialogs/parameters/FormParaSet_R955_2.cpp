@@ -365,10 +365,10 @@ void TfrmParaSet_R955_2::ReadParams() {
         if (arabicShown_)
             read(Arabic, Failure::Window);
     }
-    if (failure == Failure::Box)
-        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
-    else if (failure == Failure::Window && gGlobalVar)
+    if (failure == Failure::Window && gGlobalVar)
         gGlobalVar->ShowMsgBox(ConstText(&TConstLangV::Err_ReadData));
+    else if (!rows_.readFaults().show() && failure == Failure::Box)
+        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
 }
 
 void TfrmParaSet_R955_2::ShowReadValues() {

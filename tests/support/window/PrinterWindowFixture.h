@@ -51,6 +51,7 @@ protected:
         gLastSdkResult = 0;
         gErr_OpenPort = "ErrOpen";
         gErr_ReadData = "ErrRead";
+        gErr_Receive = "ErrReceive";
         gMSG_Title_Error = "Error";
         gMSG_Title_Message = "Message";
         gMSG_Title_Warn = "Warn";
@@ -92,8 +93,12 @@ protected:
         for (const char* key :
              {"Lang_PrinterState_0", "Lang_PrinterState_3", "Lang_PrinterState_4", "Lang_PrinterState_7",
               "Lang_PrinterState_13", "Lang_PrinterState_bit0_1", "Lang_PrinterState_bit1_1",
-              "Lang_PrinterState_bit2_1", "Lang_PrinterState_bit3_1", "Lang_State_Normal"})
+              "Lang_PrinterState_bit2_1", "Lang_PrinterState_bit3_1", "Lang_State_Normal",
+              "FormInfo_NoAnswer", "FormInfo_Unusable"})
             file.write(QByteArray(key) + "=<" + key + ">\r\n");
+        // The read-fault lines keep the items they name.
+        for (const char* key : {"ReadFault_Unanswered", "ReadFault_Unusable"})
+            file.write(QByteArray(key) + "=<" + key + " {0}>\r\n");
         for (const QString& line : extraLines)
             file.write(line.toUtf8() + "\r\n");
     }

@@ -1,0 +1,55 @@
+#include "ReadFaults.h"
+
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "SettingsFiles.h"
+
+namespace {
+
+void addName(QStringList& names, const QString& item) {
+    QString name = item.trimmed();
+    while (name.endsWith(u':') || name.endsWith(u'：'))
+        name.chop(1);
+    if (!name.isEmpty() && !names.contains(name))
+        names << name;
+}
+
+// The head line, then the items it concerns in the key's words.
+QString faultLines(const QString& head, const char* itemsKey, const QStringList& items) {
+    if (items.isEmpty())
+        return head;
+    QString line = LangReadIniText(gLangFile, gLangId, QString::fromLatin1(itemsKey));
+    return head + QLatin1Char('\n') + line.replace(QLatin1String("{0}"), items.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void ReadFaults::noAnswer(const QString& item) {
+    anyUnanswered_ = true;
+    addName(unanswered_, item);
+}
+
+void ReadFaults::unusable(const QString& item) {
+    anyUnusable_ = true;
+    addName(unusable_, item);
+}
+
+void ReadFaults::clear() {
+    *this = ReadFaults();
+}
+
+QString ReadFaults::text() const {
+    QStringList parts;
+    if (anyUnanswered_)
+        parts << faultLines(gErr_ReadData, LangKey("ReadFault_Unanswered"), unanswered_);
+    if (anyUnusable_)
+        parts << faultLines(gErr_Receive, LangKey("ReadFault_Unusable"), unusable_);
+    return parts.join(QLatin1Char('\n'));
+}
+
+bool ReadFaults::show() const {
+    if (empty())
+        return false;
+    ShowMessage(gMSG_Title_Error, text(), QMessageBox::Critical);
+    return true;
+}
