@@ -159,9 +159,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
         .writes = [this, s,
                    station] { return station() && s.roam && cmbWifiSTA_RoamTrigger->currentIndex() >= 0; },
         .apply =
-            [this](const WifiReply& r) {
-                Printer().StaRoamTriggerValue = static_cast<std::int8_t>(r.byte());
-            }};
+            [](const WifiReply& r) { Printer().StaRoamTriggerValue = static_cast<std::int8_t>(r.byte()); }};
     items[ApNameItem] = {.name = "access point name",
                          .key = 122,
                          .format = kWifiText,
@@ -201,7 +199,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                       .format = {ParamCodec::Hex, 8},
                       .waitMs = 100,
                       .reads = when(s.mac),
-                      .apply = [this](const WifiReply& r) {
+                      .apply = [](const WifiReply& r) {
                           if (r.read())
                               Printer().WifiMacText = WifiModuleMacText(r.value.readBytes());
                       }};
@@ -216,7 +214,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                           .query = WifiQuery::DeviceGetVal,
                           .queryName = "\"wifi_version\"",
                           .reads = when(s.version),
-                          .apply = [this](const WifiReply& r) { Printer().WifiVersionText = r.text; }};
+                          .apply = [](const WifiReply& r) { Printer().WifiVersionText = r.text; }};
     return items;
 }
 
