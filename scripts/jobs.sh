@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints how many jobs to run at once: one per core, but no more than the
-# available memory holds at the given megabytes per job (default 1536, what one
-# compile of a unit with the Qt and test headers may take), and at least one.
+# available memory holds at the given megabytes per job, and at least one. The
+# default, 1024, is what one compile may take: the heaviest units, window tests
+# with the Qt and test headers, peak at about 650 MB (gcc -O2 -g) and 360 MB
+# (clang -O0 with the sanitizers).
 # ZORV_JOBS, when set, is used as it stands.
 #   usage: jobs.sh [MB per job]
 set -euo pipefail
@@ -9,7 +11,7 @@ if [ -n "${ZORV_JOBS:-}" ]; then
     echo "$ZORV_JOBS"
     exit 0
 fi
-per_job_mb=${1:-1536}
+per_job_mb=${1:-1024}
 cores=$(nproc)
 available_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || true)
 if [ -z "$available_kb" ]; then

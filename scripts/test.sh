@@ -1,51 +1,91 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the full
-# suite (each test in a process of its own), then each test program once more
-# as one process with its tests in a shuffled order (every test must pass
-# whatever ran before it), then the tests of outside-input decoders again,
-# the dialogs' among them, under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the download transfers and the font manager's worker threads under
-# ThreadSanitizer.
+# Installs what is missing, builds everything and runs every test, in two
+# builds made side by side:
+#  - build-asan: the program, the benchmarks and the tests, by clang, with
+#    AddressSanitizer (leaks checked) and UndefinedBehaviorSanitizer. It serves
+#    every run: the full suite, each test in a process of its own (the tests
+#    of outside-input decoders among them), then each test program once more
+#    with its tests in a shuffled order in one process, so every test must
+#    pass whatever ran before it. Developers build with gcc; this build keeps
+#    the sources building with clang too.
+#  - build-tsan: the download transfers, the font manager's worker threads and
+#    the dialogs that drive them under ThreadSanitizer (gcc), run beside the
+#    shuffled pass.
+# The program as shipped (no sanitizer) is built by scripts/start.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-# As many compile jobs as the available memory holds.
+# As many compile jobs as the available memory holds, a third of them for the
+# smaller ThreadSanitizer build (about a third of the work). A test process needs less memory than a
+# compile, so more of them run at once.
 jobs=$(bash "$root/scripts/jobs.sh")
-
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j "$jobs"
-(cd "$root/build" && ctest --output-on-failure -j "$jobs")
-
-# A failing order is run again with the same program and seed.
-while read -r program; do
-    seed=$((RANDOM % 99999 + 1))
-    echo "== $(basename "$program") --gtest_shuffle --gtest_random_seed=$seed"
-    QT_QPA_PLATFORM=offscreen "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
-done < "$root/build/test_programs.txt"
+tsan_jobs=$(((jobs + 2) / 3))
+asan_jobs=$((jobs > tsan_jobs ? jobs - tsan_jobs : 1))
+test_jobs=$(bash "$root/scripts/jobs.sh" 768)
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON \
-      -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF
-cmake --build "$root/build-asan" -j "$jobs" --target test_platform test_foundation test_printer_link \
-      test_support_frames test_dialogs_parameters test_dialogs_wireless test_dialogs_downloads
-(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -L decoder)
-# The dialogs' decoders: parameter blocks and setting answers, Wi-Fi values and
-# scan lists, RFID answers, certificate files, font and file listings, pack
-# acknowledgements.
-while read -r program filter; do
-    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
-        "$root/build-asan/tests/dialogs/$program/test_dialogs_$program" --gtest_filter="$filter" --gtest_brief=1
-done <<'DECODERS'
-parameters BlockFields.*:BlockCodecs.*:ArabicModeAnswer.*
-wireless RfidReplies.*:PemBlock.*:Pkcs12Split.*:WifiValues.*:WifiItems.*:TObj_Ult_WifiAManage.*:ParseDecimalReply.*:DecodeWifiScanReply.*
-downloads CrcPack*:SumPack*:FontList.*:EscAnswers.*:RasterBytes.*:Parse*
-DECODERS
-
-# The packet transfers, the font manager's worker threads and the dialogs that
-# drive them. Qt is not instrumented: the calls it makes are not watched
-# (tests/tsan.supp).
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_TSAN=ON \
       -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF
-cmake --build "$root/build-tsan" -j "$jobs" --target test_dialogs_downloads
-QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="suppressions=$root/tests/tsan.supp halt_on_error=1" \
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+cmake --build "$root/build-tsan" -j "$tsan_jobs" --target test_dialogs_downloads >"$logs/tsan-build.log" 2>&1 &
+tsan_build=$!
+cmake --build "$root/build-asan" -j "$asan_jobs"
+if ! wait "$tsan_build"; then
+    cat "$logs/tsan-build.log"
+    exit 1
+fi
+built=$SECONDS
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1
+cd "$root/build-asan"
+ctest --output-on-failure -j "$test_jobs"
+
+# The packet transfers and the font manager's workers. Qt is not
+# instrumented: the calls it makes are not watched (tests/tsan.supp).
+TSAN_OPTIONS="suppressions=$root/tests/tsan.supp halt_on_error=1" \
     "$root/build-tsan/tests/dialogs/downloads/test_dialogs_downloads" \
-    --gtest_filter='CrcPack*:SumPack*:FontTransferWorkers.*:FontManager.*:EscFontDialog.*'
+    --gtest_filter='CrcPack*:SumPack*:FontTransferWorkers.*:FontManager.*:EscFontDialog.*' --gtest_brief=1 \
+    >"$logs/tsan.log" 2>&1 &
+tsan_run=$!
+
+# The shuffled pass. The programs run side by side, a long one in shards of
+# about 15 tests: each shard is one process with a shuffle of its own, and a
+# failing one prints the command that runs the same tests in the same order.
+while read -r program; do
+    count=$("$program" --gtest_list_tests 2>/dev/null | grep -c '^  ' || true)
+    shards=$(((count + 14) / 15))
+    for ((index = 0; index < shards; index++)); do
+        echo "$program $shards $index $((RANDOM % 99999 + 1))"
+    done
+done <test_programs.txt >"$logs/shards"
+run_shard() {
+    local program=$1 shards=$2 index=$3 seed=$4
+    local log="$logs/$(basename "$program")-$index.log"
+    local again="GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$index $program --gtest_shuffle --gtest_random_seed=$seed"
+    if GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$index \
+        "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$log" 2>&1; then
+        echo "== passed: $again"
+    else
+        echo "== FAILED: $again"
+        cat "$log"
+        return 1
+    fi
+}
+export -f run_shard
+export logs
+failed=0
+xargs -P "$test_jobs" -L 1 bash -c 'run_shard "$@"' _ <"$logs/shards" || failed=1
+
+if wait "$tsan_run"; then
+    echo "== passed under ThreadSanitizer"
+else
+    echo "== FAILED under ThreadSanitizer"
+    cat "$logs/tsan.log"
+    failed=1
+fi
+echo "== set-up and builds $built s, tests $((SECONDS - built)) s"
+exit $failed
