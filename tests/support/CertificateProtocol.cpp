@@ -32,9 +32,13 @@ EmulatedProtocol::Take CertificateProtocol::take(const BArr& input, std::size_t&
     std::lock_guard lock(mutex_);
     if (!expecting_.empty())
         return takePayload(input, consumed, answers);
-    // The line end a whole .pem file may carry behind its END line.
+    // The line ends a whole .pem file may carry behind its END line, taken
+    // at once: one at a time, a file padded with them would cost the printer
+    // a pass over the rest for each.
     if (afterPayload_ && (input.front() == '\r' || input.front() == '\n')) {
-        consumed = 1;
+        consumed = View(input).find_first_not_of("\r\n");
+        if (consumed == std::string_view::npos)
+            consumed = input.size();
         return Take::Taken;
     }
     afterPayload_ = false;
