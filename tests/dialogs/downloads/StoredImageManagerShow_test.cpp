@@ -177,6 +177,17 @@ TEST_F(CpclStoredImages, UnknownFreeSpaceSendsNothing) {
     EXPECT_EQ(cpcl.files().size(), 1u);
 }
 
+// A PCX file goes to a CPCL printer as it is: an empty one is refused by name.
+TEST_F(CpclStoredImages, AnEmptyPcxFileIsRefused) {
+    startWithPrinter(QString::fromLatin1(kModel));
+    const QString path = file("EMPTY.PCX", QByteArray());
+    const std::size_t boxesBefore = boxes.count();
+    dialogs.expect("TForm29", [&](QDialog& dialog) { pickAndDownload(dialog, path); });
+    press("btnDownloadImages");
+    EXPECT_EQ(boxTexts(boxesBefore), QStringList{text("msgDownloadFileEmpty").replace("{0}", path)});
+    EXPECT_EQ(cpcl.files().size(), 1u);
+}
+
 TEST_F(CpclStoredImages, AFileLargerThanTheFreeSpaceIsRefused) {
     cpcl.store("BIG.PCX", BArr(49000, 0));
     startWithPrinter(QString::fromLatin1(kModel));
