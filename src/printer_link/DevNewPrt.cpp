@@ -155,7 +155,8 @@ int TDevNewPrt::Write(const BArr& bytes) {
     if (!Prt)
         return kNoPrinter;
     DiscardArrived(TimedRead());
-    return Prt->WriteData(bytes.data(), static_cast<int>(bytes.size()));
+    LastWriteResult = Prt->WriteData(bytes.data(), static_cast<int>(bytes.size()));
+    return LastWriteResult;
 }
 
 int TDevNewPrt::Write(const std::string& bytes) {

@@ -48,6 +48,7 @@ public:
     QString PortKind;
     QString PortSetting = QStringLiteral("USB");
     int LastOpenResult = 0;
+    int LastWriteResult = 0; // of the last Write, for the words of a failed one
 
     // -1 while this object holds the port open and its library still has it
     // open (another layer may have closed it meanwhile), else 0.

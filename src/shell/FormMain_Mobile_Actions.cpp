@@ -77,14 +77,28 @@ void ShowWriteFailed() {
     ShowPortFailure(PortStep::Send, gLastSdkResult);
 }
 
-// The do commands in order; a failed write is reported and ends the sequence.
-void SendDoCommands(std::initializer_list<const char*> names) {
+// A direct action's job went out: the user is told what was sent.
+void ShowJobSent(const char* key) {
+    ShowInfoBox(LangText(key));
+}
+
+// The do commands in order; a failed write is reported and ends the
+// sequence, and when all went out the action's confirmation is shown.
+void SendDoCommands(std::initializer_list<const char*> names, const char* sentKey) {
     for (const char* name : names) {
         if (CmdDo(std::string("\"") + name + "\"") != 0) {
             ShowWriteFailed();
             return;
         }
     }
+    ShowJobSent(sentKey);
+}
+
+// The printer did not tell its command set, so no page could be chosen.
+void ShowCommandSetUnanswered() {
+    ReadFaults faults;
+    faults.noAnswer(LangText("Lang_Word_ProtocolType"));
+    faults.show();
 }
 
 // The configuration page bytes the main window chooses itself (after the
@@ -293,10 +307,15 @@ void T_frmMain_Mobile::btnPrintConfigInfoClick() {
                 SleepMs(100);
         }
         device.ClosePort();
-        if (!read)
+        if (!read) {
+            ShowCommandSetUnanswered();
             return;
+        }
         ApplyCommandSet(device, answer);
-        device.PrintSelfTest(true);
+        if (device.PrintSelfTest(true))
+            ShowJobSent(LangKey("FormMain_Mobile_ConfigPageSent"));
+        else if (device.LastOpenResult == 0) // a port that did not open has had its box
+            ShowPortFailure(PortStep::Send, device.LastWriteResult);
         return;
     }
 
@@ -304,14 +323,20 @@ void T_frmMain_Mobile::btnPrintConfigInfoClick() {
     if (!OpenPortOrShowError(port))
         return;
     if (IsInCommaList(gPrinterModel, FtnListSelfTestSpecial)) {
-        gLastSdkResult = CmdDo("\"configguration_page\"");
+        SendDoCommands({"configguration_page"}, LangKey("FormMain_Mobile_ConfigPageSent"));
         return;
     }
-    if (printed)
+    if (printed) {
+        ShowJobSent(LangKey("FormMain_Mobile_ConfigPageSent"));
         return;
+    }
     const BArr bytes = ChooseSelfTestBytes();
-    if (!bytes.empty())
-        WriteBytes(bytes);
+    if (bytes.empty())
+        ShowCommandSetUnanswered();
+    else if (WriteBytes(bytes))
+        ShowJobSent(LangKey("FormMain_Mobile_ConfigPageSent"));
+    else
+        ShowWriteFailed();
 }
 
 void T_frmMain_Mobile::btnLearnClick() {
@@ -321,7 +346,7 @@ void T_frmMain_Mobile::btnLearnClick() {
         return;
     if (button == btnContinueLearn) {
         if (AskOkCancel(ReplaceFirst(ContinueLearnTip, QStringLiteral("{0}"), QStringLiteral("\r\n"))))
-            SendDoCommands({"paper_learn"});
+            SendDoCommands({"paper_learn"}, LangKey("FormMain_Mobile_PaperLearnSent"));
     } else if (button == btnFactorySetting) {
         BoxRequest question;
         question.title = gMSG_Title_Warn;
@@ -331,9 +356,9 @@ void T_frmMain_Mobile::btnLearnClick() {
         question.defaultButton = QMessageBox::Cancel;
         question.topmost = true;
         if (ShowBox(question).button == QMessageBox::Ok)
-            SendDoCommands({"factory_default", "reset_printer"});
+            SendDoCommands({"factory_default", "reset_printer"}, LangKey("FormMain_Mobile_FactoryResetSent"));
     } else if (button == btnLabelLearn) {
-        SendDoCommands({"paper_learn"});
+        SendDoCommands({"paper_learn"}, LangKey("FormMain_Mobile_PaperLearnSent"));
     }
 }
 
@@ -341,14 +366,14 @@ void T_frmMain_Mobile::btnLabelAutoLearnClick() {
     PortSession port(kActionPort);
     if (!OpenPortOrShowError(port))
         return;
-    SendDoCommands({"paper_learn"});
+    SendDoCommands({"paper_learn"}, LangKey("FormMain_Mobile_PaperLearnSent"));
 }
 
 void T_frmMain_Mobile::btnModuleTestingClick() {
     PortSession port(kActionPort);
     if (!OpenPortOrShowError(port))
         return;
-    SendDoCommands({"do_block2"});
+    SendDoCommands({"do_block2"}, LangKey("FormMain_Mobile_ModuleTestSent"));
 }
 
 void T_frmMain_Mobile::btnDFUClick() {

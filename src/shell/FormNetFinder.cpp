@@ -210,6 +210,8 @@ void TForm21::InitLanguage() {
 
 void TForm21::btnFWClick() {
     gDiscoveryRetryCount = 0;
+    unreadableReplies_ = 0;
+    emptySearchTold_ = false;
     Search();
 }
 
@@ -276,9 +278,21 @@ void TForm21::IdUDPServer1UDPRead(const QByteArray& datagram) {
     Timer1->stop();
     searchTimeout_->stop();
     const std::optional<DiscoveryReply> reply = ParseDiscoveryReply(datagram);
-    if (!reply || HasRowForIp(reply->Ip))
+    if (!reply) {
+        ++unreadableReplies_;
+        ReportEmptySearch();
         return;
-    AddReplyRow(*reply);
+    }
+    if (!HasRowForIp(reply->Ip))
+        AddReplyRow(*reply);
+}
+
+void TForm21::ReportEmptySearch() {
+    if (lvPortList->topLevelItemCount() > 0 || emptySearchTold_)
+        return;
+    emptySearchTold_ = true;
+    QString text = unreadableReplies_ > 0 ? Lang("FormNetFinder_Unreadable") : Lang("FormNetFinder_NoAnswer");
+    ShowMessage(gMSG_Title_Warn, text.replace(QLatin1String("{0}"), BoundIp), QMessageBox::Warning);
 }
 
 bool TForm21::HasRowForIp(const QString& ip) const {
@@ -317,6 +331,7 @@ void TForm21::RepeatDelayDone() {
         // Only an empty datagram started the wait: no search is running any
         // more, so the user must be able to start one.
         btnFW->setEnabled(true);
+        ReportEmptySearch();
         return;
     }
     if (gDiscoveryRetryCount == 0) {
@@ -327,6 +342,7 @@ void TForm21::RepeatDelayDone() {
     searchTimeout_->stop();
     btnFW->setEnabled(true);
     gDiscoveryRetryCount = 0;
+    ReportEmptySearch();
 }
 
 void TForm21::SearchTimedOut() {
@@ -334,6 +350,7 @@ void TForm21::SearchTimedOut() {
     repeatDelay_->stop();
     btnFW->setEnabled(true);
     gDiscoveryRetryCount = 0;
+    ReportEmptySearch();
 }
 
 void TForm21::lvPortListClick() {

@@ -115,8 +115,13 @@ private:
     bool HasRowForIp(const QString& ip) const;
     void AddReplyRow(const DiscoveryReply& reply);
     void ReportSocketError(const QString& what, const QString& detail);
+    // A search that ended with an empty list says why, once: nothing
+    // answered, or what answered was no reply this window can read.
+    void ReportEmptySearch();
 
     DiscoveryEndpoints endpoints_;
+    int unreadableReplies_ = 0;
+    bool emptySearchTold_ = false;
     DiscoveryTimings timings_;
     QUdpSocket* IdUDPClient1 = nullptr;
     QUdpSocket* IdUDPServer1 = nullptr;

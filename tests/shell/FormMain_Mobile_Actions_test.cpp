@@ -228,8 +228,8 @@ TEST_F(MainWindowActionsTest, ConfigurationPageBytesForEachRule) {
     struct Case {
         const char* model;
         int protocol;
-        int commandSet; // key 312 of the printer, -1 unanswered
-        std::vector<BArr> bytes;
+        int commandSet;          // key 312 of the printer, -1 unanswered
+        std::vector<BArr> bytes; // nothing sent: the printer's silence is told
     } cases[] = {
         {"TSPLMODEL", 1, -1, {tspl}}, {"WLGMODEL", 0, -1, {{0x12, 0x57}}},
         {"TWR6", 0, -1, {cpclJob}},   {"SG8", 0, -1, {{0x1B, 0x1B, 0x00}}},
@@ -237,6 +237,8 @@ TEST_F(MainWindowActionsTest, ConfigurationPageBytesForEachRule) {
         {"ZW-R655", 0, 1, {esc}},     {"ZW-R655", 0, -1, {}},
         {"OTHER", 0, -1, {esc}},      {"ZW-G655PRO", 0, -1, {V1("do \"configguration_page\"")}},
     };
+    const QString sentText = "The command to print the configuration page was sent to the printer.";
+    const QString silentText = "Cannot read data from the printer.\nNo answer came for: Command language.";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " set " + std::to_string(c.commandSet));
         EmulatedPrinter fresh;
@@ -245,47 +247,65 @@ TEST_F(MainWindowActionsTest, ConfigurationPageBytesForEachRule) {
         if (c.commandSet >= 0)
             fresh.setCommandSet(static_cast<std::uint8_t>(c.commandSet));
         selectModel(c.model, c.protocol);
+        const std::size_t boxesBefore = boxes.count();
         QTest::mouseClick(window->btnPrintConfigInfo, Qt::LeftButton);
         std::vector<BArr> bytes;
         for (const BArr& write : freshLibrary.writes)
             if (!IsKeyFrame(write))
                 bytes.push_back(write);
         EXPECT_EQ(bytes, c.bytes);
+        ASSERT_EQ(boxes.count(), boxesBefore + 1);
+        EXPECT_EQ(boxes.last().text, c.bytes.empty() ? silentText : sentText);
         EXPECT_EQ(freshLibrary.opens, freshLibrary.closes);
         EXPECT_FALSE(freshLibrary.portOpen());
         plug(library);
     }
 }
 
+// Each action that sent its commands says what went out.
 TEST_F(MainWindowActionsTest, LearnResetAndModuleTestSendTheirCommands) {
+    const QString learn = "The paper-learning command was sent to the printer.";
     struct Case {
         QPushButton* T_frmMain_Mobile::*button;
         QMessageBox::StandardButton answer;
         std::vector<BArr> bytes;
+        QString sentText; // empty: nothing went out, nothing to confirm
     } cases[] = {
-        {&T_frmMain_Mobile::btnContinueLearn, QMessageBox::Ok, {V1("do \"paper_learn\"")}},
-        {&T_frmMain_Mobile::btnContinueLearn, QMessageBox::Cancel, {}},
+        {&T_frmMain_Mobile::btnContinueLearn, QMessageBox::Ok, {V1("do \"paper_learn\"")}, learn},
+        {&T_frmMain_Mobile::btnContinueLearn, QMessageBox::Cancel, {}, ""},
         {&T_frmMain_Mobile::btnFactorySetting,
          QMessageBox::Ok,
-         {V1("do \"factory_default\""), V1("do \"reset_printer\"")}},
-        {&T_frmMain_Mobile::btnFactorySetting, QMessageBox::Cancel, {}},
-        {&T_frmMain_Mobile::btnLabelLearn, QMessageBox::NoButton, {V1("do \"paper_learn\"")}},
-        {&T_frmMain_Mobile::btnLabelAutoLearn, QMessageBox::NoButton, {V1("do \"paper_learn\"")}},
-        {&T_frmMain_Mobile::btnModuleTesting, QMessageBox::NoButton, {V1("do \"do_block2\"")}},
+         {V1("do \"factory_default\""), V1("do \"reset_printer\"")},
+         "The factory-reset command was sent; the printer restarts."},
+        {&T_frmMain_Mobile::btnFactorySetting, QMessageBox::Cancel, {}, ""},
+        {&T_frmMain_Mobile::btnLabelLearn, QMessageBox::NoButton, {V1("do \"paper_learn\"")}, learn},
+        {&T_frmMain_Mobile::btnLabelAutoLearn, QMessageBox::NoButton, {V1("do \"paper_learn\"")}, learn},
+        {&T_frmMain_Mobile::btnModuleTesting,
+         QMessageBox::NoButton,
+         {V1("do \"do_block2\"")},
+         "The module test command was sent to the printer."},
     };
     selectModel("ZW-R655");
     for (const Case& c : cases) {
         SCOPED_TRACE((window->*c.button)->objectName().toStdString() + " " + std::to_string(c.answer));
         const std::size_t boxesBefore = boxes.count();
-        if (c.answer != QMessageBox::NoButton)
+        const bool asks = c.answer != QMessageBox::NoButton;
+        if (asks)
             boxes.answerNext(c.answer);
         closesBefore = library.closes;
         click(window->*c.button);
         EXPECT_EQ(sent(), c.bytes);
-        EXPECT_EQ(boxes.count(), boxesBefore + (c.answer != QMessageBox::NoButton ? 1u : 0u));
+        ASSERT_EQ(boxes.count(), boxesBefore + (asks ? 1u : 0u) + (c.sentText.isEmpty() ? 0u : 1u));
+        if (c.button == &T_frmMain_Mobile::btnFactorySetting) {
+            EXPECT_EQ(boxes.shown()[boxesBefore].request.title, gMSG_Title_Warn)
+                << "the factory reset asks under the warning title";
+        }
+        if (!c.sentText.isEmpty()) {
+            EXPECT_EQ(boxes.last().text, c.sentText);
+            EXPECT_EQ(boxes.last().icon, QMessageBox::Information);
+        }
         expectPortClosed();
     }
-    EXPECT_EQ(boxes.last().title, gMSG_Title_Warn) << "the factory reset asks under the warning title";
 }
 
 TEST_F(MainWindowActionsTest, FailedWriteAndFailedOpenAreReported) {

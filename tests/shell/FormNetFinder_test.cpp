@@ -185,6 +185,9 @@ TEST_F(NetFinder, WithoutAnswersBroadcastsTwiceThenEnablesTheButton) {
     EXPECT_EQ(responder.requestCount(), 2u);
     EXPECT_EQ(finder->lvPortList->topLevelItemCount(), 0);
     EXPECT_EQ(gDiscoveryRetryCount, 0);
+    ASSERT_EQ(boxes.count(), 1u) << "the empty search is told once";
+    EXPECT_EQ(boxes.last().icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.last().text, Lang("FormNetFinder_NoAnswer").replace("{0}", "127.0.0.1"));
 }
 
 TEST_F(NetFinder, WithoutEvenTheEchoTheTimeOutEnablesTheButton) {
@@ -193,6 +196,8 @@ TEST_F(NetFinder, WithoutEvenTheEchoTheTimeOutEnablesTheButton) {
     EXPECT_FALSE(finder->btnFW->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return finder->btnFW->isEnabled(); }, 10000));
     EXPECT_EQ(responder.requestCount(), 1u);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, Lang("FormNetFinder_NoAnswer").replace("{0}", "127.0.0.1"));
 }
 
 TEST_F(NetFinder, AShortReplyThenAnEmptyDatagramLeavesTheButtonUsable) {
@@ -206,6 +211,8 @@ TEST_F(NetFinder, AShortReplyThenAnEmptyDatagramLeavesTheButtonUsable) {
     QTest::qWait(300);
     EXPECT_TRUE(finder->btnFW->isEnabled());
     EXPECT_EQ(finder->lvPortList->topLevelItemCount(), 0);
+    ASSERT_EQ(boxes.count(), 1u) << "a reply that cannot be read is no printer, and it is said once";
+    EXPECT_EQ(boxes.last().text, Lang("FormNetFinder_Unreadable"));
 }
 
 TEST_F(NetFinder, RefusesABoundAddressThatIsNotOne) {
