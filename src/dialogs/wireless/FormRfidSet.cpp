@@ -5,6 +5,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "LangTextTable.h"
+#include "ReadFaults.h"
 #include "RfidExchange.h"
 #include "RfidInput.h"
 
@@ -191,8 +192,11 @@ void TfrmRfidSet::WriteAndReadTag() {
 void TfrmRfidSet::btnReadParaClick() {
     const BusyScope busy(this, {btnReadPara});
     const RfidSettingsRead settings = ReadRfidSettings(ReadsVersion, false);
-    if (settings.opened)
-        ShowSettings(settings);
+    if (!settings.opened)
+        return;
+    ReadFaults faults;
+    ShowSettings(settings, faults);
+    faults.show();
 }
 
 void TfrmRfidSet::pnlCDblClick() {

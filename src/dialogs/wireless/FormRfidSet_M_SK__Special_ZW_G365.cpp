@@ -5,6 +5,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "LangTextTable.h"
+#include "ReadFaults.h"
 #include "RfidExchange.h"
 #include "RfidInput.h"
 #include "TextHelpers.h"
@@ -378,9 +379,13 @@ void TfrmRfidSet_M_SK__Special_ZW_G365::btnReadParaClick() {
     const RfidSettingsRead settings = ReadRfidSettings(ReadsVersion, true);
     if (!settings.opened)
         return;
-    ShowSettings(settings);
+    ReadFaults faults;
+    ShowSettings(settings, faults);
     if (settings.detectOffset)
         edtDetectOffset->setText(QString::number(*settings.detectOffset));
+    else
+        faults.noAnswer(lblDetectOffset->text());
+    faults.show();
 }
 
 bool TfrmRfidSet_M_SK__Special_ZW_G365::CheckRfidParameters(int& power, int& rssi,

@@ -4,7 +4,9 @@
 #include "DialogKit.h"
 #include "Global.h"
 #include "LangTextTable.h"
+#include "ReadFaults.h"
 #include "RfidExchange.h"
+#include "RfidInput.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>
@@ -84,9 +86,29 @@ void RfidDialogBase::ConnectModuleHandlers() {
         btnClose, this, [this] { reject(); }, "btnCloseClick");
 }
 
-void RfidDialogBase::ShowSettings(const RfidSettingsRead& settings) {
-    edtTranPower->setText(settings.power);
-    edtRssiStrength->setText(settings.rssi);
-    if (ReadsVersion)
+namespace {
+
+// A setting the printer answered with a number within its limits goes into
+// its field; anything else leaves the field as the user had it.
+void ShowSetting(QLineEdit* edit, const QLabel* caption, const QString& value, int maximum,
+                 ReadFaults& faults) {
+    if (value.isEmpty())
+        faults.noAnswer(caption->text());
+    else if (!ParseRfidSetting(value, maximum))
+        faults.unusable(caption->text());
+    else
+        edit->setText(value);
+}
+
+} // namespace
+
+void RfidDialogBase::ShowSettings(const RfidSettingsRead& settings, ReadFaults& faults) {
+    ShowSetting(edtTranPower, lblTranPower, settings.power, kRfidPowerMax, faults);
+    ShowSetting(edtRssiStrength, lblRssiStrength, settings.rssi, kRfidRssiMax, faults);
+    if (!ReadsVersion)
+        return;
+    if (settings.version.isEmpty())
+        faults.noAnswer(lblRfidVersion->text());
+    else
         edtRfidVersion->setText(settings.version);
 }

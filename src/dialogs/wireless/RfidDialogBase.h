@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class ReadFaults;
 struct RfidSettingsRead;
 
 class RfidDialogBase : public QDialog {
@@ -49,8 +50,9 @@ protected:
     // Calibration, the two single writes and the close button.
     void ConnectModuleHandlers();
     // The values read, as the printer gave them; the version only where the
-    // model has one.
-    void ShowSettings(const RfidSettingsRead& settings);
+    // model has one. A value that did not come, or came in a form that is no
+    // setting, leaves its field as it was and is noted in faults.
+    void ShowSettings(const RfidSettingsRead& settings, ReadFaults& faults);
 
     template <typename Widget> static Widget* Named(Widget* widget, const char* name) {
         widget->setObjectName(QString::fromLatin1(name));

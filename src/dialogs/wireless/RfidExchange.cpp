@@ -46,14 +46,6 @@ std::optional<std::int32_t> ReadDetectOffset() {
     return static_cast<std::int32_t>(value);
 }
 
-// Waits until more than ms milliseconds have passed, in steps of 50 ms; the
-// window is not served meanwhile (its controls are held off).
-void RfidWaitMoreThan(std::uint32_t ms) {
-    const std::uint32_t start = GetTickCount32();
-    while (TickDiff(start, GetTickCount32()) <= ms)
-        SleepMs(kWaitStepMs);
-}
-
 // How a job waits for its answer.
 struct JobTiming {
     bool closingAfterPause; // the closing lines follow the pause rather than precede it
@@ -106,7 +98,7 @@ BArr RfidPort::pollAnswer(int capacity, int maxMs) {
         BArr reply = readAnswer(capacity, 0);
         if (!reply.empty() || TickDiff(start, GetTickCount32()) > static_cast<std::uint32_t>(maxMs))
             return reply;
-        SleepMs(kWaitStepMs);
+        WaitTicks(kWaitStepMs);
     }
 }
 
@@ -123,7 +115,9 @@ RfidTagExchange RunRfidTagJob(const RfidModelGroup& group, const RfidJob& job) {
     if (!port.send(lines->opening) || !port.send(lines->commands) ||
         (!timing.closingAfterPause && !port.send(lines->closing)))
         return {RfidTagExchange::Result::NotSent, {}};
-    RfidWaitMoreThan(timing.pauseMs);
+    // A tag job waits seconds for its module: the window keeps painting
+    // meanwhile, its controls held off by the caller.
+    WaitTicks(static_cast<int>(timing.pauseMs));
     if (timing.closingAfterPause && !port.send(lines->closing))
         return {RfidTagExchange::Result::NotSent, {}};
     const BArr reply = timing.pollMs > 0 ? port.pollAnswer(timing.capacity, timing.pollMs)
