@@ -53,14 +53,28 @@ TSAN_OPTIONS="suppressions=$root/tests/tsan.supp halt_on_error=1" \
 tsan_run=$!
 
 # The shuffled pass. The programs run side by side, a long one in shards of
-# about 15 tests: each shard is one process with a shuffle of its own, and a
+# about 10 seconds of tests by the times the suite just took, at least two
+# tests each: each shard is one process with a shuffle of its own, and a
 # failing one prints the command that runs the same tests in the same order.
 while read -r program; do
-    count=$("$program" --gtest_list_tests 2>/dev/null | grep -c '^  ' || true)
-    shards=$(((count + 14) / 15))
-    for ((index = 0; index < shards; index++)); do
-        echo "$program $shards $index $((RANDOM % 99999 + 1))"
-    done
+    "$program" --gtest_list_tests 2>/dev/null |
+        awk -v costs=Testing/Temporary/CTestCostData.txt -v program="$program" -v seed="$RANDOM" '
+            BEGIN {
+                while ((getline line < costs) > 0 && line != "---") {
+                    split(line, field, " ")
+                    cost[field[1]] = field[3]
+                }
+                srand(seed)
+            }
+            /^[^ ]/ { suite = $1 }
+            /^  / { count++; seconds += (suite $1) in cost ? cost[suite $1] : 1 }
+            END {
+                shards = int(seconds / 10) + 1
+                if (shards > int(count / 2)) shards = int(count / 2)
+                if (shards < 1) shards = 1
+                for (shard = 0; shard < shards; shard++)
+                    print program, shards, shard, int(rand() * 99999) + 1
+            }'
 done <test_programs.txt >"$logs/shards"
 run_shard() {
     local program=$1 shards=$2 index=$3 seed=$4
