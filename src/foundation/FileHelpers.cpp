@@ -5,6 +5,7 @@
 #include "SettingsFiles.h"
 #include "SystemLocale.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -153,6 +154,11 @@ QString CheckAsciiFileName(const QString& name, int) {
         if (refusedInFileName(c))
             return languageText(QStringLiteral("msgASCIIFileName"), kNameRefused);
     return {};
+}
+
+QString FileUnreadableText(const QString& path) {
+    return ReadFilesIni(gLangFile, gLangId, QStringLiteral("msgDownloadFileUnreadable"))
+        .replace(QLatin1String("{0}"), QDir::toNativeSeparators(path));
 }
 
 QString CheckFileNameLength(const QString& name, int maxLength) {

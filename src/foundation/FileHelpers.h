@@ -57,3 +57,6 @@ std::int32_t GetFileSizeBytes(const QString& path);
 QString CheckAsciiFileName(const QString& name, int unused = 0);
 // As CheckAsciiFileName, after refusing a name longer than maxLength.
 QString CheckFileNameLength(const QString& name, int maxLength);
+
+// The message of a file that exists but cannot be read, naming it.
+QString FileUnreadableText(const QString& path);

@@ -1,6 +1,7 @@
 #include "ImageConvert.h"
 
 #include "EscPosImages.h"
+#include "FileHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PictureCompleteness.h"
@@ -55,7 +56,7 @@ bool decodedFits(QSize size) {
     return static_cast<qint64>(size.width()) * size.height() * 4 <= kMaxPictureDecodedBytes;
 }
 
-enum class PictureRead { Done, NotAPicture, TooLarge };
+enum class PictureRead { Done, Unreadable, NotAPicture, TooLarge };
 
 // The picture at the target size. Its header is read first and alone: a file
 // that is no picture of the format (any format the reader knows when format
@@ -64,7 +65,7 @@ enum class PictureRead { Done, NotAPicture, TooLarge };
 PictureRead readScaled(const QString& path, const char* format, float factor, QImage& image) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return PictureRead::NotAPicture;
+        return PictureRead::Unreadable;
     QImageReader header(&file, format);
     const QSize source = header.size();
     const QByteArray kind = header.format();
@@ -151,6 +152,10 @@ bool ConvertImageToMonoBmp(const QString& imagePath, const QString& bmpPath, flo
     const PictureRead read = format ? readScaled(imagePath, format, factor, image) : PictureRead::NotAPicture;
     if (read == PictureRead::TooLarge) {
         showError(tooLargeText(imagePath));
+        return false;
+    }
+    if (read == PictureRead::Unreadable) {
+        showError(FileUnreadableText(imagePath));
         return false;
     }
     if (read != PictureRead::Done || !WriteBmp1(bmpPath, ThresholdToMono(image))) {

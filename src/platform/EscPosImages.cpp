@@ -11,8 +11,6 @@ namespace platform {
 namespace {
 
 constexpr int kMaxNvImages = 255;
-constexpr int kMaxNvBytesWide = 1023; // FS q: width in units of 8 dots
-constexpr int kMaxNvBytesHigh = 288;  // FS q: height in units of 8 dots
 constexpr int kMaxGraphicsWidth = 8192;
 constexpr int kMaxGraphicsHeight = 2304;
 
@@ -33,7 +31,7 @@ bool usable(const MonoImage& image) {
 bool appendColumnImage(BArr& out, const MonoImage& image) {
     const int wide = (image.width + 7) / 8;
     const int high = (image.height + 7) / 8;
-    if (!usable(image) || wide > kMaxNvBytesWide || high > kMaxNvBytesHigh)
+    if (!usable(image) || wide * 8 > kMaxNvImageWidth || high * 8 > kMaxNvImageHeight)
         return false;
     putLittle(out, static_cast<std::uint32_t>(wide), 2);
     putLittle(out, static_cast<std::uint32_t>(high), 2);

@@ -27,6 +27,10 @@ using MonoImageLoader = std::function<std::optional<MonoImage>(const QString& pa
 void SetMonoImageLoader(MonoImageLoader loader);
 std::optional<MonoImage> LoadMonoImage(const QString& path);
 
+// The largest NV bit image FS q can store, in dots.
+inline constexpr int kMaxNvImageWidth = 1023 * 8;
+inline constexpr int kMaxNvImageHeight = 288 * 8;
+
 // FS q n [xL xH yL yH d...]...: the images as NV bit images 1 to n, each
 // padded to a multiple of 8 dots both ways and sent in column format (one
 // byte is 8 dots of a column, top dot in the high bit). nullopt when there are

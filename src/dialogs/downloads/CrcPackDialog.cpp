@@ -92,7 +92,6 @@ void CrcPackDialog::finishTransfer() {
                                                   QStringLiteral("G655PRO_FontReset"))))
         CmdDo("\"reset_printer\"");
     closePort();
-    showIdle();
     ShowInfoBox(gDownloadSuccess);
 }
 

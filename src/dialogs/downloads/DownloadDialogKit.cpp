@@ -7,6 +7,7 @@
 #include "NumberHelpers.h"
 #include "PackTransfer.h"
 #include "PortFailureText.h"
+#include "ReadFaults.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -56,10 +57,13 @@ void ShowNoSpaceBox(const QString& text) {
 }
 
 std::optional<PacketFile> OpenDownloadFile(const QString& path, std::int64_t maxBytes) {
-    std::optional<PacketFile> file =
-        path.isEmpty() || !QFileInfo(path).isFile() ? std::nullopt : PacketFile::Open(path);
-    if (!file) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
         ShowDownloadError(gErr_FileNotExist);
+        return std::nullopt;
+    }
+    std::optional<PacketFile> file = PacketFile::Open(path);
+    if (!file) {
+        ShowDownloadError(FileUnreadableText(path));
         return std::nullopt;
     }
     const QString name = QDir::toNativeSeparators(path);
@@ -82,6 +86,27 @@ QString SpaceInfoText(const QString& free, const QString& used) {
     const QString text =
         ReplaceFirst(DownloadTexts.FormDLF_SpaceInfo, QStringLiteral("{0}"), FormatThousands(free));
     return ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(used));
+}
+
+QString TransferEndText(TransferEnd end, int fileKB, int kbSent) {
+    static const char* const kKeys[] = {LangKey("DownloadEnd_Finished"), LangKey("DownloadEnd_Failed"),
+                                        LangKey("DownloadEnd_Cancelled")};
+    QString text = DownloadLangText(kKeys[static_cast<int>(end)]);
+    text = ReplaceFirst(text, QStringLiteral("{1}"), QString::number(fileKB));
+    return ReplaceFirst(text, QStringLiteral("{2}"), QString::number(kbSent));
+}
+
+QString SpaceUnknownText() {
+    return DownloadLangText("FormDLF_SpaceUnknown");
+}
+
+void ShowSpaceUnread(bool answered) {
+    ReadFaults faults;
+    if (answered)
+        faults.unusable(DownloadLangText("FormDLF_SpaceItem"));
+    else
+        faults.noAnswer(DownloadLangText("FormDLF_SpaceItem"));
+    faults.show();
 }
 
 QString AddChosenFile(QListWidget* list, const QString& filter) {

@@ -48,6 +48,16 @@ std::optional<PacketFile> OpenDownloadFile(const QString& path, std::int64_t max
 // The label text of the printer's memory: the free and used figures, with
 // thousands separators, in the space-info template.
 QString SpaceInfoText(const QString& free, const QString& used);
+// The label text when the printer did not give its memory figures.
+QString SpaceUnknownText();
+// The one message of a memory read that brought no figures: nothing came
+// (answered false), or what came is no figure.
+void ShowSpaceUnread(bool answered);
+
+// How a download ended, for the progress text the window is left with.
+enum class TransferEnd { Finished, Failed, Cancelled };
+// "Finished", "Failed" or "Cancelled" with the kilobytes sent of the file's.
+QString TransferEndText(TransferEnd end, int fileKB, int kbSent);
 
 // The file dialog with the filter; a chosen path is appended to the list and
 // becomes its current entry. The chosen path, or an empty text.

@@ -188,15 +188,32 @@ void TfrmDLF::listButtonClick(QPushButton* button) {
 }
 
 void TfrmDLF::readSpace() {
-    if (const std::optional<FontSpace> space = ReadFontSpace(ram()))
-        showSpace(*space);
+    const std::optional<FontSpace> space = ReadFontSpace(ram());
+    if (!space) {
+        showSpaceUnknown();
+        ShowSpaceUnread(false);
+    } else if (!showSpace(*space)) {
+        ShowSpaceUnread(true);
+    }
 }
 
-void TfrmDLF::showSpace(const FontSpace& space) {
-    // A free space that is no number leaves the last one known: a download is refused until it reads well.
+// False, with "not known" shown, when a figure is no number: a download is
+// refused until the space reads well.
+bool TfrmDLF::showSpace(const FontSpace& space) {
     const std::optional<std::int32_t> free = ParseCapacity(space.free);
-    DownloadState.FreeCapacity = free.value_or(-1);
+    if (!free || !ParseCapacity(space.used)) {
+        showSpaceUnknown();
+        return false;
+    }
+    DownloadState.FreeCapacity = *free;
     lblSpace_Font->setText(SpaceInfoText(space.free, space.used));
+    lblSpace_Font->setVisible(true);
+    return true;
+}
+
+void TfrmDLF::showSpaceUnknown() {
+    DownloadState.FreeCapacity = -1;
+    lblSpace_Font->setText(SpaceUnknownText());
     lblSpace_Font->setVisible(true);
 }
 
@@ -264,11 +281,13 @@ void TfrmDLF::btnDLFontClick() {
         if (transfer_)
             transfer_->cancel();
         startPending_ = false;
-        showIdle();
+        showEnd(TransferEnd::Cancelled);
         return;
     }
-    if (txtFilePath_F->text().isEmpty())
+    if (txtFilePath_F->text().isEmpty()) {
+        ShowMessage(gMSG_Title_Warn, gErr_ImportNull, QMessageBox::Warning);
         return;
+    }
     downloading_ = true;
     btnDLFont->setText(DownloadTexts.msgCC);
     // The workers of a cancelled transfer may still be winding down: the
@@ -282,21 +301,20 @@ void TfrmDLF::btnDLFontClick() {
 
 void TfrmDLF::startDownload() {
     std::shared_ptr<FontTransfer> transfer;
-    if (!RunGuarded([&] { transfer = prepareTransfer(); }, "btnDLFontClick"))
-        showIdle();
+    RunGuarded([&] { transfer = prepareTransfer(); }, "btnDLFontClick");
     if (transfer)
         startWorkers(std::move(transfer));
+    else
+        showIdle();
 }
 
 // The steps before the workers take over, on the window thread. Null when
-// the download does not start (its reason shown, the port closed); the
-// button then keeps its cancel text, as after a failed transfer.
+// the download does not start (its reason shown, the port closed): the
+// window is idle again.
 std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
     std::optional<PacketFile> file = OpenDownloadFile(txtFilePath_F->text(), kMaxFontFileBytes);
-    if (!file) {
-        showIdle();
+    if (!file)
         return nullptr;
-    }
     if (!CmdOpenPort())
         return nullptr;
     auto transfer = std::make_shared<FontTransfer>(PackPort::Dispatch(), ram());
@@ -310,9 +328,9 @@ std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
     transfer->file = std::move(*file);
     // The free space is read again: a font stored meanwhile may have taken it.
     const std::optional<FontSpace> space = ReadFontSpace(transfer->ram);
-    if (space)
-        showSpace(*space);
-    if (!space || DownloadState.FreeCapacity < 0) {
+    if (!space || !showSpace(*space)) {
+        if (!space)
+            showSpaceUnknown();
         transfer->port.close();
         ShowDownloadError(DownloadLangText("FormDLF_ErrCapacity"));
         return nullptr;
@@ -335,6 +353,8 @@ std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
 
 void TfrmDLF::startWorkers(std::shared_ptr<FontTransfer> transfer) {
     const TransferProgress start = ByteProgress(0, transfer->state.TotalBytes, false);
+    fileKB_ = start.fileKB;
+    lblProgressInfo_F->setText(DownloadLangText("FormDLF_ProgressInfo"));
     showProgress(start.value, start.maximum, start.kbSent);
     Label2->setText(
         ReplaceFirst(DownloadTexts.FormDLF_DLI2, QStringLiteral("{1}"), QString::number(start.fileKB)));
@@ -378,6 +398,7 @@ void TfrmDLF::workerFinished() {
 }
 
 void TfrmDLF::transferFailed(int failure, int portResult) {
+    showEnd(TransferEnd::Failed);
     ShowSumPackFailure(static_cast<SumPackTransfer::Failure>(failure), portResult,
                        DownloadTexts.FormGDL_ErrIO);
 }
@@ -388,14 +409,27 @@ void TfrmDLF::transferDone(const QString& fontList, const QString& usedSpace, co
         showFontList(fontList);
     if (!usedSpace.isEmpty() && !freeSpace.isEmpty())
         showSpace({usedSpace, freeSpace});
-    showIdle();
+    showEnd(TransferEnd::Finished);
     ShowInfoBox(gDownloadSuccess);
 }
 
 void TfrmDLF::showProgress(int value, int maximum, int kbSent) {
+    // A worker's last report may come after the transfer ended.
+    if (!downloading_)
+        return;
+    kbSent_ = kbSent;
     proDLFont->setRange(0, maximum);
     proDLFont->setValue(value);
     Label1->setText(QString::number(kbSent));
+}
+
+void TfrmDLF::showEnd(TransferEnd end) {
+    showIdle();
+    proDLFont->setValue(end == TransferEnd::Finished ? proDLFont->maximum() : 0);
+    lblProgressInfo_F->setText(
+        TransferEndText(end, fileKB_, end == TransferEnd::Finished ? fileKB_ : kbSent_));
+    Label1->setVisible(false);
+    Label2->setVisible(false);
 }
 
 void TfrmDLF::showIdle() {

@@ -7,6 +7,7 @@
 // stays usable: the controls that use the port are disabled until both have
 // ended, a new start waits for both to end, and a close cancels and waits for
 // them with the event loop running. The window never blocks on a worker.
+#include "DownloadDialogKit.h"
 #include "FontDownloadWorkers.h"
 #include "FontStoreCommands.h"
 
@@ -77,7 +78,8 @@ private:
     // The list and the space (on a port the caller opened).
     void listButtonClick(QPushButton* button);
     void readSpace();
-    void showSpace(const FontSpace& space);
+    bool showSpace(const FontSpace& space);
+    void showSpaceUnknown();
     void showFontList(const QString& answer);
     void deleteFonts(bool all);
 
@@ -92,6 +94,8 @@ private:
     void transferDone(const QString& fontList, const QString& usedSpace, const QString& freeSpace);
     void showProgress(int value, int maximum, int kbSent);
     void showIdle();
+    // Idle again after a transfer, the progress line saying how it ended.
+    void showEnd(TransferEnd end);
     void updatePortControls();
 
     // The test print (FormDLFTestPrint.cpp).
@@ -108,6 +112,8 @@ private:
     bool startPending_ = false;
     bool closePending_ = false;
     int closeResult_ = 0;
+    int fileKB_ = 0; // of the transfer running or last run
+    int kbSent_ = 0;
     bool testFontAllowed_ = false;
     QString paperWidth_;
     std::shared_ptr<FontTransfer> transfer_;

@@ -37,9 +37,11 @@ constexpr int kWidthAt203Dpi = 864;
 constexpr int kWidthAt300Dpi = 1248;
 constexpr int kStoreSettleMs = 1000;
 
-std::optional<qint64> getValNumber(const char* name) {
+// A memory figure; answered tells whether anything came.
+std::optional<qint64> getValNumber(const char* name, bool& answered) {
     QString text;
     CmdGetVal(name, text);
+    answered = !text.isEmpty();
     return ParseCapacity(text);
 }
 
@@ -151,13 +153,10 @@ void TForm10::readModeAndSpace() {
     if (!port.isOpen())
         return;
     readMode();
-    const std::optional<qint64> used = getValNumber("\"use_capacity\"");
-    if (!used)
-        return;
-    const std::optional<qint64> free = getValNumber("\"remain_capacity\"");
-    if (!free)
-        return;
-    showSpace(*free, *used);
+    bool answered = false;
+    const std::optional<qint64> used = getValNumber("\"use_capacity\"", answered);
+    const std::optional<qint64> free = used ? getValNumber("\"remain_capacity\"", answered) : std::nullopt;
+    showSpace(free, used, answered);
 }
 
 void TForm10::listGraphics() {
@@ -294,7 +293,7 @@ void TForm10::timSendTimer() {
         progress());
     if (!sent) {
         endDownload();
-        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
+        ShowPortFailure(PortStep::Send, gLastSdkResult);
         return;
     }
     SleepMs(kStoreSettleMs);

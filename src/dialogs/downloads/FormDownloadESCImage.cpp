@@ -10,6 +10,7 @@
 #include "Global.h"
 #include "ImageConvert.h"
 #include "Pcx.h"
+#include "PortFailureText.h"
 #include "PrinterFileNames.h"
 #include "PrinterListings.h"
 #include "StoredFileCommands.h"
@@ -41,10 +42,18 @@ QByteArray askBytes(const BArr& request) {
     return text.toLatin1();
 }
 
-std::optional<qint64> getValNumber(const char* name) {
+// A memory figure; answered tells whether anything came.
+std::optional<qint64> getValNumber(const char* name, bool& answered) {
     QString text;
     CmdGetValTextRetry(name, kAnswerWaitMs, text);
+    answered = !text.isEmpty();
     return ParseCapacity(text);
+}
+
+std::optional<qint64> escCapacity(const BArr& request, bool& answered) {
+    const QByteArray answer = askBytes(request);
+    answered = !answer.isEmpty();
+    return ParseEscCapacity(answer);
 }
 
 } // namespace
@@ -127,21 +136,21 @@ bool TForm29::modeKnown() const {
 void TForm29::readSpace() {
     std::optional<qint64> free;
     std::optional<qint64> used;
+    bool answered = false;
     if (isEsc()) {
-        free = ParseEscCapacity(askBytes(EscNvGraphics::kRemainingCapacityRequest));
+        free = escCapacity(EscNvGraphics::kRemainingCapacityRequest, answered);
         if (free) {
-            if (const auto total = ParseEscCapacity(askBytes(EscNvGraphics::kTotalCapacityRequest)))
+            if (const auto total = escCapacity(EscNvGraphics::kTotalCapacityRequest, answered))
                 used = *total - *free;
         }
     } else if (isCpcl()) {
-        used = getValNumber("\"used_capacity\"");
-        free = getValNumber("\"free_capacity\"");
+        used = getValNumber("\"used_capacity\"", answered);
+        if (used)
+            free = getValNumber("\"free_capacity\"", answered);
     } else {
         return;
     }
-    freeSpace_ = free;
-    if (free && used)
-        showSpace(*free, *used);
+    showSpace(free, used, answered);
 }
 
 void TForm29::listStored() {
@@ -322,8 +331,8 @@ void TForm29::startRasterSend(const QString& bitmap) {
         return;
     }
     storedName_ = keyCode.toLatin1();
-    if (port_->write(EscNvGraphics::DefineHeader(*image, storedName_)) != 0) {
-        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
+    if (const int written = port_->write(EscNvGraphics::DefineHeader(*image, storedName_)); written != 0) {
+        ShowPortFailure(PortStep::Send, written);
         return;
     }
     BeginPieceSend(RasterBytes(*image), progress());
@@ -336,7 +345,7 @@ void TForm29::timSendTimer() {
             [this](const std::uint8_t* bytes, std::int32_t length) { return port_->write(bytes, length); },
             progress())) {
         finishDownload();
-        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
+        ShowPortFailure(PortStep::Send, gLastSdkResult);
         return;
     }
     SleepMs(kStoreSettleMs);
@@ -352,9 +361,12 @@ void TForm29::storePcx(const QString& pcx) {
     const BArr header =
         CpclFiles::StoreHeader(storedName_, static_cast<qint64>(DownloadState.FileData.size()));
     const BArr end(CpclFiles::kStoreEnd, CpclFiles::kStoreEnd + sizeof CpclFiles::kStoreEnd - 1);
-    if (!read || port_->write(header) != 0 || port_->write(DownloadState.FileData) != 0 ||
-        port_->write(end) != 0) {
-        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
+    if (!read) {
+        ShowDownloadError(FileUnreadableText(pcx));
+        return;
+    }
+    if (port_->write(header) != 0 || port_->write(DownloadState.FileData) != 0 || port_->write(end) != 0) {
+        ShowPortFailure(PortStep::Send, gLastSdkResult);
         return;
     }
     SleepMs(kPcxAnswerWaitMs);

@@ -84,7 +84,6 @@ void T_frmDownloadFont::finishTransfer() {
     if (chkPrintAfterDL->isChecked())
         EscPrintTextS(QStringLiteral("Print test text.\r\n\r\n\r\n"));
     closePort();
-    showIdle();
     ShowInfoBox(gDownloadSuccess);
 }
 

@@ -3,8 +3,11 @@
 #include "AnsiText.h"
 #include "DialogKit.h"
 #include "DownloadDialogKit.h"
+#include "EscPosImages.h"
+#include "FileHelpers.h"
 #include "FormHelpers.h"
 #include "Global.h"
+#include "PortFailureText.h"
 #include "PrinterLibEsc.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -12,6 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -28,6 +34,30 @@ constexpr int kProgressStepMs = 500;
 constexpr int kTicksPerImage = 3; // one image shown done every 1.5 s
 constexpr int kRunningHeight = 283;
 constexpr int kIdleHeight = 253;
+
+QString WithFileName(const char* key, const QString& path) {
+    return DownloadLangText(key).replace(QLatin1String("{0}"), QDir::toNativeSeparators(path));
+}
+
+// Why the printer cannot take the picture, found before anything is sent;
+// empty when it can.
+QString PictureRefusal(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return WithFileName("FormDownloadImages_Missing", path);
+    if (QFile file(path); !file.open(QIODevice::ReadOnly))
+        return FileUnreadableText(path);
+    const std::optional<platform::MonoImage> image = platform::LoadMonoImage(path);
+    if (!image)
+        return WithFileName("FormDownloadImages_NotAPicture", path);
+    if (image->width <= platform::kMaxNvImageWidth && image->height <= platform::kMaxNvImageHeight)
+        return {};
+    QString text = WithFileName("FormDownloadImages_TooLarge", path);
+    const int figures[] = {image->width, image->height, platform::kMaxNvImageWidth,
+                           platform::kMaxNvImageHeight};
+    for (int i = 0; i < 4; ++i)
+        text.replace(QStringLiteral("{%1}").arg(i + 1), QString::number(figures[i]));
+    return text;
+}
 
 QTimer* namedTimer(QObject* parent, const char* name, int intervalMs) {
     auto* timer = new QTimer(parent);
@@ -158,6 +188,11 @@ void T_frmDownloadImages::btnDownloadClick() {
 }
 
 void T_frmDownloadImages::startTransfer() {
+    for (int i = 0; i < lstImagesList->count(); ++i)
+        if (const QString refusal = PictureRefusal(lstImagesList->item(i)->text()); !refusal.isEmpty()) {
+            ShowDownloadError(refusal);
+            return;
+        }
     port_.emplace(PortSession::Rule{PortSession::Route::Esc, false, PortSession::Report::Box});
     if (!port_->open()) {
         port_.reset();
@@ -189,7 +224,7 @@ void T_frmDownloadImages::timSendTimer() {
     gLastSdkResult = result;
     if (result != 0) {
         endTransfer();
-        ShowDownloadError(gErr_WriteData);
+        ShowPortFailure(PortStep::Send, result);
         return;
     }
     imagesDone_ = -1;

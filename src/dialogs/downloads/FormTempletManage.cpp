@@ -159,10 +159,13 @@ void T_frmTempletManage::RefreshTemplet() {
     gLastSdkResult =
         TsplReadDataRetry(space.data(), kSpaceReplySize, count, kSpaceReadTries, kSpaceReadPauseMs);
     const auto record = ParseTsplSpaceReply(space, count, cmbTempletSavePosition->currentIndex() == 0);
-    if (record)
+    // Memory is never negative: such figures are no answer to use.
+    if (record && record->first >= 0 && record->second >= 0) {
         lblSpaceInfo->setText(TsplSpaceText(spaceTemplate_, *record));
-    else
-        ShowDownloadError(gErr_ReadData);
+        return;
+    }
+    lblSpaceInfo->setText(DownloadLangText("FormTempletManage_SpaceUnknown"));
+    ShowSpaceUnread(count > 0);
 }
 
 bool T_frmTempletManage::selectedName(QByteArray& name) const {
@@ -178,7 +181,8 @@ bool T_frmTempletManage::selectedName(QByteArray& name) const {
 
 void T_frmTempletManage::MouseClick(QPushButton* sender) {
     const TsplFiles::Memory memory = flashSelected() ? TsplFiles::Memory::Flash : TsplFiles::Memory::Default;
-    if (sender == btnDelCurrent && !lstImagesList->currentItem()) {
+    // Printing and deleting one entry need an entry.
+    if ((sender == btnDelCurrent || sender == btnPrint) && !lstImagesList->currentItem()) {
         ShowMessage(gMSG_Title_Warn, DownloadLangText("msgsi"), QMessageBox::Warning);
         return;
     }
@@ -193,8 +197,6 @@ void T_frmTempletManage::MouseClick(QPushButton* sender) {
         };
         DialogFactory::instance().showModal(QStringLiteral("T_frmDownloadFile_TSPL"), options);
     } else if (sender == btnPrint) {
-        if (!lstImagesList->currentItem())
-            return;
         if (!selectedName(name))
             return;
         command = TsplFiles::Run(name);

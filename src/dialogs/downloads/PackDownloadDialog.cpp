@@ -90,7 +90,7 @@ void PackDownloadDialog::btnDownloadClick() {
     if (sending_) {
         // A press on the cancel text: the transfer stops between two steps.
         stopTransfer();
-        showIdle();
+        showEnd(TransferEnd::Cancelled);
         return;
     }
     transfer_ = startTransfer(txtFileName->text());
@@ -113,12 +113,13 @@ void PackDownloadDialog::timSendTimer() {
         return;
     case PackTransfer::State::Succeeded:
         transfer_.reset();
+        showEnd(TransferEnd::Finished);
         finishTransfer();
         return;
     case PackTransfer::State::Failed: {
-        // The button keeps its cancel text: its next press only resets it.
         const std::unique_ptr<PackTransfer> failed = std::move(transfer_);
         closePort();
+        showEnd(TransferEnd::Failed);
         reportFailure(*failed);
         return;
     }
@@ -128,11 +129,17 @@ void PackDownloadDialog::timSendTimer() {
 void PackDownloadDialog::showProgress() {
     if (!transfer_)
         return;
-    const TransferProgress progress = transfer_->progress();
-    proDLFont->setRange(0, progress.maximum);
-    proDLFont->setValue(progress.value);
-    QString text = ReplaceFirst(progressTemplate_, QStringLiteral("{1}"), QString::number(progress.fileKB));
-    lblProgressInfo->setText(ReplaceFirst(text, QStringLiteral("{2}"), QString::number(progress.kbSent)));
+    progress_ = transfer_->progress();
+    proDLFont->setRange(0, progress_.maximum);
+    proDLFont->setValue(progress_.value);
+    QString text = ReplaceFirst(progressTemplate_, QStringLiteral("{1}"), QString::number(progress_.fileKB));
+    lblProgressInfo->setText(ReplaceFirst(text, QStringLiteral("{2}"), QString::number(progress_.kbSent)));
+}
+
+void PackDownloadDialog::showEnd(TransferEnd end) {
+    showIdle();
+    proDLFont->setValue(end == TransferEnd::Finished ? proDLFont->maximum() : 0);
+    lblProgressInfo->setText(TransferEndText(end, progress_.fileKB, progress_.kbSent));
 }
 
 void PackDownloadDialog::stopTransfer() {

@@ -6,6 +6,7 @@
 // slice of a wait), so the window stays usable and cancel and close act
 // between steps. The port is open from the start of a transfer to its end,
 // its cancel or the close of the window.
+#include "DownloadDialogKit.h"
 #include "PackPort.h"
 #include "PackTransfer.h"
 
@@ -55,6 +56,9 @@ protected:
     void closePort();
     // The start button back to its idle text, so its next press starts again.
     void showIdle();
+    // Idle again after a transfer, the progress text saying how it ended:
+    // the bar full when it finished, empty otherwise.
+    void showEnd(TransferEnd end);
 
     QString idleText_;
     QString cancelText_;
@@ -75,4 +79,5 @@ private:
     bool sending_ = false; // the button shows its cancel text
     std::optional<PackPort> port_;
     std::unique_ptr<PackTransfer> transfer_;
+    TransferProgress progress_; // as last shown
 };

@@ -73,11 +73,18 @@ PieceProgress StoredImageWindow::progress() const {
     return {lblProgressInfo_F, Label1, Label2, ProgressBar2};
 }
 
-void StoredImageWindow::showSpace(qint64 free, qint64 used) {
-    freeSpace_ = free;
-    DownloadState.FreeCapacity = static_cast<int>(std::min<qint64>(free, INT_MAX));
-    lblSpace_File->setText(SpaceInfoText(QString::number(free), QString::number(used)));
+void StoredImageWindow::showSpace(std::optional<qint64> free, std::optional<qint64> used, bool answered) {
     lblSpace_File->setVisible(true);
+    if (!free || !used) {
+        freeSpace_.reset();
+        DownloadState.FreeCapacity = -1;
+        lblSpace_File->setText(SpaceUnknownText());
+        ShowSpaceUnread(answered);
+        return;
+    }
+    freeSpace_ = free;
+    DownloadState.FreeCapacity = static_cast<int>(std::min<qint64>(*free, INT_MAX));
+    lblSpace_File->setText(SpaceInfoText(QString::number(*free), QString::number(*used)));
 }
 
 void StoredImageWindow::chooseFile(const QString& filter, const PrinterNameRules& names) {

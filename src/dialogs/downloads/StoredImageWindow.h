@@ -47,7 +47,9 @@ protected:
     PieceProgress progress() const;
     // Shows the free and the used memory and keeps the free figure for the
     // download's space test.
-    void showSpace(qint64 free, qint64 used);
+    // The memory figures; without both, "not known" and the one message of
+    // the read (answered: something came that is no figure).
+    void showSpace(std::optional<qint64> free, std::optional<qint64> used, bool answered);
     // The file dialog with the filter; a name the command cannot carry (the
     // given delimiters) or longer than 30 characters is refused with its
     // message. The chosen path goes into txtFilePath and its name into

@@ -97,11 +97,12 @@ TEST_F(CrcPackDialogs, AFaultyAnswerShowsItsMessageAndNoSuccess) {
         dialogs.expect("TfrmDFU_R655S", [&](QDialog& dialog) {
             download(dialog, path);
             settle();
-            // The button keeps its cancel text; a press only sets it back.
-            auto* button = control<QPushButton>(dialog, "btnDownload");
-            EXPECT_EQ(button->text(), text("FormDownloadFont_btnDownload1"));
-            button->click();
-            EXPECT_EQ(button->text(), text("FormDownloadFont_btnDownload"));
+            // The window is idle again and says where the transfer failed.
+            EXPECT_EQ(control<QPushButton>(dialog, "btnDownload")->text(),
+                      text("FormDownloadFont_btnDownload"));
+            EXPECT_EQ(control<QProgressBar>(dialog, "proDLFont")->value(), 0);
+            EXPECT_EQ(control<QLabel>(dialog, "lblProgressInfo")->text(),
+                      text("DownloadEnd_Failed").replace("{2}", "2").replace("{1}", "4"));
         });
         press("btnDFU");
         EXPECT_EQ(boxTexts(boxesBefore), QStringList{text("FormDownloadFont_ErrIO")});

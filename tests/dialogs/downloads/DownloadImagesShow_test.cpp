@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -117,6 +119,50 @@ TEST_F(DownloadImages, AnEmptyListSendsNothingAndReportsNoSuccess) {
     press("btnDownloadImages");
     EXPECT_EQ(boxTexts(boxesBefore), QStringList{text("msgNoFileInList")});
     EXPECT_EQ(emulator.connectionCount(), connections);
+}
+
+// A picture the printer cannot take is refused by name, and why, before the
+// port is opened: nothing reached the printer, so nothing failed to be sent.
+TEST_F(DownloadImages, PicturesThatCannotGoAreRefusedBeforeAnythingIsSent) {
+    const QString unreadable = picture("locked.png", 8, 8);
+    QFile(unreadable).setPermissions(QFileDevice::WriteOwner);
+    const bool canLock = !QFile(unreadable).open(QIODevice::ReadOnly); // not as an administrator
+    const auto named = [](const char* key, const QString& path) {
+        return text(key).replace("{0}", QDir::toNativeSeparators(path));
+    };
+    const QString missing = scratch.filePath("gone.png");
+    const QString noise = makeFile("noise.png", 100);
+    const QString wide = picture("wide.png", 8200, 8);
+    const struct {
+        const char* what;
+        QString path;
+        QString box;
+    } cases[] = {
+        {"missing", missing, named("FormDownloadImages_Missing", missing)},
+        {"unreadable", unreadable, named("msgDownloadFileUnreadable", unreadable)},
+        {"no picture", noise, named("FormDownloadImages_NotAPicture", noise)},
+        {"wider than the printer stores", wide,
+         named("FormDownloadImages_TooLarge", wide)
+             .replace("{1}", "8200")
+             .replace("{2}", "8")
+             .replace("{3}", "8184")
+             .replace("{4}", "2304")},
+    };
+    for (const auto& c : cases) {
+        if (c.path == unreadable && !canLock)
+            continue;
+        SCOPED_TRACE(c.what);
+        const std::size_t boxesBefore = boxes.count();
+        const int connections = emulator.connectionCount();
+        dialogs.expect("T_frmDownloadImages", [&](QDialog& dialog) {
+            add(dialog, {picture("fine.png", 8, 8), c.path});
+            click(dialog, "btnDownload");
+        });
+        press("btnDownloadImages");
+        EXPECT_EQ(boxTexts(boxesBefore), QStringList{c.box});
+        EXPECT_EQ(emulator.connectionCount(), connections);
+        EXPECT_TRUE(graphics.bitImages().empty());
+    }
 }
 
 TEST_F(DownloadImages, CancelStopsTheProgressAndClosesThePort) {

@@ -148,6 +148,9 @@ TEST_F(FontManager, ADownloadIsRefusedWhenTheSpaceOrTheHandshakeSaysSo) {
          {text("_DownloadSuccess")}},
     };
     dialogs.expect("TfrmDLF", [&](QDialog& dialog) {
+        const std::size_t before = boxes.count();
+        click(dialog, "btnDLFont");
+        EXPECT_EQ(boxTexts(before), QStringList{text("_Err_ImportNull")}) << "no file chosen yet";
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             c.arrange();
@@ -157,9 +160,7 @@ TEST_F(FontManager, ADownloadIsRefusedWhenTheSpaceOrTheHandshakeSaysSo) {
             auto* button = control<QPushButton>(dialog, "btnDLFont");
             if (c.boxes.first() != text("_DownloadSuccess")) {
                 EXPECT_EQ(store.packets().size(), packets);
-                // A refused start leaves the cancel text; its press only resets it.
-                EXPECT_EQ(button->text(), text("msgCC"));
-                button->click();
+                // A refused start leaves the window idle.
                 EXPECT_EQ(button->text(), text("msgDL"));
             }
         }
@@ -196,11 +197,13 @@ TEST_F(FontManager, EachTransferFaultGivesItsMessage) {
     struct Case {
         PackFault fault;
         const char* message;
+        const char* end; // how the progress line ends
     };
     const Case cases[] = {
-        {PackFault::Refuse, "FormGDL_ErrIO"},
-        {PackFault::BadSum, "_Err_CheckSum"},
-        {PackFault::Drop, "_DownloadSuccess"}, // the unanswered packet is sent again after reconnecting
+        {PackFault::Refuse, "FormGDL_ErrIO", "DownloadEnd_Failed"},
+        {PackFault::BadSum, "_Err_CheckSum", "DownloadEnd_Failed"},
+        // the unanswered packet is sent again after reconnecting
+        {PackFault::Drop, "_DownloadSuccess", "DownloadEnd_Finished"},
     };
     dialogs.expect("TfrmDLF", [&](QDialog& dialog) {
         for (const Case& c : cases) {
@@ -211,9 +214,11 @@ TEST_F(FontManager, EachTransferFaultGivesItsMessage) {
             download(dialog, path);
             EXPECT_EQ(boxTexts(before), QStringList{text(c.message)});
             EXPECT_TRUE(waitFor([&] { return control<QPushButton>(dialog, "btnReadFont")->isEnabled(); }));
-            auto* button = control<QPushButton>(dialog, "btnDLFont");
-            if (button->text() == text("msgCC"))
-                button->click();
+            // Every end leaves the window idle, its progress line saying how it ended.
+            EXPECT_EQ(control<QPushButton>(dialog, "btnDLFont")->text(), text("msgDL"));
+            const QString end = text(c.end);
+            EXPECT_TRUE(
+                control<QLabel>(dialog, "lblProgressInfo_F")->text().startsWith(end.left(end.indexOf('{'))));
         }
     });
     press("btnDownloadUserFont");

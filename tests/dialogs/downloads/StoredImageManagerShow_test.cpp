@@ -169,11 +169,12 @@ TEST_F(CpclStoredImages, UnknownFreeSpaceSendsNothing) {
     const QString path = picture("logo.png", 20, 20);
     const std::size_t boxesBefore = boxes.count();
     dialogs.expect("TForm29", [&](QDialog& dialog) {
-        EXPECT_FALSE(control<QLabel>(dialog, "lblSpace_File")->isVisible());
+        EXPECT_EQ(control<QLabel>(dialog, "lblSpace_File")->text(), text("FormDLF_SpaceUnknown"));
         pickAndDownload(dialog, path);
     });
     press("btnDownloadImages");
-    EXPECT_EQ(boxTexts(boxesBefore), QStringList{text("FormDLFile_ErrSpaceUnknown")});
+    EXPECT_EQ(boxTexts(boxesBefore), (QStringList{readFaultText(false, text("FormDLF_SpaceItem")),
+                                                  text("FormDLFile_ErrSpaceUnknown")}));
     EXPECT_EQ(cpcl.files().size(), 1u);
 }
 

@@ -75,16 +75,18 @@ TEST_F(TsplFileManager, DeletesAfterTheQuestionAndListsAgain) {
     EXPECT_TRUE(tspl.files(Memory::Default).empty());
 }
 
-TEST_F(TsplFileManager, DeleteNeedsASelectionAndASpaceReplyOfSixteenBytes) {
+TEST_F(TsplFileManager, DeleteAndPrintNeedASelectionAndASpaceReplyOfSixteenBytes) {
     tspl.setSpaceReply(BArr(15, 0));
     const std::size_t boxesBefore = boxes.count();
     dialogs.expect("T_frmTempletManage", [&](QDialog& dialog) {
-        EXPECT_EQ(control<QLabel>(dialog, "lblSpaceInfo")->text(), text("FormTempletManage_lblSpaceInfo"));
+        EXPECT_EQ(control<QLabel>(dialog, "lblSpaceInfo")->text(), text("FormTempletManage_SpaceUnknown"));
         click(dialog, "btnDelCurrent");
+        click(dialog, "btnPrint");
     });
     press("btnTempletManage");
     settle();
-    EXPECT_EQ(boxTexts(boxesBefore), (QStringList{text("_Err_ReadData"), text("msgsi")}));
+    EXPECT_EQ(boxTexts(boxesBefore),
+              (QStringList{readFaultText(true, text("FormDLF_SpaceItem")), text("msgsi"), text("msgsi")}));
     EXPECT_TRUE(tspl.kills().empty());
 }
 

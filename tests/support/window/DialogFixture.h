@@ -138,6 +138,14 @@ protected:
                text("PortFailure_Code").replace("{0}", QString::number(code));
     }
 
+    // The box text of a read that brought nothing for the items named
+    // (separated by ", "), or what came cannot be their value.
+    static QString readFaultText(bool answered, const QString& items) {
+        if (answered)
+            return text("_Err_Receive") + "\n" + text("ReadFault_Unusable").replace("{0}", items);
+        return text("_Err_ReadData") + "\n" + text("ReadFault_Unanswered").replace("{0}", items);
+    }
+
     platform::FakeClock clock;
     platform::ScopedClock scopedClock{clock};
     EmulatedPrinter printer;
