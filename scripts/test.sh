@@ -8,18 +8,19 @@
 #    with its tests in a shuffled order in one process, so every test must
 #    pass whatever ran before it. Developers build with gcc; this build keeps
 #    the sources building with clang too.
-#  - build-tsan: the download transfers, the font manager's worker threads and
-#    the dialogs that drive them under ThreadSanitizer (gcc), run beside the
-#    shuffled pass.
+#  - build-tsan: the same sources and tests by gcc with ThreadSanitizer, so
+#    they keep building with gcc too; the download transfers, the font
+#    manager's worker threads and the dialogs that drive them run there,
+#    beside the shuffled pass.
 # The program as shipped (no sanitizer) is built by scripts/start.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-# As many compile jobs as the available memory holds, a third of them for the
-# smaller ThreadSanitizer build (about a third of the work). A test process needs less memory than a
-# compile, so more of them run at once.
+# As many compile jobs as the available memory holds, shared by the two
+# builds. A test process needs less memory than a compile, so more of them
+# run at once.
 jobs=$(bash "$root/scripts/jobs.sh")
-tsan_jobs=$(((jobs + 2) / 3))
+tsan_jobs=$(((jobs + 1) / 2))
 asan_jobs=$((jobs > tsan_jobs ? jobs - tsan_jobs : 1))
 test_jobs=$(bash "$root/scripts/jobs.sh" 768)
 
@@ -29,7 +30,7 @@ cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_
       -DZORV_BUILD_APP=OFF -DZORV_BUILD_BENCH=OFF
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-cmake --build "$root/build-tsan" -j "$tsan_jobs" --target test_dialogs_downloads >"$logs/tsan-build.log" 2>&1 &
+cmake --build "$root/build-tsan" -j "$tsan_jobs" >"$logs/tsan-build.log" 2>&1 &
 tsan_build=$!
 cmake --build "$root/build-asan" -j "$asan_jobs"
 if ! wait "$tsan_build"; then
@@ -52,36 +53,14 @@ TSAN_OPTIONS="suppressions=$root/tests/tsan.supp halt_on_error=1" \
     >"$logs/tsan.log" 2>&1 &
 tsan_run=$!
 
-# The shuffled pass. The programs run side by side, a long one in shards of
-# about 10 seconds of tests by the times the suite just took, at least two
-# tests each: each shard is one process with a shuffle of its own, and a
-# failing one prints the command that runs the same tests in the same order.
-while read -r program; do
-    "$program" --gtest_list_tests 2>/dev/null |
-        awk -v costs=Testing/Temporary/CTestCostData.txt -v program="$program" -v seed="$RANDOM" '
-            BEGIN {
-                while ((getline line < costs) > 0 && line != "---") {
-                    split(line, field, " ")
-                    cost[field[1]] = field[3]
-                }
-                srand(seed)
-            }
-            /^[^ ]/ { suite = $1 }
-            /^  / { count++; seconds += (suite $1) in cost ? cost[suite $1] : 1 }
-            END {
-                shards = int(seconds / 10) + 1
-                if (shards > int(count / 2)) shards = int(count / 2)
-                if (shards < 1) shards = 1
-                for (shard = 0; shard < shards; shard++)
-                    print program, shards, shard, int(rand() * 99999) + 1
-            }'
-done <test_programs.txt >"$logs/shards"
-run_shard() {
-    local program=$1 shards=$2 index=$3 seed=$4
-    local log="$logs/$(basename "$program")-$index.log"
-    local again="GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$index $program --gtest_shuffle --gtest_random_seed=$seed"
-    if GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$index \
-        "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$log" 2>&1; then
+# The shuffled pass: every program once more as one process with its tests
+# in a shuffled order of its own, the programs side by side. A failing one
+# prints the command that runs the same tests in the same order.
+run_shuffled() {
+    local program=$1 seed=$((RANDOM % 99999 + 1))
+    local log="$logs/$(basename "$program").log"
+    local again="$program --gtest_shuffle --gtest_random_seed=$seed"
+    if "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$log" 2>&1; then
         echo "== passed: $again"
     else
         echo "== FAILED: $again"
@@ -89,10 +68,10 @@ run_shard() {
         return 1
     fi
 }
-export -f run_shard
+export -f run_shuffled
 export logs
 failed=0
-xargs -P "$test_jobs" -L 1 bash -c 'run_shard "$@"' _ <"$logs/shards" || failed=1
+xargs -P "$test_jobs" -L 1 bash -c 'run_shuffled "$@"' _ <test_programs.txt || failed=1
 
 if wait "$tsan_run"; then
     echo "== passed under ThreadSanitizer"
