@@ -209,14 +209,28 @@ int CmdSetValRead(const std::string& name, const std::string& value, std::uint8_
 }
 
 void CmdGetVal(const std::string& name, QString& text) {
-    SendGetVal(name);
-    text = ReadGetValReply(kGetValWaitMs);
+    text = CmdGetValReply(name).value_or(QString());
 }
 
 void CmdGetValEOF(const std::string& name, int waitMs, QString& text) {
+    text = CmdGetValEOFReply(name, waitMs).value_or(QString());
+}
+
+std::optional<QString> CmdGetValReply(const std::string& name) {
+    SendGetVal(name);
+    const PortRead read = DispatchAnswer(kGetValReadSize, kGetValWaitMs);
+    gLastSdkResult = read.code;
+    if (read.bytes.empty())
+        return std::nullopt;
+    return ReplyText(read.bytes);
+}
+
+std::optional<QString> CmdGetValEOFReply(const std::string& name, int waitMs) {
     SendGetVal(name);
     const PortRead read = DispatchAnswer(kGetValReadSize, waitMs);
-    text = read.code == 0 ? ReplyText(read.bytes) : QString();
+    if (read.code != 0 || read.bytes.empty())
+        return std::nullopt;
+    return ReplyText(read.bytes);
 }
 
 void CmdGetValText(const std::string& name, int waitMs, QString& text) {

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // ---- Port ----------------------------------------------------------------------
@@ -81,6 +82,10 @@ int CmdSetValRead(const std::string& name, const std::string& value, std::uint8_
 void CmdGetVal(const std::string& name, QString& text);
 // The wait, one end-byte read of up to 512 bytes; empty when the read failed.
 void CmdGetValEOF(const std::string& name, int waitMs, QString& text);
+// The same two reads telling an empty value from no answer: nullopt when
+// nothing came (or the read failed).
+std::optional<QString> CmdGetValReply(const std::string& name);
+std::optional<QString> CmdGetValEOFReply(const std::string& name, int waitMs);
 // The wait, then three reads; a zero byte ends the text at once; the text is
 // emptied when the third read brings nothing.
 void CmdGetValText(const std::string& name, int waitMs, QString& text);

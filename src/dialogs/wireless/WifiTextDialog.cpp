@@ -6,6 +6,8 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
+#include "ReadFaults.h"
 #include "SecretEdit.h"
 #include "TextField.h"
 #include "TextHelpers.h"
@@ -37,7 +39,7 @@ const std::string kUpdateParams = "\"wifi_update_params\"";
 using Notice = WifiTextNotice;
 
 Notice WriteFailed() {
-    return {gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical};
+    return {gMSG_Title_Error, PortFailureText(PortStep::Send, gLastSdkResult), QMessageBox::Critical};
 }
 
 // The printer's "NG", or no verdict at all.
@@ -47,13 +49,6 @@ Notice NoVerdict() {
 
 Notice SetDone(const QString& text) {
     return {gMSG_Title_Message, text, QMessageBox::Information};
-}
-
-Notice BadReply(const char* name) {
-    return {gMSG_Title_Error,
-            ReplaceFirst(WifiLangText("FormWifiSetting_ReplyNotNumber"), QStringLiteral("{0}"),
-                         QString::fromLatin1(name)),
-            QMessageBox::Critical};
 }
 
 QString CheckText(WifiTextProblem problem) {
@@ -313,24 +308,35 @@ std::optional<PollOutcome> WifiTextDialog::doAndPoll(const std::string& command,
     return RunCompletionPoll(variant_.pollRounds, wait, read).outcome;
 }
 
-QString WifiTextDialog::getVal(const char* name, bool eof) const {
-    QString reply;
-    if (eof)
-        CmdGetValEOF(QuotedName(name), kEofReadWaitMs, reply);
-    else
-        CmdGetVal(QuotedName(name), reply);
-    return reply;
+std::optional<QString> WifiTextDialog::getVal(const char* name, bool eof) const {
+    return eof ? CmdGetValEOFReply(QuotedName(name), kEofReadWaitMs) : CmdGetValReply(QuotedName(name));
 }
 
-bool WifiTextDialog::showDecimalReply(const char* name, QComboBox* combo, int first, bool emptyKept) {
-    const QString reply = getVal(name, false);
-    const std::optional<int> number = ParseDecimalReply(reply);
-    if (!number)
-        return emptyKept && reply.trimmed().isEmpty();
+void WifiTextDialog::showTextReply(const char* name, bool eof, QLineEdit* edit, const QLabel* caption,
+                                   ReadFaults& faults) {
+    if (const std::optional<QString> reply = getVal(name, eof))
+        edit->setText(*reply);
+    else
+        faults.noAnswer(caption->text());
+}
+
+void WifiTextDialog::showDecimalReply(const char* name, QComboBox* combo, int first, bool emptyKept,
+                                      const QLabel* caption, ReadFaults& faults) {
+    const std::optional<QString> reply = getVal(name, false);
+    // A model that leaves the value out answers nothing or nothing but blanks.
+    if (emptyKept && reply.value_or(QString()).trimmed().isEmpty())
+        return;
+    const std::optional<int> number = reply ? ParseDecimalReply(*reply) : std::nullopt;
+    if (!number) {
+        if (reply)
+            faults.unusable(caption->text());
+        else
+            faults.noAnswer(caption->text());
+        return;
+    }
     const int index = *number - first;
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-    return true;
 }
 
 void WifiTextDialog::ReadClick() {
@@ -338,36 +344,44 @@ void WifiTextDialog::ReadClick() {
 }
 
 std::optional<WifiTextNotice> WifiTextDialog::readValues() {
-    std::optional<Notice> notice;
     const std::optional<PollOutcome> verdict = doAndPoll(kReadParams, variant_.eofReads);
     if (!verdict)
         return WriteFailed();
-    if (*verdict == PollOutcome::Stopped)
+    switch (*verdict) {
+    case PollOutcome::Stopped:
         return std::nullopt;
-    if (*verdict == PollOutcome::Ng)
+    case PollOutcome::Ng:
+    case PollOutcome::UsedUp:
+        // The printer did not gather its values: none is read, every field
+        // keeps what it showed.
         return NoVerdict();
-    // Without a verdict the values are read all the same; the user is told.
-    if (*verdict == PollOutcome::UsedUp)
-        notice = NoVerdict();
+    case PollOutcome::Ok:
+        break;
+    }
 
-    Edit1->setText(getVal("wifi_version", variant_.eofReads));
-    Edit2->setText(getVal("wifi_mac", false));
+    ReadFaults faults;
+    showTextReply("wifi_version", variant_.eofReads, Edit1, Label2, faults);
+    showTextReply("wifi_mac", false, Edit2, Label1, faults);
     // The mode is a number: 1 station, 2 access point.
-    if (!showDecimalReply("wifi_mode", cmbInternationalCharacter, 1, variant_.emptyModeKept))
-        return BadReply("wifi_mode");
+    showDecimalReply("wifi_mode", cmbInternationalCharacter, 1, variant_.emptyModeKept,
+                     lblInternationalCharacter, faults);
     cmbInternationalCharacterChange();
-    Edit7->setText(getVal("wifi_name", false));
-    txtBTPWD->setText(getVal("wifi_password", false));
-    if (!showDecimalReply("wifi_dhcp", ComboBox1, 0, false))
-        return BadReply("wifi_dhcp");
+    showTextReply("wifi_name", false, Edit7, lblBTName, faults);
+    showTextReply("wifi_password", false, txtBTPWD, lblBTPWD, faults);
+    showDecimalReply("wifi_dhcp", ComboBox1, 0, false, Label3, faults);
     ComboBox1Change();
-    Edit3->setText(getVal("wifi_ip", false));
+    showTextReply("wifi_ip", false, Edit3, Label4, faults);
     // One value serves both modes.
     Edit4->setText(Edit7->text());
     Edit5->setText(txtBTPWD->text());
     Edit6->setText(Edit3->text());
-    SelectComboTextNoCase(ComboBox4, getVal("wifi_ap_channel", false));
-    return notice;
+    if (const std::optional<QString> channel = getVal("wifi_ap_channel", false))
+        SelectComboTextNoCase(ComboBox4, *channel);
+    else
+        faults.noAnswer(Label10->text());
+    if (faults.empty())
+        return std::nullopt;
+    return Notice{gMSG_Title_Error, faults.text(), QMessageBox::Critical};
 }
 
 void WifiTextDialog::WriteClick() {

@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedLayout;
+class ReadFaults;
 
 // Where the dialogs of this family differ.
 struct WifiTextVariant {
@@ -119,11 +120,17 @@ private:
     // Sends the do command and polls for the printer's verdict; nullopt when
     // the command could not be sent.
     std::optional<PollOutcome> doAndPoll(const std::string& command, bool eofPoll);
-    QString getVal(const char* name, bool eof) const;
-    // Selects the item a decimal answer names, the number first naming item
-    // 0; false when the answer is no number (an empty one leaves the combo
-    // as it was when emptyKept).
-    bool showDecimalReply(const char* name, QComboBox* combo, int first, bool emptyKept);
+    // A value's reply: nullopt when nothing came.
+    std::optional<QString> getVal(const char* name, bool eof) const;
+    // A reply shown in its field; a value that did not come leaves the field
+    // as it was and is noted in faults.
+    void showTextReply(const char* name, bool eof, QLineEdit* edit, const QLabel* caption,
+                       ReadFaults& faults);
+    // A number reply shown as the item first + its value; a reply that is no
+    // number leaves the combo as it was and is noted (emptyKept: an empty one
+    // is the model's way to leave the value out).
+    void showDecimalReply(const char* name, QComboBox* combo, int first, bool emptyKept,
+                          const QLabel* caption, ReadFaults& faults);
 
     WifiTextVariant variant_;
     QStackedLayout* groups_ = nullptr;

@@ -76,9 +76,10 @@ TEST_F(WifiText, TheReadAsksThePrinterToGatherItsValuesPollsForItsVerdictAndShow
     const PollCase cases[] = {
         {"OK in the second round", kGeneral, "OK", 2, 2, true, ""},
         {"NG: nothing read", kGeneral, "NG", 1, 1, false, "_Err_ReadData"},
-        {"no verdict: read after six rounds, with a message", kGeneral, "", 1, 6, true, "_Err_ReadData"},
+        // Without the verdict the printer did not gather its values: none is read.
+        {"no verdict: nothing read after six rounds", kGeneral, "", 1, 6, false, "_Err_ReadData"},
         {"K655, OK in the first round", kK655, "OK", 1, 1, true, ""},
-        {"K655, no verdict: read after two rounds, with a message", kK655, "", 1, 2, true, "_Err_ReadData"},
+        {"K655, no verdict: nothing read after two rounds", kK655, "", 1, 2, false, "_Err_ReadData"},
     };
     for (const PollCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +96,7 @@ TEST_F(WifiText, TheReadAsksThePrinterToGatherItsValuesPollsForItsVerdictAndShow
                 EXPECT_FALSE(control<QPushButton>(d, "Button1")->isEnabled());
                 EXPECT_FALSE(control<QComboBox>(d, "cmbInternationalCharacter")->isEnabled());
             };
+            type(d, "Edit7", "typed");
             mark();
             clock.clearSleeps();
             click(d, c.variant.readButton);
@@ -102,8 +104,10 @@ TEST_F(WifiText, TheReadAsksThePrinterToGatherItsValuesPollsForItsVerdictAndShow
             read = traffic();
             EXPECT_TRUE(readButton->isEnabled());
             EXPECT_EQ(sleptMs(), c.roundsWaited * kPollRoundMs);
-            if (!c.valuesRead)
+            if (!c.valuesRead) {
+                EXPECT_EQ(shown(d, "Edit7"), "typed") << "a field keeps what it showed";
                 return;
+            }
             EXPECT_EQ(shown(d, "Edit1"), "V1.2");
             EXPECT_EQ(shown(d, "Edit2"), "AA:BB:CC:DD:EE:FF");
             EXPECT_EQ(control<QComboBox>(d, "cmbInternationalCharacter")->currentText(), "STA");
@@ -139,20 +143,23 @@ TEST_F(WifiText, TheReadAsksThePrinterToGatherItsValuesPollsForItsVerdictAndShow
     }
 }
 
-TEST_F(WifiText, AnswersThatAreNoNumberEndTheRead) {
+// A number that is no number keeps its field; the other values are still
+// read, and one box names the field in the window's words.
+TEST_F(WifiText, AnswersThatAreNoNumberAreToldAndKeepTheirField) {
     struct Case {
         const char* name;
         Variant variant;
         const char* mode;
         const char* dhcp;
-        const char* lastAsked;
-        bool message;
+        const char* captionKey; // of the field named, nullptr: no box
+        bool answered;          // something came that is no number
     };
     const Case cases[] = {
-        {"empty mode", kGeneral, "", "0", R"(getval "wifi_mode")", true},
-        {"K655: an empty mode keeps the one shown", kK655, "", "0", R"(getval "wifi_ap_channel")", false},
-        {"K655: a mode in words", kK655, "sta", "0", R"(getval "wifi_mode")", true},
-        {"DHCP in words", kGeneral, "2", "enable", R"(getval "wifi_dhcp")", true},
+        // An empty value puts nothing on the line: no answer.
+        {"empty mode", kGeneral, "", "0", "FormWifiSetting_lblModel", false},
+        {"K655: an empty mode keeps the one shown", kK655, "", "0", nullptr, false},
+        {"K655: a mode in words", kK655, "sta", "0", "FormWifiSetting_lblModel", true},
+        {"DHCP in words", kGeneral, "2", "enable", "FormWifiSetting_lblDHCP", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +176,14 @@ TEST_F(WifiText, AnswersThatAreNoNumberEndTheRead) {
             EXPECT_EQ(control<QComboBox>(d, "cmbInternationalCharacter")->currentText(), "AP");
         });
         ASSERT_FALSE(read.empty());
-        EXPECT_EQ(read.back(), c.lastAsked);
-        EXPECT_EQ(boxes.count(), boxesBefore + (c.message ? 1 : 0));
+        EXPECT_EQ(read.back(), R"(getval "wifi_ap_channel")");
+        ASSERT_EQ(boxes.count(), boxesBefore + (c.captionKey ? 1 : 0));
+        if (c.captionKey) {
+            QString caption = text(c.captionKey);
+            while (caption.endsWith(':') || caption.endsWith(u'：'))
+                caption.chop(1);
+            EXPECT_EQ(boxes.last().text, readFaultText(c.answered, caption));
+        }
         EXPECT_EQ(gPortOpened, 0);
         windows.reset();
     }
