@@ -327,6 +327,10 @@ void T_frmMain_Mobile::FormShow() {
     // So is a settings folder the program cannot use; it goes on without it.
     if (!settingsFolderError.isEmpty())
         ShowMessage(gMSG_Title_Error, SettingsFolderProblem(settingsFolderError), QMessageBox::Critical);
+    // Without the printer-type file or the command library every model is
+    // taken for a basic one: said once, naming what is missing.
+    if (const QStringList problems = StartUpFileProblems(); !problems.isEmpty())
+        ShowMessage(gMSG_Title_Warn, problems.join(QStringLiteral("\n\n")), QMessageBox::Warning);
     ApplyFormFont(this);
     gZorvVar->FontName = gFontName;
     gZorvVar->FontSize = gFontSize;

@@ -32,6 +32,9 @@ public:
     // The box titles and common messages of the language, for the boxes of
     // the start-up checks that come before the language is applied.
     static void LoadCommonTexts(const QString& id);
+    // The printer-type file missing, unreadable or lacking lists, and the
+    // command library not loaded, each in the language's words naming the file.
+    static QStringList StartUpFileProblems();
     void FillLanguageCombo();
     void ComboBox1Change();
     void FillModelList();

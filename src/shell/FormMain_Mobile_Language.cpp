@@ -2,6 +2,7 @@
 // captions, the model lists it and the dialogs test, and the language combo.
 #include "FormMain_Mobile.h"
 
+#include "CommandsDll.h"
 #include "ConstLang.h"
 #include "DeveloperMode.h"
 #include "FormHelpers.h"
@@ -21,6 +22,8 @@
 #include "ZorvVar.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -149,6 +152,19 @@ QString langText(const char* key) {
     return ReadFilesIni(gLangFile, gLangId, QLatin1String(key));
 }
 
+// The entries of the lists the file lacks.
+QStringList missingLists(const QString& path, std::span<const TextKey> lists) {
+    QStringList missing;
+    for (const TextKey& entry : lists)
+        if (!IniKeyExists(path, QStringLiteral("ParameterSet"), QLatin1String(entry.key)))
+            missing << QLatin1String(entry.key);
+    return missing;
+}
+
+QString withFile(const char* key, const QString& file) {
+    return langText(key).replace(QLatin1String("{0}"), file);
+}
+
 void readLists(std::span<const TextKey> lists) {
     for (const TextKey& entry : lists)
         *entry.text =
@@ -241,6 +257,26 @@ void T_frmMain_Mobile::ApplyLanguage(const QString& id) {
     InitLanguage();
     FillLanguageCombo();
     LayOutMainWindow();
+}
+
+QStringList T_frmMain_Mobile::StartUpFileProblems() {
+    QStringList problems;
+    const QString typeList = gFilesDir + gPrinterTypeListFile;
+    if (QFile file(typeList); !file.open(QIODevice::ReadOnly)) {
+        problems << withFile(LangKey("FormMain_Mobile_MSGTypeListMissing"),
+                             QDir::toNativeSeparators(typeList));
+    } else {
+        const QStringList missing =
+            missingLists(typeList, kDialogLists) + missingLists(typeList, kButtonLists);
+        if (!missing.isEmpty())
+            problems << withFile(LangKey("FormMain_Mobile_MSGTypeListDamaged"),
+                                 QDir::toNativeSeparators(typeList))
+                            .replace(QLatin1String("{1}"), missing.join(QStringLiteral(", ")));
+    }
+    if (!CommandsDllLoaded())
+        problems << withFile(LangKey("FormMain_Mobile_MSGCommandsLibraryMissing"),
+                             QDir::toNativeSeparators(CommandsDllPath()));
+    return problems;
 }
 
 void T_frmMain_Mobile::LoadCommonTexts(const QString& id) {

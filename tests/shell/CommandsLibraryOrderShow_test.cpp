@@ -40,6 +40,7 @@ using CommandsLibraryOrder = MainWindowFixture;
 TEST_F(CommandsLibraryOrder, StartSelectionAndShutDownInTheGivenOrder) {
     ASSERT_TRUE(QDir(root.path()).mkpath("Vandir"));
     const QString libraryPath = root.path() + "/Vandir/" + CommandsDllFileName();
+    QFile::remove(libraryPath); // the stand-in takes the place of the shipped library
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_COMMANDS_DOUBLE), libraryPath));
     PinnedDouble library(libraryPath);
     ASSERT_TRUE(library.loaded());
@@ -106,6 +107,7 @@ TEST_F(CommandsLibraryOrder, StartSelectionAndShutDownInTheGivenOrder) {
 TEST_F(CommandsLibraryOrder, DeveloperStartAsksTheLibraryForTheManufacturerCommand) {
     ASSERT_TRUE(QDir(root.path()).mkpath("Vandir"));
     const QString libraryPath = root.path() + "/Vandir/" + CommandsDllFileName();
+    QFile::remove(libraryPath); // the stand-in takes the place of the shipped library
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_COMMANDS_DOUBLE), libraryPath));
     PinnedDouble library(libraryPath);
     ASSERT_TRUE(library.loaded());

@@ -2,6 +2,7 @@
 // language combo, the window caption carries the version (and the area in
 // developer mode), a language without a usable font keeps the font in use,
 // and a per-user data folder that cannot be made does not stop the start.
+#include "CommandsDll.h"
 #include "DeveloperMode.h"
 #include "DialogFactory.h"
 #include "FormDevTest.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -223,6 +225,50 @@ TEST_F(MainWindowLanguageShow, WindowsAreNamedAfterTheirClassesAndShowTheProgram
         const std::unique_ptr<QDialog> dialog = DialogFactory::instance().create(name);
         ASSERT_NE(dialog, nullptr) << name.toStdString();
         EXPECT_EQ(dialog->objectName(), name);
+    }
+}
+
+// A printer-type file that is missing or lacks its lists, and a command
+// library that is not there, are named at start in one warning: without
+// them every model would be taken for a basic one without a word.
+TEST_F(MainWindowLanguageShow, AMissingPrinterTypeFileOrCommandLibraryIsNamedAtStart) {
+    const QByteArray shipped = readFile("PrinterTypeList_Mobile.ini");
+    const QString typeList = QDir::toNativeSeparators(filesDir() + "PrinterTypeList_Mobile.ini");
+    const QString library = QDir::toNativeSeparators(root.path() + "/Vandir/" + CommandsDllFileName());
+    const auto lang = [](const char* key) { return LangReadIniText(gLangFile, gLangId, key); };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<QString()> text; // read once the language is in place
+    } const cases[] = {
+        {"no printer-type file", [&] { QFile::remove(filesDir() + "PrinterTypeList_Mobile.ini"); },
+         [&] { return lang("FormMain_Mobile_MSGTypeListMissing").replace("{0}", typeList); }},
+        {"a printer-type file with one list left",
+         [&] {
+             writeFile("PrinterTypeList_Mobile.ini", "[ParameterSet]\r\nIsbtnTempletManage=,ZW-R655,\r\n");
+         },
+         [&] { return lang("FormMain_Mobile_MSGTypeListDamaged").replace("{0}", typeList); }},
+        {"no command library", [&] { QFile::remove(root.path() + "/Vandir/" + CommandsDllFileName()); },
+         [&] { return lang("FormMain_Mobile_MSGCommandsLibraryMissing").replace("{0}", library); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("PrinterTypeList_Mobile.ini", shipped);
+        installCommandsLibrary();
+        c.arrange();
+        const std::size_t before = boxes.count();
+        startAndShow();
+        ASSERT_EQ(boxes.count(), before + 1);
+        EXPECT_EQ(boxes.last().icon, QMessageBox::Warning);
+        const QString expected = c.text();
+        // The damaged file's message goes on with the lists it lacks.
+        const QString fixedPart = expected.left(expected.indexOf("{1}"));
+        EXPECT_TRUE(boxes.last().text.startsWith(fixedPart)) << boxes.last().text.toStdString();
+        if (expected.contains("{1}")) {
+            EXPECT_TRUE(boxes.last().text.contains("K355_ParameterSetting"));
+            EXPECT_FALSE(boxes.last().text.contains("IsbtnTempletManage"));
+        }
+        windows.reset();
     }
 }
 

@@ -29,6 +29,9 @@ protected:
         savedXdg = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", (root.path() + "/xdg").toUtf8());
         QDir().mkpath(root.path() + "/xdg");
+#ifdef ZORV_COMMANDS_LIBRARY
+        installCommandsLibrary();
+#endif
         SetProgramFolder(root.path());
         SetProgramArguments({QStringLiteral("ZorvUtility")});
         gExeDir.clear();
@@ -47,7 +50,9 @@ protected:
         gFilesDir.clear();
     }
 
-    QString filesDir() const { return root.path() + "/files/"; }
+    QString filesDir() const {
+        return root.path() + "/files/";
+    }
 
 #ifdef ZORV_COMMANDS_LIBRARY
     // Our command library beside the program, as shipped: it gives a selection
@@ -55,9 +60,11 @@ protected:
     void installCommandsLibrary() const {
         const QFileInfo library(QStringLiteral(ZORV_COMMANDS_LIBRARY));
         ASSERT_TRUE(QDir(root.path()).mkpath("Vandir"));
-        for (const QString& name : {library.fileName(), QStringLiteral("PermissionTable.txt")})
-            ASSERT_TRUE(QFile::copy(library.dir().filePath(name), root.path() + "/Vandir/" + name))
-                << name.toStdString();
+        for (const QString& name : {library.fileName(), QStringLiteral("PermissionTable.txt")}) {
+            const QString target = root.path() + "/Vandir/" + name;
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::copy(library.dir().filePath(name), target)) << name.toStdString();
+        }
     }
 #endif
 
