@@ -101,7 +101,7 @@ void T_frmPrintText::printGeneral() {
     Run run;
     run.text = WithCrLfLineEnds(txtPrintText->toPlainText());
     if (!IsDebugMode() && run.text.trimmed().isEmpty()) {
-        ShowPrintTextError(gErr_ImportNull);
+        ShowWarningBox(ReadFilesIni(gLangFile, gLangId, QStringLiteral("FormPrintText_MSGTextEmpty")));
         return;
     }
     CmdClearInput();

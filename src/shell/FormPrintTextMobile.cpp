@@ -169,7 +169,7 @@ void T_frmPrintTextMobile::printLabel() {
         return;
     const QString text = WithCrLfLineEnds(txtPrintText->toPlainText());
     if (text.trimmed().isEmpty()) {
-        ShowPrintTextError(gErr_ImportNull);
+        ShowWarningBox(ReadFilesIni(gLangFile, gLangId, QStringLiteral("FormPrintText_MSGTextEmpty")));
         return;
     }
     if (!TextFitsCommandFields(text, JobLanguage::Tspl))

@@ -59,9 +59,9 @@ protected:
         writeLanguageFile({"FormPrintText_cmbLanguage_Item=English,UTF-8,Russian",
                            "FormPrintText_cmbLanguage_ItemCode=1252,65001,866",
                            "Lang_Word_ProtocolType=Command language",
-                           "FormPrintText_MSGRefusedCharacter=Cannot print {0}"});
+                           "FormPrintText_MSGRefusedCharacter=Cannot print {0}",
+                           "FormPrintText_MSGTextEmpty=Nothing to print"});
         gErr_WriteData = "ErrWrite";
-        gErr_ImportNull = "ErrEmpty";
         gParamArea = 1;
         InitCapabilityFlags();
     }
@@ -143,7 +143,7 @@ TEST_F(PrintTextTest, LabelJobFailuresStopAndCloseThePort) {
         QString box;
         std::size_t writes;
     } cases[] = {
-        {"empty text", "  \n ", 0, -1, "ErrEmpty", 0},
+        {"empty text", "  \n ", 0, -1, "Nothing to print", 0},
         {"port does not open", "A", -4, -1, "ErrOpen\n-4", 0},
         {"CLS fails", "A\nB", 0, 0, "ErrWrite\n-5", 1},
         {"first TEXT fails: no PRINT 1 after it", "A\nB", 0, 2, "ErrWrite\n-5", 3},

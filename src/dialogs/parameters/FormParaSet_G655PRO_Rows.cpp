@@ -55,7 +55,7 @@ constexpr G655ProOption kPaperType[] = {
     {"0", "_PaperType_Receipt"}, {"1", "_PaperType_BlackMark"}, {"2", "_PaperType_Label"}};
 constexpr G655ProOption kOffOn[] = {{"0", "_Disable"}, {"1", "_Enable"}};
 constexpr G655ProOption kBuzzer[] = {
-    {"0", "_Close"}, {"1", "_Density1"}, {"2", "_Density2"}, {"3", "_Density3"}};
+    {"0", "_Off"}, {"1", "_Density1"}, {"2", "_Density2"}, {"3", "_Density3"}};
 constexpr G655ProOption kPaperTypeMap[] = {{"0", "FormParaSet_R655S_cmbPaperType_Item6"},
                                            {"1", "FormParaSet_R655S_cmbPaperType_Item4"},
                                            {"5", "FormParaSet_R655S_cmbPaperType_Item7"}};

@@ -229,7 +229,7 @@ void TForm20::InitLanguage() {
     lblPassword->setText(WifiLangText("FormWifiSetting_lblPWD"));
     lblDomain->setText(WifiLangText("lblDomain"));
     btnSet->setText(WifiLangText("Lang_Word_Set"));
-    btnClose->setText(WifiLangText("FormSetArabic_rdoTrans1"));
+    btnClose->setText(gClose);
     const QString showPassword = gConstLang ? gConstLang->Lang_ShowPwd : QString();
     chkShowCertPassword->setText(showPassword);
     chkShowPassword->setText(showPassword);

@@ -302,7 +302,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::InitLanguage() {
     const QString sep = gLang_All_00010002_11;
     const QString sta = gZorvVar ? gZorvVar->WifiModeStaText : QString();
     const QString ap = gZorvVar ? gZorvVar->WifiModeApText : QString();
-    setWindowTitle(gParaSet);
+    setWindowTitle(WifiLangText("FormWifiSetting_Caption"));
     btnRead->setText(gConstLang->Lang_Word_Read);
     btnGetWifiProgramVer->setText(gConstLang->Lang_Word_Read);
     btnWrite->setText(gConstLang->Lang_Word_Set);

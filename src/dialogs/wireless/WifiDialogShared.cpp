@@ -81,8 +81,9 @@ void CollectAddress(const WifiItem& item, const QLineEdit* edit, std::array<std:
 void FillWifiOptionTables(int staModeValue, int apModeValue) {
     TZorvVar& z = *gZorvVar;
     const TConstVar& c = gConstVar ? *gConstVar : kConstVarValues;
-    z.WifiStateOnText = gEnable;
-    z.WifiStateOffText = gDisable;
+    // "Wi-Fi state: On" reads as the state it is.
+    z.WifiStateOnText = gOn;
+    z.WifiStateOffText = gOff;
     z.WifiStateOptions = {{QString::number(c.WifiStateOn), QString::number(c.WifiStateOff)},
                           {z.WifiStateOnText, z.WifiStateOffText}};
     z.WifiModeStaText = WifiLangText("Lang_WifiModeCaptionSTA");

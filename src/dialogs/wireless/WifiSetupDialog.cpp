@@ -73,7 +73,7 @@ bool WifiSetupDialog::dhcpOff() const {
 }
 
 void WifiSetupDialog::InitFrameLanguage() {
-    setWindowTitle(gParaSet);
+    setWindowTitle(WifiLangText("FormWifiSetting_Caption"));
     btnRead->setText(WifiConstText(&TConstLangV::Lang_Word_Read));
     btnWrite->setText(WifiConstText(&TConstLangV::Lang_Word_Set));
     lblWifiState->setText(WifiConstText(&TConstLangV::Lang_WifiState));

@@ -233,7 +233,7 @@ TEST_F(G655PRO, ChangedRowsGoOutAsTheirWorkedFrames) {
          {"setkey 1 403 01", "setkey 1 404 03"},
          {}},
         {"buzzer off: key 403 alone",
-         [](QDialog& d) { choose(d, "cmbBuzzerVolume", text("_Close")); },
+         [](QDialog& d) { choose(d, "cmbBuzzerVolume", text("_Off")); },
          {"setkey 1 403 00"},
          {"setkey 1 404"}},
         {"no PIN needed: no PIN read back, none written",

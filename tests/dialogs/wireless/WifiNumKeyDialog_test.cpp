@@ -96,7 +96,7 @@ TEST_F(NumKey, ShowsWhatItReadsWhenItOpens) {
     onDialog([&](QDialog& d) {
         EXPECT_EQ(shown(d, "txtWifiMac"), "00:11:22:33:44:55");
         EXPECT_EQ(shown(d, "txtWifiProgramVer"), "WM-1.0.3");
-        EXPECT_EQ(control<QComboBox>(d, "cmbWifiState")->currentText(), gEnable);
+        EXPECT_EQ(control<QComboBox>(d, "cmbWifiState")->currentText(), gOn);
         EXPECT_EQ(control<QComboBox>(d, "cmbWifiMode")->currentText(), text("Lang_WifiModeCaptionSTA"));
         auto* pages = control<QTabWidget>(d, "PagecA");
         EXPECT_EQ(pages->currentWidget()->objectName(), "TabsSTA");
@@ -186,7 +186,7 @@ TEST_F(NumKey, AnAccessPointWriteSetsKey121TwiceTheAuthenticationStanding) {
 TEST_F(NumKey, WifiOffSendsTheStateAloneThenSavesAndRestarts) {
     std::vector<std::string> written;
     onDialog([&](QDialog& d) {
-        choose(d, "cmbWifiState", gDisable);
+        choose(d, "cmbWifiState", gOff);
         EXPECT_FALSE(control<QTabWidget>(d, "PagecA")->isVisible());
         EXPECT_FALSE(control<QComboBox>(d, "cmbWifiMode")->isVisible());
         mark();
@@ -336,7 +336,7 @@ TEST_F(NumKey, APrinterFallingSilentStopsTheReadWhichShowsWhatCame) {
     printer.setKeyAnswerLimit(2); // the MAC address and the state, then nothing
     onDialog([&](QDialog& d) {
         EXPECT_EQ(shown(d, "txtWifiMac"), "00:11:22:33:44:55");
-        EXPECT_EQ(control<QComboBox>(d, "cmbWifiState")->currentText(), gEnable);
+        EXPECT_EQ(control<QComboBox>(d, "cmbWifiState")->currentText(), gOn);
     });
     EXPECT_EQ(shownRead.back(), "getkey 1 124 32");
     EXPECT_EQ(boxes.last().text, gErr_ReadData);

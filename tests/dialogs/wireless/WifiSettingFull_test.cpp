@@ -24,7 +24,7 @@ TEST_F(FullWifi, ReadsItsItemsInOrderAndShowsThem) {
     printer.setTextAnswer("getval", "\"wifi_status\"", {'1', 0}); // text ends with a zero byte
     startWithPrinter(kProModel);
     openWifi(kFull, [&](QDialog& d) {
-        EXPECT_EQ(shown(d, "cmbWifiState"), text("_Enable"));
+        EXPECT_EQ(shown(d, "cmbWifiState"), text("_On"));
         EXPECT_EQ(shown(d, "cmbWifiMode"), text("Lang_WifiModeCaptionSTA"));
         auto* pages = control<QTabWidget>(d, "PagecA");
         EXPECT_TRUE(pages->isTabVisible(0));

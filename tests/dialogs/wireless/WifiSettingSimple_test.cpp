@@ -20,7 +20,7 @@ TEST_F(SimpleWifi, ReadsTheChainAndShowsIt) {
     key(121, {1});
     startWithPrinter(kModel);
     openWifi(kSimple, [&](QDialog& d) {
-        EXPECT_EQ(shown(d, "cmbWifiState"), text("_Enable"));
+        EXPECT_EQ(shown(d, "cmbWifiState"), text("_On"));
         EXPECT_EQ(shown(d, "cmbWifiMode"), text("Lang_WifiModeCaptionSTA"));
         EXPECT_EQ(shown(d, "txtWifiSTA_WifiName"), "Office");
         EXPECT_EQ(shown(d, "cmbWifiSTA_DHCP"), text("_Disable"));
@@ -103,7 +103,7 @@ TEST_F(SimpleWifi, WifiOffWritesTheStateAloneAndAMissingAcknowledgementFails) {
     stationPrinter();
     startWithPrinter(kModel); // this printer acknowledges nothing
     openWifi(kSimple, [&](QDialog& d) {
-        pick(d, "cmbWifiState", text("_Disable"));
+        pick(d, "cmbWifiState", text("_Off"));
         click(d, "btnWrite");
     });
     EXPECT_EQ(Lines(traffic(), "setkey"), (Frames{"setkey 1 120 00"}));
