@@ -234,20 +234,28 @@ std::optional<QString> CmdGetValEOFReply(const std::string& name, int waitMs) {
 }
 
 void CmdGetValText(const std::string& name, int waitMs, QString& text) {
+    text = CmdGetValTextReply(name, waitMs).text;
+}
+
+GetValText CmdGetValTextReply(const std::string& name, int waitMs) {
     SendGetVal(name);
-    text.clear();
+    GetValText reply;
     for (int round = 0; round < 3; ++round) {
         // The reads after the first follow at once: they take what has come.
         const PortRead read = DispatchAnswer(kGetValReadSize, round == 0 ? waitMs : 0, {0, true});
+        reply.came = reply.came || !read.bytes.empty();
         for (std::uint8_t byte : read.bytes) {
-            if (byte == 0)
-                return;
-            text.append(QChar(byte));
+            if (byte == 0) {
+                reply.ended = true;
+                return reply;
+            }
+            reply.text.append(QChar(byte));
         }
         // Only the third read decides: nothing in it discards what came before.
         if (round == 2 && read.bytes.empty())
-            text.clear();
+            reply.text.clear();
     }
+    return reply;
 }
 
 void CmdGetValTextRetry(const std::string& name, int waitMs, QString& text) {

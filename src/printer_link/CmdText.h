@@ -89,6 +89,14 @@ std::optional<QString> CmdGetValEOFReply(const std::string& name, int waitMs);
 // The wait, then three reads; a zero byte ends the text at once; the text is
 // emptied when the third read brings nothing.
 void CmdGetValText(const std::string& name, int waitMs, QString& text);
+// The same reads telling what came: came, any byte; ended, the zero byte that
+// ends the text (an answer without it is cut or no answer to the request).
+struct GetValText {
+    QString text;
+    bool came = false;
+    bool ended = false;
+};
+GetValText CmdGetValTextReply(const std::string& name, int waitMs);
 // Up to 6 reads, the first at once and each later one waiting up to waitMs;
 // the first with bytes counts.
 void CmdGetValTextRetry(const std::string& name, int waitMs, QString& text);

@@ -30,14 +30,26 @@ bool Listed(QLatin1String list) {
     return IsModelFollowedByComma(gPrinterModel, list);
 }
 
-QString GetValue(const char* name) {
+// What a query brought: nullopt when nothing (or an empty text) came;
+// cut, a text that came without the zero byte that ends it.
+struct InfoReply {
     QString text;
+    bool cut = false;
+};
+
+std::optional<InfoReply> Answered(const QString& text, bool cut = false) {
+    if (text.isEmpty() && !cut)
+        return std::nullopt;
+    return InfoReply{text, cut};
+}
+
+std::optional<InfoReply> GetValue(const char* name) {
     const std::string quoted = std::string("\"") + name + "\"";
-    if (gPortName.contains("NET,"))
-        CmdGetValText(quoted, 100, text);
-    else
-        CmdGetVal(quoted, text);
-    return text;
+    if (gPortName.contains("NET,")) {
+        const GetValText reply = CmdGetValTextReply(quoted, 100);
+        return reply.came ? Answered(reply.text, !reply.ended) : std::nullopt;
+    }
+    return Answered(CmdGetValReply(quoted).value_or(QString()));
 }
 
 // The mileage as the printer counts it (tenths of an inch) in meters, or as
@@ -61,7 +73,7 @@ QString WithoutFirst(const QString& reply) {
 struct InfoQuery {
     QLabel* caption;
     QLabel* value;
-    std::function<QString()> ask;
+    std::function<std::optional<InfoReply>()> ask;
     std::function<std::optional<QString>(const QString&)> present;
 };
 
@@ -181,7 +193,7 @@ void TForm14::readValues() {
         const auto serialByKey = [] {
             QString serial;
             CmdGetKeyText(1, 1, 32, serial);
-            return serial;
+            return Answered(serial);
         };
         queries.push_back({lblSerialNo, lblSerialNo1, serialByKey, asRead});
     }
@@ -193,11 +205,11 @@ void TForm14::readValues() {
 
     ReadFaults faults;
     for (const InfoQuery& query : queries) {
-        const QString reply = faults.anyUnanswered() ? QString() : query.ask();
-        const std::optional<QString> shown = reply.isEmpty() ? std::nullopt : query.present(reply);
+        const std::optional<InfoReply> reply = faults.anyUnanswered() ? std::nullopt : query.ask();
+        const std::optional<QString> shown = reply && !reply->cut ? query.present(reply->text) : std::nullopt;
         if (shown) {
             query.value->setText(*shown);
-        } else if (reply.isEmpty()) {
+        } else if (!reply) {
             query.value->setText(LangText("FormInfo_NoAnswer"));
             faults.noAnswer(query.caption->text());
         } else {

@@ -138,11 +138,12 @@ void DeviceKeyRows::forgetReads() {
     faults_.clear();
 }
 
-void DeviceKeyRows::noteFault(const Row& row, const KeyRead& answer) {
+void DeviceKeyRows::noteFault(int row, const KeyRead& answer) {
+    const QString& name = rows_[static_cast<std::size_t>(row)].spec.name;
     if (answer.outcome == KeyReadOutcome::Unusable && !answer.portError)
-        faults_.unusable(row.spec.name);
+        faults_.unusable(name);
     else
-        faults_.noAnswer(row.spec.name);
+        faults_.noAnswer(name);
 }
 
 KeyRead DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, int byteWaitMs,
@@ -153,7 +154,7 @@ KeyRead DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, in
     const auto waitFor = [&](const ParamFormat& format) { return IsText(format) ? textWaitMs : byteWaitMs; };
     const KeyRead answer = link.getKey(zone, spec.key, spec.format, waitFor(spec.format));
     if (!answer.ok()) {
-        noteFault(row, answer);
+        noteFault(index, answer);
         return answer;
     }
     const ParamValue value(spec.format, answer.bytes);
@@ -168,7 +169,7 @@ KeyRead DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, in
     else if (second.ok())
         show(row, value, QString::number(*raw) + QLatin1Char('/') + QString::number(second.bytes[0]));
     else
-        noteFault(row, second);
+        noteFault(index, second);
     return answer;
 }
 

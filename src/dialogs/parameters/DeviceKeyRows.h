@@ -83,8 +83,9 @@ public:
     // A new read begins: no row holds a value any more.
     void forgetReads();
     // The rows read since then that got no answer, or one that cannot be
-    // their value, by name.
+    // their value, by name; a dialog that reads a row's key itself notes it.
     const ReadFaults& readFaults() const { return faults_; }
+    void noteFault(int row, const KeyRead& answer);
     // Reads the row's key (and the paired key when it reads the marker) and
     // shows what came; what the first getkey brought. A row whose whole value
     // did not come, or whose joined pair went unanswered, keeps its control
@@ -125,7 +126,6 @@ private:
     // The bytes of each key the row writes (its own, then a joined pair's).
     std::optional<std::vector<BArr>> keyBytes(const Row& row) const;
     std::optional<std::int64_t> shownNumber(const Row& row, const QString& text) const;
-    void noteFault(const Row& row, const KeyRead& answer);
 
     std::deque<Row> rows_;
     ReadFaults faults_;

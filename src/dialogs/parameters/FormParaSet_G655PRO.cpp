@@ -143,7 +143,6 @@ void TfrmParaSet_G655PRO::buildControls() {
     lblFeed_after_power_on = MakeNamed<QLabel>(other, "lblFeed_after_power_on");
     cmbFeed_after_power_on = MakeNamed<QComboBox>(other, "cmbFeed_after_power_on");
     lblBlack_Position = MakeNamed<QLabel>(other, "lblBlack_Position");
-    lblBlack_Position->setText(QStringLiteral("光电对选择："));
     cmbBlack_Position = MakeNamed<QComboBox>(other, "cmbBlack_Position");
     lblPrintSpeed = MakeNamed<QLabel>(other, "lblPrintSpeed");
     cbbPrintSpeed = MakeNamed<QComboBox>(other, "cbbPrintSpeed");
@@ -364,6 +363,7 @@ void TfrmParaSet_G655PRO::InitLanguage() {
     lblCodepage->setText(gLang_All_00210218_11 + sep);
     txtSupport_Codepage->setText(Perm_0142020002 == 1 ? gLang_Pos_00010004_11 : gLang_Pos_00010003_11);
     lblBuzzerVolume->setText(ParaLangText("lblBuzzerVolume"));
+    lblBlack_Position->setText(ParaLangText("FormParaSet_G655PRO_lblBlack_Position"));
     if (gConstLang) {
         btnRead->setText(gConstLang->Lang_Word_Read);
         btnWrite->setText(gConstLang->Lang_Word_Set);

@@ -80,13 +80,13 @@ QString TfrmParaSet_G655PRO::readRows() {
     buzzerSwitch_.reset();
     device.DrainInput();
 
-    // Any state but 0 is on; no answer shows off, with nothing to write back.
+    // Any state but 0 is on. A state that did not come leaves the list and
+    // the Bluetooth fields as they were, with nothing to write back; rows
+    // not shown as on stay locked.
     const int state = index(G655ProRow::BtState);
     rows_.read(device, zone_, state);
-    if (!rows_.hasValue(state))
-        if (CodedCombo* coded = CodedCombo::of(cmbBTState); coded && gZorvVar)
-            coded->show(gZorvVar->BtStateOptions.Values[1]);
-    btStateRule(false);
+    if (rows_.hasValue(state) || !btOn())
+        btStateRule(false);
     if (btOn()) {
         rows_.read(device, zone_, index(G655ProRow::BtName));
         rows_.read(device, zone_, index(G655ProRow::SvcMask));
@@ -117,8 +117,10 @@ QString TfrmParaSet_G655PRO::readRows() {
 bool TfrmParaSet_G655PRO::readBuzzer() {
     TDevNewPrt& device = SelectedDevice();
     const KeyRead sounds = DeviceKeyLink(device).getKey(zone_, keys::BuzzerSwitch, ByteFormat(), 50);
-    if (!sounds.ok())
+    if (!sounds.ok()) {
+        rows_.noteFault(index(G655ProRow::Buzzer), sounds);
         return true;
+    }
     buzzerSwitch_ = sounds.bytes[0];
     if (sounds.bytes[0] == 0) {
         rows_.showRead(index(G655ProRow::Buzzer), ParamValue(ByteFormat(), {0}));

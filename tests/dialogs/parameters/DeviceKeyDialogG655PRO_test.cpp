@@ -334,7 +334,8 @@ TEST_F(G655PRO, BluetoothOffOrUnansweredLeavesTheBluetoothRowsAlone) {
         startWithPrinter("ZW-G655PRO");
         dialogs.expect(kDialog, [&](QDialog& d) {
             read = Lines(traffic(), "getkey");
-            EXPECT_EQ(shown(d, "cmbBTState"), text("_Disable"));
+            // A state that did not come is not shown as off: the list keeps what it showed.
+            EXPECT_EQ(shown(d, "cmbBTState"), c.state ? text("_Disable") : QStringLiteral("<>"));
             EXPECT_TRUE(control<QLineEdit>(d, "txtBTName")->text().isEmpty());
             EXPECT_TRUE(control<QLineEdit>(d, "txtBTName")->isReadOnly());
             EXPECT_FALSE(control<QComboBox>(d, "cbbSimplePairing")->isEnabled());

@@ -1,0 +1,281 @@
+// What each window that reads from the printer tells when the printer stays
+// silent, and when it answers noise in place of its values: one box saying
+// which items got no answer or an answer that cannot be used, no layout
+// placeholder, template or protocol name shown as data, and the fields the
+// user had typed kept.
+#include "DialogFixture.h"
+#include "DownloadDialogs.h"
+#include "EmulatedTsplFiles.h"
+#include "LangTextTable.h"
+#include "ParameterDialogs.h"
+#include "RfidProtocol.h"
+#include "WifiTextProtocol.h"
+#include "WirelessDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+using Fault = EmulatedPrinter::AnswerFault;
+
+BArr Bytes(const std::string& text) {
+    return BArr(text.begin(), text.end());
+}
+
+// What the user typed into a field before a read.
+const QString kTyped = QStringLiteral("typed 77");
+
+struct WindowCase {
+    const char* name;
+    const char* model;
+    const char* button; // of the main window
+    // What the user does in the window that opens; null for a direct action
+    // (no window) or a window that reads as it opens.
+    std::function<void(QDialog&)> act;
+    const char* keptField; // a field typed into before the read, which must keep its text
+    // The text of each box on a silent printer, one box for each read; a
+    // text ending in "..." is the start of the box's text.
+    QStringList silentBoxes;
+    // Whether noise in place of the answers is told as such, for the same
+    // items; otherwise noise of a value's length can pass for the value.
+    bool noiseTold = false;
+};
+
+class ReadFaultsShow : public DialogFixture, public testing::WithParamInterface<Fault> {
+protected:
+    void SetUp() override {
+        RegisterParameterDialogs();
+        RegisterWirelessDialogs();
+        RegisterDownloadDialogs();
+        DialogFixture::SetUp();
+        for (EmulatedProtocol* protocol : std::initializer_list<EmulatedProtocol*>{&wifi, &rfid, &tspl})
+            printer.addProtocol(protocol);
+        giveHealthyAnswers();
+    }
+
+    // What a printer that works answers to the windows below; the noisy
+    // printer sends noise of the same length in place of each answer.
+    void giveHealthyAnswers() {
+        for (std::uint8_t zone : {0, 1})
+            for (const auto& [key, value] : std::vector<std::pair<std::uint16_t, BArr>>{
+                     {138, {2}}, {206, {1}}, {203, {2}}, {202, {3}}, {204, {0x40, 0x02}}, {312, {1}}})
+                printer.setKey(zone, key, value);
+        printer.setMachineCode(Bytes("ABCDEFGH"));
+        for (const char* name : {"printer", "serial_no", "printer_version", "mileage"})
+            printer.setTextAnswer("getval", std::string("\"") + name + "\"", Bytes("x12345"));
+        for (const char* name : {"use_capacity", "remain_capacity"})
+            printer.setTextAnswer("getval", std::string("\"") + name + "\"", Bytes("4096"));
+        tspl.setSpace(65536, 32768, 8192, 4096);
+        rfid.setSetting("\"rfid_power_level\"", "100");
+        rfid.setSetting("\"rfid_rssi_level\"", "200");
+        for (const auto& [name, value] :
+             std::vector<std::pair<std::string, std::string>>{{"wifi_version", "V1.2"},
+                                                              {"wifi_mac", "AA:BB:CC:DD:EE:FF"},
+                                                              {"wifi_mode", "1"},
+                                                              {"wifi_name", "office"},
+                                                              {"wifi_password", "secret12"},
+                                                              {"wifi_dhcp", "1"},
+                                                              {"wifi_ip", "192.168.1.20"},
+                                                              {"wifi_ap_channel", "6"}})
+            wifi.setValue(name, value);
+        wifi.setVerdict("OK");
+    }
+
+    static void type(QDialog& dialog, const char* edit, const QString& text) {
+        control<QLineEdit>(dialog, edit)->setText(text);
+    }
+    static void click(QDialog& dialog, const char* button) { control<QPushButton>(dialog, button)->click(); }
+    // The read a user starts again after typing into a field.
+    static std::function<void(QDialog&)> typeThenRead(const char* edit, const char* button) {
+        return [edit, button](QDialog& dialog) {
+            type(dialog, edit, kTyped);
+            click(dialog, button);
+        };
+    }
+
+    // The read-fault box of a silent printer for the items (language keys, or
+    // literal captions after a "=").
+    static QString NoAnswerFor(const QStringList& items) {
+        QStringList names;
+        for (const QString& item : items) {
+            QString name = item.startsWith('=') ? item.mid(1) : text(item.toLatin1().constData());
+            while (name.endsWith(':') || name.endsWith(u'：'))
+                name.chop(1);
+            names << name;
+        }
+        return readFaultText(false, names.join(", "));
+    }
+    // The same items as answers that cannot be used.
+    static QString AsUnusable(const QString& noAnswer) {
+        const QString unanswered = text("ReadFault_Unanswered");
+        const QString unusable = text("ReadFault_Unusable");
+        QString items = noAnswer.mid(noAnswer.indexOf('\n') + 1);
+        items = items.mid(unanswered.indexOf("{0}"));
+        items.chop(unanswered.size() - unanswered.indexOf("{0}") - 3);
+        return readFaultText(true, items);
+    }
+    // The start of that box when it names the item first.
+    static QString NoAnswerStart(const char* firstItem) {
+        return NoAnswerFor({QLatin1String(firstItem)}).chopped(1) + "...";
+    }
+    static std::vector<WindowCase> Cases() {
+        return {
+            // It reads as it opens and again on Read; each read names its rows.
+            {"G655PRO settings",
+             "ZW-G655PRO",
+             "btnParameterSetting",
+             typeThenRead("txtPrintWidth", "btnRead"),
+             "txtPrintWidth",
+             {NoAnswerStart("lblBTState"), NoAnswerStart("lblBTState")}},
+            {"Printer information",
+             "ZW-G655PRO",
+             "btnPrinterInformation",
+             {},
+             nullptr,
+             {NoAnswerFor(
+                 {"FormPrinterManage_lblPrinterName", "lblSerialNo", "lblPrinterVersion", "lblMileage"})},
+             true},
+            {"configuration page",
+             "ZW-R655",
+             "btnPrintConfigInfo",
+             {},
+             nullptr,
+             {NoAnswerFor({"Lang_Word_ProtocolType"})}},
+            {"RFID settings",
+             "Q68R",
+             "btnRfidSet",
+             [](QDialog& dialog) {
+                 type(dialog, "edtTranPower", kTyped);
+                 type(dialog, "edtRssiStrength", "88");
+                 click(dialog, "btnReadPara");
+             },
+             "edtTranPower",
+             {NoAnswerFor({"=" + gRfidText19, "=" + gRfidText20})},
+             true},
+            {"font manager",
+             "ZW-G655PRO",
+             "btnDownloadUserFont",
+             {},
+             nullptr,
+             {NoAnswerFor({"FormDLF_SpaceItem"})},
+             true},
+            {"stored images",
+             "ZW-G655PRO",
+             "btnDownloadImages",
+             {},
+             nullptr,
+             {NoAnswerFor({"FormDLF_SpaceItem"})},
+             true},
+            {"Templates",
+             "ZW-R655",
+             "btnTempletManage",
+             {},
+             nullptr,
+             {NoAnswerFor({"FormDLF_SpaceItem"})},
+             true},
+            {"K655 Wi-Fi",
+             "ZW-K655",
+             "btnWifi",
+             typeThenRead("Edit7", "btnRead"),
+             "Edit7",
+             {text("_Err_ReadData")}},
+            {"R955 settings",
+             "ZW-R955",
+             "btnParameterSetting",
+             {},
+             nullptr,
+             {NoAnswerFor({"Lang_All_00210273_11"})}},
+        };
+    }
+
+    WifiTextProtocol wifi;
+    RfidProtocol rfid;
+    EmulatedTsplFiles tspl;
+};
+
+// Texts a window must never show as data.
+bool ShowsAPlaceholder(const QString& text) {
+    for (const char* mark : {"----", "{0}", "{1}", "{2}", "wifi_", "getval", "setval"})
+        if (text.contains(QLatin1String(mark)))
+            return true;
+    return false;
+}
+
+TEST_P(ReadFaultsShow, EachWindowSaysWhatCouldNotBeReadOnceAndKeepsItsFields) {
+    const bool silent = GetParam() == Fault::Silent;
+    for (std::size_t at = 0; at < Cases().size(); ++at) {
+        T_frmMain_Mobile& window = startWithPrinter(Cases()[at].model);
+        // The texts expected are those of the language the program started in.
+        const WindowCase c = Cases()[at];
+        SCOPED_TRACE(c.name);
+        printer.setAnswerFault(GetParam());
+        auto* button = window.findChild<QAbstractButton*>(QLatin1String(c.button));
+        ASSERT_NE(button, nullptr);
+        const std::size_t before = boxes.count();
+        QStringList shownTexts;
+        QString kept;
+        dialogs.expect("*", [&](QDialog& dialog) {
+            if (c.act)
+                c.act(dialog);
+            if (c.keptField)
+                kept = control<QLineEdit>(dialog, c.keptField)->text();
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                shownTexts << label->text();
+            for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+                shownTexts << edit->text();
+        });
+        dialogs.run([button] { button->click(); });
+        dialogs.clear();
+        QStringList boxTexts;
+        const auto shown = boxes.shown();
+        for (std::size_t i = before; i < shown.size(); ++i) {
+            // Noise taken for a value lets a direct action go on and confirm.
+            if (!silent && shown[i].request.icon == QMessageBox::Information)
+                continue;
+            EXPECT_EQ(shown[i].request.icon, QMessageBox::Critical) << shown[i].request.text.toStdString();
+            boxTexts << shown[i].request.text;
+        }
+        if (silent) {
+            ASSERT_EQ(boxTexts.size(), c.silentBoxes.size()) << boxTexts.join(" | ").toStdString();
+            for (int i = 0; i < boxTexts.size(); ++i) {
+                const QString& expected = c.silentBoxes[i];
+                if (expected.endsWith("..."))
+                    EXPECT_TRUE(boxTexts[i].startsWith(expected.chopped(3))) << boxTexts[i].toStdString();
+                else
+                    EXPECT_EQ(boxTexts[i].toStdString(), expected.toStdString());
+            }
+        } else {
+            // Noise of an answer's length cannot always be told from a value;
+            // what can is said, once for each read, as a read fault.
+            EXPECT_LE(boxTexts.size(), c.silentBoxes.size());
+            if (c.noiseTold) {
+                QStringList expected;
+                for (const QString& box : c.silentBoxes)
+                    expected << AsUnusable(box);
+                EXPECT_EQ(boxTexts.join(" | ").toStdString(), expected.join(" | ").toStdString());
+            }
+        }
+        if (c.keptField && (silent || c.noiseTold)) {
+            EXPECT_EQ(kept, kTyped) << c.keptField;
+            for (const QString& box : boxTexts)
+                EXPECT_TRUE(box.startsWith(text("_Err_ReadData") + "\n") ||
+                            box.startsWith(text("_Err_Receive") + "\n") || box == text("_Err_ReadData"))
+                    << box.toStdString();
+        }
+        for (const QString& shownText : shownTexts + boxTexts)
+            EXPECT_FALSE(ShowsAPlaceholder(shownText)) << shownText.toStdString();
+        printer.setAnswerFault(Fault::None);
+        windows.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, ReadFaultsShow, testing::Values(Fault::Silent, Fault::RandomBytes),
+                         [](const testing::TestParamInfo<Fault>& info) {
+                             return info.param == Fault::Silent ? "Silent" : "Noisy";
+                         });
+
+} // namespace
