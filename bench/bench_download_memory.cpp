@@ -9,7 +9,7 @@
 // the program's own working memory (a few MB) whatever the file's size, and
 // below the picture bound for a picture. Run by hand:
 //   build/bench/bench_download_memory --benchmark_counters_tabular=true
-#include "DownloadDialogKit.h"
+#include "DownloadFiles.h"
 #include "FormDownloadFile_TSPL.h"
 #include "Global.h"
 #include "ImageConvert.h"

@@ -1,7 +1,7 @@
 #include "DialogFactory.h"
 
 #include "DebugLog.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "GlobalVar.h"
 #include "ProgramState.h"
 

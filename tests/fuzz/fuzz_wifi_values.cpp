@@ -2,8 +2,8 @@
 // every item format (a text field, an address in either byte order, a signed
 // byte, a word) decoded from any bytes and, where it came back as text,
 // encoded again to the same bytes.
+#include "WifiFullFeatures.h"
 #include "WifiItems.h"
-#include "WifiSupport.h"
 
 #include <QStringList>
 

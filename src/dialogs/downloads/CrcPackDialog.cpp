@@ -1,7 +1,8 @@
 #include "CrcPackDialog.h"
 
 #include "CmdText.h"
-#include "DownloadDialogKit.h"
+#include "DownloadFiles.h"
+#include "DownloadMessages.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"

@@ -1,7 +1,6 @@
 #include "Form7.h"
 
-#include "DialogKit.h"
-#include "DownloadDialogKit.h"
+#include "DialogControls.h"
 #include "FileDialogs.h"
 
 #include <QGridLayout>

@@ -1,6 +1,5 @@
 #include "FormDFU_R655S.h"
-
-#include "DownloadDialogKit.h"
+#include "DownloadFiles.h"
 
 namespace {
 

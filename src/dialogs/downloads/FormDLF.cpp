@@ -2,8 +2,9 @@
 
 #include "AnsiText.h"
 #include "CmdText.h"
-#include "DialogKit.h"
-#include "DownloadDialogKit.h"
+#include "DialogControls.h"
+#include "DownloadFiles.h"
+#include "DownloadMessages.h"
 #include "FileDialogs.h"
 #include "FileHelpers.h"
 #include "FontList.h"

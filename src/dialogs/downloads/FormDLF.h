@@ -7,7 +7,7 @@
 // stays usable: the controls that use the port are disabled until both have
 // ended, a new start waits for both to end, and a close cancels and waits for
 // them with the event loop running. The window never blocks on a worker.
-#include "DownloadDialogKit.h"
+#include "DownloadMessages.h"
 #include "FontDownloadWorkers.h"
 #include "FontStoreCommands.h"
 

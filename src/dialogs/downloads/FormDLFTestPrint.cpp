@@ -1,8 +1,8 @@
 // The font manager's test print: a text typed into the window printed with
 // the selected stored font, in the printer's command language.
 #include "CmdText.h"
-#include "DialogKit.h"
-#include "DownloadDialogKit.h"
+#include "DialogControls.h"
+#include "DownloadMessages.h"
 #include "FontTestJob.h"
 #include "FormDLF.h"
 #include "FormHelpers.h"

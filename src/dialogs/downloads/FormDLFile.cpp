@@ -1,6 +1,5 @@
 #include "FormDLFile.h"
-
-#include "DownloadDialogKit.h"
+#include "DialogControls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

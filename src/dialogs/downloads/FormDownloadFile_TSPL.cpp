@@ -1,7 +1,8 @@
 #include "FormDownloadFile_TSPL.h"
 
-#include "DialogKit.h"
-#include "DownloadDialogKit.h"
+#include "DialogControls.h"
+#include "DownloadFiles.h"
+#include "DownloadMessages.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "PortFailureText.h"

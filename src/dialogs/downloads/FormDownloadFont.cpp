@@ -1,6 +1,7 @@
 #include "FormDownloadFont.h"
 
-#include "DownloadDialogKit.h"
+#include "DownloadFiles.h"
+#include "DownloadMessages.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"

@@ -1,8 +1,9 @@
 #include "FormDownloadImages.h"
 
 #include "AnsiText.h"
-#include "DialogKit.h"
-#include "DownloadDialogKit.h"
+#include "DialogControls.h"
+#include "DownloadFiles.h"
+#include "DownloadMessages.h"
 #include "EscPosImages.h"
 #include "FileHelpers.h"
 #include "FormHelpers.h"

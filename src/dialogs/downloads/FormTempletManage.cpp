@@ -1,8 +1,8 @@
 #include "FormTempletManage.h"
 
+#include "DialogControls.h"
 #include "DialogFactory.h"
-#include "DialogKit.h"
-#include "DownloadDialogKit.h"
+#include "DownloadMessages.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"

@@ -1,7 +1,7 @@
 #include "PackDownloadDialog.h"
 
-#include "DialogKit.h"
-#include "DownloadDialogKit.h"
+#include "DialogControls.h"
+#include "DownloadMessages.h"
 #include "FileDialogs.h"
 #include "FormHelpers.h"
 #include "Global.h"

@@ -6,7 +6,7 @@
 // slice of a wait), so the window stays usable and cancel and close act
 // between steps. The port is open from the start of a transfer to its end,
 // its cancel or the close of the window.
-#include "DownloadDialogKit.h"
+#include "DownloadMessages.h"
 #include "PackPort.h"
 #include "PackTransfer.h"
 

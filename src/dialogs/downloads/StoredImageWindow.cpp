@@ -1,9 +1,11 @@
 #include "StoredImageWindow.h"
 
 #include "AnsiText.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
+#include "DownloadMessages.h"
 #include "FileDialogs.h"
 #include "Global.h"
+#include "PieceTransfer.h"
 #include "PrinterFileNames.h"
 #include "TextHelpers.h"
 

@@ -4,7 +4,7 @@
 // the four list buttons, with their texts; the picked file's name checked
 // for the printer's command. Each manager lays the controls out with its own
 // list and speaks its printer's commands.
-#include "DownloadDialogKit.h"
+#include "PieceTransfer.h"
 #include "PrinterFileNames.h"
 
 #include <QDialog>

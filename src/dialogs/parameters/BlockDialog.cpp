@@ -1,7 +1,7 @@
 #include "BlockDialog.h"
 
 #include "ConstLang.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"

@@ -4,7 +4,7 @@
 // each control shows; storing puts back only the controls the user changed.
 #include "BlockCodecs.h"
 #include "BlockFields.h"
-#include "ParaDialogKit.h"
+#include "ParaMessages.h"
 
 #include <QString>
 #include <QStringList>

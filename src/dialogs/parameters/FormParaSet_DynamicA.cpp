@@ -1,5 +1,6 @@
 #include "FormParaSet_DynamicA.h"
 
+#include "DialogControls.h"
 #include "Global.h"
 #include "KeyRows.h"
 #include "LangTextTable.h"

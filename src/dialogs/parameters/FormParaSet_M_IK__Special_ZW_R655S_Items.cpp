@@ -4,7 +4,7 @@
 
 #include "FtnModelLists.h"
 #include "LangTextTable.h"
-#include "ParaDialogKit.h"
+#include "ParaMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

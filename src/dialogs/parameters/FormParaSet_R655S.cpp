@@ -1,11 +1,12 @@
 #include "FormParaSet_R655S.h"
 
 #include "CapabilityFlags.h"
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "LangTextTable.h"
-#include "ParaDialogKit.h"
+#include "ParaMessages.h"
 #include "SecretEdit.h"
 #include "TextField.h"
 #include "ZorvVar.h"

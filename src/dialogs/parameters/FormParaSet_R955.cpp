@@ -1,9 +1,9 @@
 #include "FormParaSet_R955.h"
 
 #include "ConstLang.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "Global.h"
-#include "ParaDialogKit.h"
+#include "ParaMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

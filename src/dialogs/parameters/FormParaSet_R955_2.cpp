@@ -5,7 +5,7 @@
 #include "ConstLang.h"
 #include "DevNewPrt.h"
 #include "DeveloperMode.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
@@ -17,7 +17,7 @@
 #include "MessageBoxes.h"
 #include "NumberField.h"
 #include "OptionTables.h"
-#include "ParaDialogKit.h"
+#include "ParaMessages.h"
 #include "ZorvVar.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "FormSetArabic.h"
 
 #include "CmdText.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
-#include "ParaDialogKit.h"
+#include "ParaMessages.h"
 #include "PortFailureText.h"
 #include "ZorvVar.h"
 

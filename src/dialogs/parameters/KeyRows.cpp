@@ -1,5 +1,6 @@
 #include "KeyRows.h"
 
+#include "DialogControls.h"
 #include "FormHelpers.h"
 
 #include <QLineEdit>

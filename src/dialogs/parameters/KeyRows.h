@@ -2,7 +2,6 @@
 // The labelled rows of the integer-key dialogs: each row is a label, a value
 // control and extras (unit, range, show box) side by side; the rows the model
 // has are stacked without gaps by the shared row manager.
-#include "DialogKit.h"
 #include "ParaRowLayout.h"
 
 #include <QString>

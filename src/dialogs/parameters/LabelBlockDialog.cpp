@@ -4,7 +4,7 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
-#include "ParaDialogKit.h"
+#include "ParaMessages.h"
 #include "PortSession.h"
 #include "PrinterLibCpcl.h"
 #include "PrinterLibTspl.h"

@@ -2,8 +2,8 @@
 
 #include "CmdText.h"
 #include "ConstLang.h"
+#include "DialogControls.h"
 #include "DialogFactory.h"
-#include "DialogKit.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"

@@ -1,13 +1,14 @@
 #include "FormRfidSet.h"
 
 #include "DeveloperMode.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "LangTextTable.h"
 #include "ReadFaults.h"
 #include "RfidExchange.h"
 #include "RfidInput.h"
+#include "RfidOperations.h"
 
 #include <QCheckBox>
 #include <QEvent>

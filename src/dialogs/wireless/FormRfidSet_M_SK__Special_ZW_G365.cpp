@@ -1,15 +1,17 @@
 #include "FormRfidSet_M_SK__Special_ZW_G365.h"
 
 #include "DeveloperMode.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
+#include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "LangTextTable.h"
 #include "ReadFaults.h"
 #include "RfidExchange.h"
 #include "RfidInput.h"
+#include "RfidOperations.h"
 #include "TextHelpers.h"
-#include "WirelessKit.h"
+#include "WirelessMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

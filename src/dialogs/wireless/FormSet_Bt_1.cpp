@@ -6,7 +6,8 @@
 #include "DevNewPrt.h"
 #include "DeveloperMode.h"
 #include "DevicePort.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
+#include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
@@ -20,7 +21,8 @@
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
-#include "WirelessKit.h"
+#include "WifiRecord.h"
+#include "WirelessMessages.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>

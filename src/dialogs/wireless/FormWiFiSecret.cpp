@@ -4,7 +4,7 @@
 #include "CertificateLink.h"
 #include "ConstLang.h"
 #include "DevicePort.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "FileDialogs.h"
 #include "FileHelpers.h"
 #include "FormHelpers.h"
@@ -13,7 +13,7 @@
 #include "Pkcs12Split.h"
 #include "PortFailureText.h"
 #include "SecretEdit.h"
-#include "WirelessKit.h"
+#include "WirelessMessages.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>

@@ -3,14 +3,16 @@
 #include "CapabilityFlags.h"
 #include "CodedCombo.h"
 #include "ConstLang.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "LangTextTable.h"
 #include "NumberField.h"
 #include "SecretEdit.h"
 #include "TextHelpers.h"
-#include "WifiDialogShared.h"
+#include "WifiControls.h"
+#include "WifiFullFeatures.h"
+#include "WirelessMessages.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>

@@ -12,9 +12,9 @@
 // the printer in FormWifiSetting_Mobile_2_Transfers.cpp.
 #include "OptionTables.h"
 #include "ParaRowLayout.h"
+#include "WifiFullFeatures.h"
 #include "WifiItems.h"
 #include "WifiSetupDialog.h"
-#include "WifiSupport.h"
 
 #include <optional>
 #include <vector>

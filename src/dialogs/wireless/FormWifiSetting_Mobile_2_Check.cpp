@@ -9,7 +9,9 @@
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
 #include "TextHelpers.h"
-#include "WifiDialogShared.h"
+#include "WifiControls.h"
+#include "WifiFullFeatures.h"
+#include "WirelessMessages.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>

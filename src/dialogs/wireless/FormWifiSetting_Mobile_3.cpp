@@ -5,13 +5,16 @@
 #include "ConstLang.h"
 #include "DevNewPrt.h"
 #include "DevicePort.h"
-#include "DialogKit.h"
+#include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PrinterCmd.h"
 #include "SecretEdit.h"
-#include "WifiDialogShared.h"
+#include "WifiControls.h"
+#include "WifiPortUse.h"
+#include "WifiRecord.h"
+#include "WirelessMessages.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>

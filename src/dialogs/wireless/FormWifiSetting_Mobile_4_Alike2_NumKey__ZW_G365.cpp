@@ -3,7 +3,7 @@
 #include "CapabilityFlags.h"
 #include "CodedCombo.h"
 #include "ConstLang.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
@@ -12,7 +12,8 @@
 #include "SecretEdit.h"
 #include "TextField.h"
 #include "TextHelpers.h"
-#include "WifiDialogShared.h"
+#include "WifiControls.h"
+#include "WirelessMessages.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>

@@ -11,7 +11,9 @@
 #include "LangTextTable.h"
 #include "ParamCodecs.h"
 #include "TextHelpers.h"
-#include "WifiDialogShared.h"
+#include "WifiControls.h"
+#include "WifiRecord.h"
+#include "WirelessMessages.h"
 #include "ZorvVar.h"
 
 #include <QComboBox>

@@ -8,7 +8,8 @@
 #include "AnswerRead.h"
 #include "CapabilityFlags.h"
 #include "ConstLang.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
+#include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
@@ -16,9 +17,11 @@
 #include "ParamCodecs.h"
 #include "PrinterCmd.h"
 #include "Waits.h"
-#include "WifiDialogShared.h"
+#include "WifiControls.h"
+#include "WifiFullFeatures.h"
 #include "WifiItems.h"
-#include "WifiSupport.h"
+#include "WifiPortUse.h"
+#include "WifiRecord.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>

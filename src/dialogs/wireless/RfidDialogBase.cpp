@@ -1,12 +1,13 @@
 #include "RfidDialogBase.h"
 
 #include "DeveloperMode.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "Global.h"
 #include "LangTextTable.h"
 #include "ReadFaults.h"
 #include "RfidExchange.h"
 #include "RfidInput.h"
+#include "RfidOperations.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>

@@ -1,8 +1,11 @@
 #include "WifiSetupDialog.h"
 
 #include "ConstLang.h"
+#include "DialogControls.h"
 #include "Global.h"
-#include "WifiDialogShared.h"
+#include "WifiControls.h"
+#include "WifiPortUse.h"
+#include "WirelessMessages.h"
 #include "ZorvVar.h"
 
 #include <QComboBox>

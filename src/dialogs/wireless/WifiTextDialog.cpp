@@ -2,7 +2,7 @@
 
 #include "CmdText.h"
 #include "ConstLang.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
@@ -12,7 +12,8 @@
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
-#include "WirelessKit.h"
+#include "WifiControls.h"
+#include "WirelessMessages.h"
 #include "ZorvVar.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The files every packet download refuses before anything reaches the
 // printer: an empty file, and one larger than the download takes (made
 // sparse, so that no disk is spent on it).
-#include "DownloadDialogKit.h"
+#include "DownloadFiles.h"
 #include "DownloadFixture.h"
 
 namespace {

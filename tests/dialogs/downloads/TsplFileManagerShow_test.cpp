@@ -1,6 +1,6 @@
 // The TSPL printer file manager and its download window, opened by the main
 // window's template-manager button.
-#include "DownloadDialogKit.h"
+#include "DownloadFiles.h"
 #include "DownloadFixture.h"
 #include "EmulatedTsplFiles.h"
 #include "PrinterLibTspl.h"

@@ -3,9 +3,9 @@
 // what the user types (read length, tag data, settings, address and area,
 // tag numbering, the numbered log).
 #include "LangTextTable.h"
-#include "RfidDialogKit.h"
 #include "RfidInput.h"
 #include "RfidJobs.h"
+#include "RfidOperations.h"
 #include "RfidReplies.h"
 
 #include <QPlainTextEdit>

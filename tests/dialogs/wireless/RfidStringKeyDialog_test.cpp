@@ -4,7 +4,7 @@
 // numbering after a write, the tester's write-and-read page, and the module
 // settings with the detect offset as one transaction.
 #include "CapabilityFlags.h"
-#include "DialogKit.h"
+#include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "RfidFixture.h"
 

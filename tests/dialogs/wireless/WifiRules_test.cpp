@@ -4,9 +4,9 @@
 #include "CapabilityFlags.h"
 #include "Global.h"
 #include "ModelNames.h"
-#include "WifiDialogShared.h"
+#include "WifiControls.h"
+#include "WifiFullFeatures.h"
 #include "WifiItems.h"
-#include "WifiSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>

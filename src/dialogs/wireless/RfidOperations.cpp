@@ -1,4 +1,4 @@
-#include "RfidDialogKit.h"
+#include "RfidOperations.h"
 
 #include "FormHelpers.h"
 #include "Global.h"
@@ -8,7 +8,7 @@
 #include "RfidInput.h"
 #include "TextField.h"
 #include "TextHelpers.h"
-#include "WirelessKit.h"
+#include "WirelessMessages.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The dialogs' handler guard and busy scope.
 #include "ConstLang.h"
-#include "DialogKit.h"
+#include "DialogControls.h"
 #include "Global.h"
 #include "MessageBoxes.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(DialogKit, AnExceptionInAHandlerBecomesTheErrorBox) {
+TEST(DialogControls, AnExceptionInAHandlerBecomesTheErrorBox) {
     BoxTestHook boxes;
     QWidget form;
     auto* button = new QPushButton(&form);
@@ -31,7 +31,7 @@ TEST(DialogKit, AnExceptionInAHandlerBecomesTheErrorBox) {
     EXPECT_TRUE(RunGuarded([] {}));
 }
 
-TEST(DialogKit, BusyScopeRestoresEachControlsOwnState) {
+TEST(DialogControls, BusyScopeRestoresEachControlsOwnState) {
     QWidget form;
     auto* read = new QPushButton(&form);
     auto* set = new QPushButton(&form);

@@ -1,4 +1,4 @@
-#include "WifiSupport.h"
+#include "WifiFullFeatures.h"
 
 #include "CapabilityFlags.h"
 #include "FormHelpers.h"

@@ -1,7 +1,7 @@
 #pragma once
-// What the two RFID windows share above the port: their message texts, the
-// numbered log, the checks of what the user typed (each with its message) and
-// the tag and module operations with the messages that report them.
+// The tag and module operations of the two RFID windows, with the messages
+// that report them, and what they need: the windows' message texts, the
+// numbered log and the checks of what the user typed (each with its message).
 #include "RfidJobs.h"
 #include "RfidReplies.h"
 

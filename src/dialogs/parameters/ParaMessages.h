@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces the parameter dialogs of every engine share (block, integer
-// key and device object).
+// The texts and message boxes the parameter dialogs of every engine (block,
+// integer key and device object) share: their language texts, the failed
+// creation of the printer object, and the outcome of a write of several values.
 #include <QString>
 #include <QStringList>
 

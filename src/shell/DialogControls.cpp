@@ -1,10 +1,8 @@
-#include "DialogKit.h"
+#include "DialogControls.h"
 
 #include "ConstLang.h"
 #include "Global.h"
 #include "MessageBoxes.h"
-#include "NumberedKeys.h"
-#include "SettingsFiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -121,41 +119,4 @@ BusyScope::~BusyScope() {
             control->setEnabled(enabled);
     if (window_)
         window_->unsetCursor();
-}
-
-QString CaptionName(QString caption) {
-    caption = caption.trimmed();
-    while (caption.endsWith(u':') || caption.endsWith(u'\uFF1A'))
-        caption.chop(1);
-    return caption.trimmed();
-}
-
-QString KeyWriteFailureText(const KeyWriteOutcome& outcome, const QString& itemName) {
-    using Kind = KeyWriteOutcome::Kind;
-    // Each reason has a text for a value the dialog names and one for a value it does not.
-    if (outcome.written())
-        return {};
-    // A step between the keys failed (the unlock, the save): no key to tell of.
-    if (outcome.key == 0)
-        return gParaSet_Fail;
-    const char* key = nullptr;
-    switch (outcome.kind) {
-    case Kind::Written:
-        return {};
-    case Kind::Refused:
-        key = itemName.isEmpty() ? "FormParaSetKey_Refused" : "FormParaSetKey_RefusedItem";
-        break;
-    case Kind::Unanswered:
-        key = itemName.isEmpty() ? "FormParaSetKey_Unanswered" : "FormParaSetKey_UnansweredItem";
-        break;
-    case Kind::NotSent:
-        key = itemName.isEmpty() ? "FormParaSetKey_NotSent" : "FormParaSetKey_NotSentItem";
-        break;
-    }
-    QString reason = LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
-    return gParaSet_Fail + QStringLiteral("\r\n") + reason.replace(QStringLiteral("{0}"), itemName);
-}
-
-void ShowKeyWriteFailure(const KeyWriteOutcome& outcome, const QString& itemName) {
-    ShowMessage(gMSG_Title_Error, KeyWriteFailureText(outcome, itemName), QMessageBox::Critical);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What every dialog's handlers share: a handler runs inside one guard (an
-// exception becomes the error box of an unexpected error, never a crash of
-// the event loop), and a busy scope keeps the controls that use the port
-// disabled, with the wait cursor, while an exchange runs.
+// The controls of every dialog: made by name, their handlers run inside one
+// guard (an exception becomes the error box of an unexpected error, never a
+// crash of the event loop), and a busy scope keeps the controls that use the
+// port disabled, with the wait cursor, while an exchange runs.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -12,7 +12,6 @@
 #include <vector>
 
 class QAbstractButton;
-struct KeyWriteOutcome;
 
 // A control of the given class and name on the parent: the name by which the
 // tests and the layout find it.
@@ -61,13 +60,3 @@ private:
     QPointer<QWidget> window_;
     std::vector<std::pair<QPointer<QWidget>, bool>> controls_;
 };
-
-// A label's caption as the name of its value: without the colon (either
-// width) and blanks that end it.
-QString CaptionName(QString caption);
-
-// A write of numbered keys that did not end well: the error box says the
-// settings were not saved and, when a key ended the write, why, naming the
-// value where the dialog has a name for it.
-QString KeyWriteFailureText(const KeyWriteOutcome& outcome, const QString& itemName = {});
-void ShowKeyWriteFailure(const KeyWriteOutcome& outcome, const QString& itemName = {});

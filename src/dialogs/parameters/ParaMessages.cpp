@@ -1,4 +1,4 @@
-#include "ParaDialogKit.h"
+#include "ParaMessages.h"
 
 #include "Global.h"
 #include "MessageBoxes.h"

@@ -1,0 +1,47 @@
+#include "DownloadFiles.h"
+
+#include "DownloadMessages.h"
+#include "FileDialogs.h"
+#include "Global.h"
+#include "NumberHelpers.h"
+#include "PackTransfer.h"
+#include "TextHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+
+std::optional<PacketFile> OpenDownloadFile(const QString& path, std::int64_t maxBytes) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        ShowDownloadError(gErr_FileNotExist);
+        return std::nullopt;
+    }
+    std::optional<PacketFile> file = PacketFile::Open(path);
+    if (!file) {
+        ShowDownloadError(FileUnreadableText(path));
+        return std::nullopt;
+    }
+    const QString name = QDir::toNativeSeparators(path);
+    if (file->size() == 0) {
+        ShowDownloadError(
+            ReplaceFirst(DownloadLangText("msgDownloadFileEmpty"), QStringLiteral("{0}"), name));
+        return std::nullopt;
+    }
+    const std::int64_t limit = std::min(maxBytes, kMaxPackFileBytes);
+    if (file->size() > limit) {
+        QString text = ReplaceFirst(DownloadLangText("msgDownloadFileTooLarge"), QStringLiteral("{0}"), name);
+        text = ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(QString::number(file->size())));
+        ShowDownloadError(ReplaceFirst(text, QStringLiteral("{2}"), FormatThousands(QString::number(limit))));
+        return std::nullopt;
+    }
+    return file;
+}
+
+QString AddChosenFile(QListWidget* list, const QString& filter) {
+    const QString path = AskOpenFileName(list->window(), QString(), filter);
+    if (!path.isEmpty()) {
+        list->addItem(path);
+        list->setCurrentRow(list->count() - 1);
+    }
+    return path;
+}

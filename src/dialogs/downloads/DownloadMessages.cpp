@@ -1,0 +1,78 @@
+#include "DownloadMessages.h"
+
+#include "FileDialogs.h"
+#include "FileHelpers.h"
+#include "Global.h"
+#include "MessageBoxes.h"
+#include "NumberHelpers.h"
+#include "PackTransfer.h"
+#include "PortFailureText.h"
+#include "ReadFaults.h"
+#include "SettingsFiles.h"
+#include "TextHelpers.h"
+#include "Waits.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+
+QString DownloadLangText(const char* key) {
+    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
+}
+
+void ShowDownloadError(const QString& text) {
+    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+}
+
+void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& answerText) {
+    switch (failure) {
+    case SumPackFailure::OpenFailed:
+        ShowPortFailure(PortStep::Open, portResult);
+        return;
+    case SumPackFailure::SendFailed:
+        ShowPortFailure(PortStep::Send, portResult);
+        return;
+    case SumPackFailure::BadSum:
+        ShowDownloadError(gErr_CheckSum);
+        return;
+    case SumPackFailure::FileUnreadable:
+        ShowDownloadError(DownloadLangText("msgDownloadFileReadFailed"));
+        return;
+    default:
+        ShowDownloadError(answerText);
+        return;
+    }
+}
+
+void ShowNoSpaceBox(const QString& text) {
+    ShowMessage(gMSG_Title_Warn, text, QMessageBox::Warning);
+}
+
+QString SpaceInfoText(const QString& free, const QString& used) {
+    const QString text =
+        ReplaceFirst(DownloadTexts.FormDLF_SpaceInfo, QStringLiteral("{0}"), FormatThousands(free));
+    return ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(used));
+}
+
+QString TransferEndText(TransferEnd end, int fileKB, int kbSent) {
+    static const char* const kKeys[] = {LangKey("DownloadEnd_Finished"), LangKey("DownloadEnd_Failed"),
+                                        LangKey("DownloadEnd_Cancelled")};
+    QString text = DownloadLangText(kKeys[static_cast<int>(end)]);
+    text = ReplaceFirst(text, QStringLiteral("{1}"), QString::number(fileKB));
+    return ReplaceFirst(text, QStringLiteral("{2}"), QString::number(kbSent));
+}
+
+QString SpaceUnknownText() {
+    return DownloadLangText("FormDLF_SpaceUnknown");
+}
+
+void ShowSpaceUnread(bool answered) {
+    ReadFaults faults;
+    if (answered)
+        faults.unusable(DownloadLangText("FormDLF_SpaceItem"));
+    else
+        faults.noAnswer(DownloadLangText("FormDLF_SpaceItem"));
+    faults.show();
+}
