@@ -16,6 +16,7 @@
 #include "MessageBoxes.h"
 #include "NumberedKeys.h"
 #include "OptionTables.h"
+#include "PortFailureText.h"
 #include "PrinterCmd.h"
 #include "SecretEdit.h"
 #include "TextField.h"
@@ -516,10 +517,10 @@ void TfrmSet_Bt_1::btnBtRestoreFactorySettingClick() {
         return;
     TDevNewPrt& device = port.device();
     if (!device.ResetBluetooth(false)) {
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        ShowPortFailure(PortStep::Send, device.LastWriteResult);
         return;
     }
     SleepMs(kResetPauseMs);
     if (device.ResetPrinter(false) != 0)
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        ShowPortFailure(PortStep::Send, device.LastWriteResult);
 }

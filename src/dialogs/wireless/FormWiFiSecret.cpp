@@ -353,7 +353,8 @@ std::optional<SplitCertificates> TForm20::SplitPkcs12File(const QString& path, c
         ShowError(WifiLangText("certificateNoRootCA"));
         break;
     case SplitCertificates::Fault::BlockMissing:
-        ShowError(gErr_WriteData + QStringLiteral("[0]"));
+        // Nothing was sent: the split gave no block of the kind the printer takes.
+        ShowError(WifiLangText("certificateBlockMissing"));
         break;
     }
     return std::nullopt;

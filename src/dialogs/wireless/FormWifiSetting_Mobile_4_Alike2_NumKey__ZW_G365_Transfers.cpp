@@ -15,6 +15,7 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "ParamCodecs.h"
+#include "PortFailureText.h"
 #include "PrinterCmd.h"
 #include "Waits.h"
 #include "WifiControls.h"
@@ -295,7 +296,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiSTA_WifiName_ScanCl
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::scanNetworks(TDevNewPrt& device) {
     device.DrainInput();
     if (device.SendDoCmdEx(false, kWifiScan) != 0) {
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        ShowPortFailure(PortStep::Send, device.LastWriteResult);
         return;
     }
     const auto closed = [this] { return WindowClosed(this); };

@@ -8,6 +8,7 @@
 #include "Global.h"
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "Waits.h"
 #include "WirelessMessages.h"
 #include "ZorvVar.h"
@@ -68,7 +69,7 @@ void RestoreWifiFactorySettings(const std::function<bool(TDevNewPrt&)>& resetMod
     if (!port.isOpen())
         return;
     if (!resetModule(device)) {
-        ShowMessage(gMSG_Title_Error, gErr_WriteData, QMessageBox::Critical);
+        ShowPortFailure(PortStep::Send, device.LastWriteResult);
         return;
     }
     // The module takes its defaults before the printer restarts.
