@@ -18,6 +18,7 @@
 #include "FormMain_Mobile.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortSession.h"
 #include "PrinterEmulator.h"
 #include "PrinterLib.h"
 #include "PrinterPort.h"
@@ -161,8 +162,8 @@ void RunAnswering(benchmark::State& state, const Routine& routine) {
         return;
     }
     // Open for the whole run, as a window holds it for its exchange.
-    const CmdPortOnceScope port;
-    if (!port.isOpen()) {
+    PortSession port(PortSession::kOnceOpened);
+    if (!port.open()) {
         state.SkipWithError("the emulator's port did not open");
         return;
     }

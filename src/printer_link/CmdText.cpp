@@ -147,13 +147,6 @@ void CmdClosePortOnce() {
     gPortOpened = 0;
 }
 
-CmdPortOnceScope::CmdPortOnceScope() : open_(CmdOpenPortOnce()) {}
-
-CmdPortOnceScope::~CmdPortOnceScope() {
-    if (open_)
-        CmdClosePortOnce();
-}
-
 int CmdDo(const std::string& name) {
     return SendFrame(BuildV1Do(name));
 }

@@ -31,22 +31,7 @@ void CmdClosePrinter();
 bool CmdOpenPortOnce();
 // Closes the port opened by CmdOpenPortOnce; the printer object stays.
 void CmdClosePortOnce();
-
-// The port opened by CmdOpenPortOnce for one scope and closed when the scope
-// ends, however it ends, so that an exception cannot leave the shared port
-// marked open. Nothing is closed when the open failed.
-class CmdPortOnceScope {
-public:
-    CmdPortOnceScope();
-    ~CmdPortOnceScope();
-    CmdPortOnceScope(const CmdPortOnceScope&) = delete;
-    CmdPortOnceScope& operator=(const CmdPortOnceScope&) = delete;
-
-    bool isOpen() const { return open_; }
-
-private:
-    bool open_;
-};
+// (A scope holds this port as a PortSession with the once-opened rule.)
 
 // ---- Do commands (0 when written, -1 when the write failed, bad argument) -----------
 

@@ -1,60 +1,137 @@
 #include "PortSession.h"
 
+#include "DevNewPrt.h"
 #include "Global.h"
 #include "PortFailureText.h"
 #include "PortLibraryUnit.h"
 #include "PortResult.h"
 
-const PortLibraryEntries& PortSession::entries() const {
+PortSession::PortSession(Rule rule) : rule_(rule) {}
+
+PortSession::PortSession() : PortSession(kOperation) {}
+
+PortSession::PortSession(TDevNewPrt& device, Report report)
+    : rule_{.report = report, .results = Results::None}, device_(&device) {}
+
+const PortLibraryEntries& PortSession::library() {
+    if (library_)
+        return *library_;
     switch (rule_.route) {
     case Route::Esc:
-        return EscEntries();
+        library_ = &EscEntries();
+        break;
     case Route::Cpcl:
-        return CpclEntries();
+        library_ = &CpclEntries();
+        break;
     case Route::Tspl:
-        return TsplEntries();
+        library_ = &TsplEntries();
+        break;
     case Route::Dispatch:
+        library_ = &DispatchEntries();
         break;
     }
-    return DispatchEntries();
+    return *library_;
+}
+
+bool PortSession::keeps(Results kind) const {
+    return rule_.results == Results::Every || (kind == Results::OpenAndWrites && rule_.results == kind);
+}
+
+int PortSession::keep(int code, Results kind) {
+    if (keeps(kind))
+        gLastSdkResult = code;
+    return code;
+}
+
+int PortSession::openPort() {
+    if (!setting_)
+        setting_ = gPortName;
+    return keep(library().open(*setting_), Results::OpenAndWrites);
 }
 
 bool PortSession::open() {
     if (open_)
         return true;
-    const PortLibraryEntries& library = entries();
-    openResult_ = library.open(gPortName);
-    gLastSdkResult = openResult_;
-    const bool opened = openResult_ == platform::kPortOk ||
-                        (rule_.alreadyOpenIsOpen && openResult_ == platform::kPortAlreadyOpen);
-    if (opened) {
-        opened_ = &library;
+    const bool report = rule_.report == Report::Box && !reported_;
+    if (device_) {
+        const bool held = device_->IsOpen() != 0;
+        QString errorText;
+        open_ = device_->OpenPort(report, errorText);
+        openResult_ = held ? 0 : device_->LastOpenResult;
+        owner_ = open_ && !held;
+        reported_ = reported_ || (report && !open_);
+        return open_;
+    }
+    if (rule_.opening == Opening::OnceOpened && gPortOpened != 0) {
+        library();
         open_ = true;
         return true;
     }
-    // A refused "already open" leaves the port open: it is ours to close.
-    if (openResult_ == platform::kPortAlreadyOpen)
-        library.close();
-    if (!reported_ && rule_.report != Report::None) {
+    openResult_ = openPort();
+    const bool takesAlreadyOpen = rule_.opening == Opening::TakesAlreadyOpen;
+    open_ =
+        openResult_ == platform::kPortOk || (takesAlreadyOpen && openResult_ == platform::kPortAlreadyOpen);
+    owner_ = open_;
+    if (open_ && rule_.opening == Opening::OnceOpened)
+        gPortOpened = -1;
+    if (!open_ && report) {
         reported_ = true;
         ShowPortFailure(PortStep::Open, openResult_);
     }
-    return false;
+    return open_;
+}
+
+bool PortSession::ensureOpen() {
+    if (open_ && (!device_ || device_->IsOpen() != 0))
+        return true;
+    if (device_ && open_) {
+        // The object's flag may still be set on a port another window closed.
+        device_->ClosePort();
+        open_ = owner_ = false;
+    }
+    return open();
+}
+
+bool PortSession::reopen() {
+    close();
+    return open();
+}
+
+int PortSession::close() {
+    if (!open_)
+        return 0;
+    open_ = false;
+    if (!owner_)
+        return 0;
+    owner_ = false;
+    if (device_) {
+        device_->ClosePort();
+        return 0;
+    }
+    // Someone else's close of the once-opened port has closed it already.
+    if (rule_.opening == Opening::OnceOpened) {
+        if (gPortOpened == 0)
+            return 0;
+        gPortOpened = 0;
+    }
+    return library_->close();
 }
 
 int PortSession::write(const std::uint8_t* bytes, std::int32_t length) {
     if (!open_)
         return platform::kPortNotOpen;
-    gLastSdkResult = opened_->write(bytes, length);
-    return gLastSdkResult;
+    if (device_)
+        return device_->Prt ? device_->Prt->WriteData(bytes, length) : platform::kPortNoPrinter;
+    return keep(library_->write(bytes, length), Results::OpenAndWrites);
 }
 
 int PortSession::read(std::uint8_t* buffer, std::int32_t size, std::int32_t& count) {
     count = 0;
     if (!open_)
         return platform::kPortNotOpen;
-    gLastSdkResult = opened_->read(buffer, size, count);
-    return gLastSdkResult;
+    if (device_)
+        return device_->Prt ? device_->Prt->ReadData(buffer, size, count) : platform::kPortNoPrinter;
+    return keep(library_->read(buffer, size, count), Results::Every);
 }
 
 int PortSession::readEOF(std::uint8_t* buffer, std::int32_t capacity, std::uint8_t endByte,
@@ -62,16 +139,27 @@ int PortSession::readEOF(std::uint8_t* buffer, std::int32_t capacity, std::uint8
     count = 0;
     if (!open_)
         return platform::kPortNotOpen;
-    gLastSdkResult = opened_->readEOF(buffer, 0, capacity, 0, endByte, count);
-    return gLastSdkResult;
+    if (device_)
+        return device_->Prt ? device_->Prt->ReadDataEOF(buffer, 0, capacity, 0, endByte, count)
+                            : platform::kPortNoPrinter;
+    return keep(library_->readEOF(buffer, 0, capacity, 0, endByte, count), Results::Every);
 }
 
 int PortSession::readWithin(std::uint8_t* buffer, std::int32_t capacity, int waitMs, std::int32_t& count) {
     count = 0;
     if (!open_)
         return platform::kPortNotOpen;
-    gLastSdkResult = opened_->unit().readWithin(buffer, capacity, waitMs, count);
-    return gLastSdkResult;
+    if (device_)
+        return device_->Prt ? device_->Prt->ReadDataWithin(buffer, capacity, waitMs, count)
+                            : platform::kPortNoPrinter;
+    return keep(library_->unit().readWithin(buffer, capacity, waitMs, count), Results::Every);
+}
+
+int PortSession::readRetry(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries,
+                           int waitMs) {
+    return ReadWithRetries([this](std::uint8_t* buffer, std::int32_t want, int wait,
+                                  std::int32_t& got) { return readWithin(buffer, want, wait, got); },
+                           destination, size, count, tries, waitMs);
 }
 
 TimedReadFn PortSession::timedRead() {
@@ -83,10 +171,19 @@ TimedReadFn PortSession::timedRead() {
     };
 }
 
-void PortSession::close() {
-    if (!open_)
-        return;
-    open_ = false;
-    opened_->close();
-    opened_ = nullptr;
+void PortSession::drain() {
+    if (open_)
+        DrainPendingInput(timedRead());
+}
+
+int PortSession::makePrinter(const QString& model) {
+    if (device_)
+        return platform::kPortNoPrinter;
+    return keep(library().creator(model), Results::OpenAndWrites);
+}
+
+void PortSession::releasePrinter() {
+    close();
+    if (!device_)
+        library().destroy();
 }

@@ -56,18 +56,6 @@ QString ParameterSetList(const char* key) {
     return ReadFilesIni(gPrinterTypeListFile, QStringLiteral("ParameterSet"), QString::fromLatin1(key));
 }
 
-// The direct actions open the dispatch port for their own request only: an
-// answer of "already open" is a failure, reported with the common text.
-constexpr PortSession::Rule kActionPort{PortSession::Route::Dispatch, false, PortSession::Report::None};
-
-// Opens gPortName; on failure the common error box, and false.
-bool OpenPortOrShowError(PortSession& port) {
-    if (port.open())
-        return true;
-    ShowPortFailure(PortStep::Open, port.openResult());
-    return false;
-}
-
 bool WriteBytes(const BArr& bytes) {
     gLastSdkResult = PrtWriteData(bytes.data(), static_cast<std::int32_t>(bytes.size()));
     return gLastSdkResult == 0;
@@ -319,8 +307,8 @@ void T_frmMain_Mobile::btnPrintConfigInfoClick() {
         return;
     }
 
-    PortSession port(kActionPort);
-    if (!OpenPortOrShowError(port))
+    PortSession port(PortSession::kFreshOpen);
+    if (!port.open())
         return;
     if (IsInCommaList(gPrinterModel, FtnListSelfTestSpecial)) {
         SendDoCommands({"configguration_page"}, LangKey("FormMain_Mobile_ConfigPageSent"));
@@ -341,8 +329,8 @@ void T_frmMain_Mobile::btnPrintConfigInfoClick() {
 
 void T_frmMain_Mobile::btnLearnClick() {
     QObject* button = sender();
-    PortSession port(kActionPort);
-    if (!OpenPortOrShowError(port))
+    PortSession port(PortSession::kFreshOpen);
+    if (!port.open())
         return;
     if (button == btnContinueLearn) {
         if (AskOkCancel(ReplaceFirst(ContinueLearnTip, QStringLiteral("{0}"), QStringLiteral("\r\n"))))
@@ -363,15 +351,15 @@ void T_frmMain_Mobile::btnLearnClick() {
 }
 
 void T_frmMain_Mobile::btnLabelAutoLearnClick() {
-    PortSession port(kActionPort);
-    if (!OpenPortOrShowError(port))
+    PortSession port(PortSession::kFreshOpen);
+    if (!port.open())
         return;
     SendDoCommands({"paper_learn"}, LangKey("FormMain_Mobile_PaperLearnSent"));
 }
 
 void T_frmMain_Mobile::btnModuleTestingClick() {
-    PortSession port(kActionPort);
-    if (!OpenPortOrShowError(port))
+    PortSession port(PortSession::kFreshOpen);
+    if (!port.open())
         return;
     SendDoCommands({"do_block2"}, LangKey("FormMain_Mobile_ModuleTestSent"));
 }
@@ -397,8 +385,8 @@ void T_frmMain_Mobile::btnDFUClick() {
         return;
     }
     {
-        PortSession port(kActionPort);
-        if (!OpenPortOrShowError(port))
+        PortSession port(PortSession::kFreshOpen);
+        if (!port.open())
             return;
         if (!WriteBytes(kFirmwareUpdateEntry)) {
             ShowWriteFailed();

@@ -8,7 +8,7 @@
 #include "SettingsFiles.h"
 
 bool PrintTextPort::open() {
-    port_.emplace(PortSession::Rule{PortSession::Route::Dispatch, true, PortSession::Report::Box});
+    port_.emplace(PortSession::kOperation);
     return port_->open();
 }
 

@@ -1,6 +1,7 @@
-// The dialogs' port session: the open rule for "already open", the result
-// kept, one report, and the port closed on every way out, on the library the
-// session opened.
+// The one port holder: the open rules ("already open", the once-opened port,
+// the device object's own), the results kept, one report, and the port
+// closed on every way out, on the library and setting the session opened.
+#include "DevNewPrt.h"
 #include "LayerFixture.h"
 #include "PortSession.h"
 
@@ -61,12 +62,13 @@ TEST_F(PortSessionTest, TimedReadReadsThroughTheSession) {
 
 TEST_F(PortSessionTest, AlreadyOpenCountsOnlyWhereTheRuleSaysSo) {
     struct Case {
-        bool alreadyOpenIsOpen;
+        PortSession::Opening opening;
         bool opened;
     };
-    for (const Case c : {Case{true, true}, Case{false, false}}) {
+    for (const Case c :
+         {Case{PortSession::Opening::TakesAlreadyOpen, true}, Case{PortSession::Opening::Fresh, false}}) {
         library.forcedOpenResults = {5};
-        PortSession port({PortSession::Route::Dispatch, c.alreadyOpenIsOpen, PortSession::Report::None});
+        PortSession port({.opening = c.opening, .report = PortSession::Report::None});
         EXPECT_EQ(port.open(), c.opened);
         EXPECT_EQ(port.openResult(), 5);
         EXPECT_EQ(gLastSdkResult.load(), 5);
@@ -82,7 +84,7 @@ TEST_F(PortSessionTest, AFailedOpenIsReportedOnceUnlessTheCallerReportsIt) {
     for (const Case c : {Case{PortSession::Report::Box, 1}, Case{PortSession::Report::None, 0}}) {
         BoxTestHook hook;
         library.forcedOpenResults = {-4, -4};
-        PortSession port({PortSession::Route::Esc, true, c.report});
+        PortSession port({.route = PortSession::Route::Esc, .report = c.report});
         EXPECT_FALSE(port.open());
         EXPECT_FALSE(port.open());
         ASSERT_EQ(hook.count(), c.boxes);
@@ -105,14 +107,157 @@ TEST_F(PortSessionTest, EachLibraryMakesThePrinterObjectAgainAfterARelease) {
                                      PortSession::Route::Tspl, PortSession::Route::Dispatch}) {
         for (PortLibraryUnit* unit : {&EscUnit(), &CpclUnit(), &TsplUnit()})
             unit->destroy();
-        PortSession port({route, true, PortSession::Report::None});
+        PortSession port({.route = route, .report = PortSession::Report::None});
         EXPECT_TRUE(port.open()) << static_cast<int>(route);
     }
     gSdkPrinterModel.clear();
     EscUnit().destroy();
-    PortSession port({PortSession::Route::Esc, true, PortSession::Report::None});
+    PortSession port({.route = PortSession::Route::Esc, .report = PortSession::Report::None});
     EXPECT_FALSE(port.open());
     EXPECT_EQ(port.openResult(), -6);
+}
+
+// A session closes what it opened and nothing else: a refused "already
+// open" belongs to whoever opened the port.
+TEST_F(PortSessionTest, ARefusedAlreadyOpenIsLeftAsItWas) {
+    for (const PortSession::Rule rule : {PortSession::kFreshOpen, PortSession::kOnceOpened}) {
+        library.forcedOpenResults = {5};
+        const int closes = library.closes;
+        {
+            PortSession port(rule);
+            EXPECT_FALSE(port.open());
+            EXPECT_EQ(port.close(), 0);
+        }
+        EXPECT_EQ(library.closes, closes);
+        EXPECT_TRUE(library.portOpen());
+        EXPECT_EQ(gPortOpened, 0);
+        EscUnit().close();
+    }
+    EXPECT_EQ(boxes.count(), 2u);
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n5");
+}
+
+// The once-opened port: the first session opens and marks it, a session
+// within it joins without opening, and only the first one closes it.
+TEST_F(PortSessionTest, TheOnceOpenedPortIsClosedByTheSessionThatOpenedIt) {
+    {
+        PortSession outer(PortSession::kOnceOpened);
+        ASSERT_TRUE(outer.open());
+        EXPECT_EQ(gPortOpened, -1);
+        const int opens = library.opens;
+        {
+            PortSession inner(PortSession::kOnceOpened);
+            ASSERT_TRUE(inner.open());
+            EXPECT_EQ(library.opens, opens) << "joined: nothing opened";
+            EXPECT_EQ(inner.write(B("in")), 0);
+        }
+        EXPECT_TRUE(library.portOpen()) << "the joined session leaves the port to its opener";
+        EXPECT_EQ(gPortOpened, -1);
+        EXPECT_EQ(outer.write(B("out")), 0);
+    }
+    EXPECT_FALSE(library.portOpen());
+    EXPECT_EQ(gPortOpened, 0);
+    EXPECT_EQ(library.writes, (std::vector<BArr>{B("in"), B("out")}));
+
+    library.forcedOpenResults = {-4};
+    PortSession failed(PortSession::kOnceOpened);
+    EXPECT_FALSE(failed.open());
+    EXPECT_EQ(gPortOpened, 0);
+    EXPECT_EQ(gLastSdkResult.load(), -4);
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n-4");
+}
+
+TEST_F(PortSessionTest, KeepsTheResultsItsRuleNames) {
+    constexpr int kUntouched = 99;
+    struct Case {
+        PortSession::Results results;
+        int afterOpen, afterWrite, afterRead;
+    } cases[] = {
+        {PortSession::Results::Every, 0, -5, -7},
+        {PortSession::Results::OpenAndWrites, 0, -5, kUntouched},
+        {PortSession::Results::None, kUntouched, kUntouched, kUntouched},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.results));
+        PortSession port({.results = c.results});
+        gLastSdkResult = kUntouched;
+        ASSERT_TRUE(port.open());
+        EXPECT_EQ(gLastSdkResult.load(), c.afterOpen);
+        gLastSdkResult = kUntouched;
+        library.writeResult = -5;
+        EXPECT_EQ(port.write(B("x")), -5);
+        EXPECT_EQ(gLastSdkResult.load(), c.afterWrite);
+        gLastSdkResult = kUntouched;
+        library.readResult = -7;
+        std::uint8_t buffer[4] = {};
+        std::int32_t count = 0;
+        EXPECT_EQ(port.readRetry(buffer, sizeof buffer, count, 2, 100), -7);
+        EXPECT_EQ(gLastSdkResult.load(), c.afterRead);
+        library.writeResult = 0;
+        library.readResult = 0;
+        gLastSdkResult = kUntouched;
+        port.close();
+        EXPECT_EQ(gLastSdkResult.load(), kUntouched) << "a close keeps no result";
+    }
+}
+
+// A transfer reconnects from a worker thread: the reopen goes to the library
+// and port of the first open, whatever has been selected since.
+TEST_F(PortSessionTest, AReopenKeepsTheLibraryAndSettingOfTheFirstOpen) {
+    PortSession port({.report = PortSession::Report::None});
+    ASSERT_TRUE(port.open());
+    const QString first = gPortName;
+    gPortName = "NET,10.0.0.9";
+    gPrinterProtocol = 3;
+    EXPECT_TRUE(port.reopen());
+    EXPECT_EQ(library.openedSettings.back(), first);
+    EXPECT_EQ(port.write(B("again")), 0);
+    EXPECT_EQ(library.lastWrite(), B("again"));
+}
+
+// The device object opens its port with its own rule and box; a session
+// that finds the object's port open leaves it open, and one whose port
+// another window's close took opens it again.
+TEST_F(PortSessionTest, TheDeviceObjectsPortByItsOwnRule) {
+    gSdkPrinterModel = "M1";
+    TDevNewPrt device;
+    device.SetPrtLanguage(0);
+    device.PortSetting = gPortName;
+    {
+        PortSession port(device);
+        ASSERT_TRUE(port.open());
+        EXPECT_EQ(device.IsOpen(), -1);
+        {
+            PortSession joined(device);
+            EXPECT_TRUE(joined.open());
+        }
+        EXPECT_EQ(device.IsOpen(), -1) << "left to the session that opened it";
+        // Another window releases the printer object (a key-layer close).
+        EscUnit().close();
+        EscUnit().destroy();
+        EXPECT_EQ(device.IsOpen(), 0);
+        EXPECT_TRUE(port.ensureOpen());
+        EXPECT_EQ(device.IsOpen(), -1);
+        EXPECT_TRUE(library.portOpen());
+    }
+    EXPECT_EQ(device.IsOpen(), 0);
+    EXPECT_FALSE(library.portOpen());
+
+    struct Case {
+        PortSession::Report report;
+        std::size_t boxes;
+    };
+    for (const Case c : {Case{PortSession::Report::Box, 1}, Case{PortSession::Report::None, 0}}) {
+        library.forcedOpenResults = {-4, -4};
+        const std::size_t before = boxes.count();
+        PortSession port(device, c.report);
+        EXPECT_FALSE(port.open());
+        EXPECT_FALSE(port.open());
+        EXPECT_EQ(port.openResult(), -4);
+        EXPECT_EQ(device.LastOpenResult, -4);
+        EXPECT_EQ(boxes.count() - before, c.boxes);
+    }
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n-4");
 }
 
 } // namespace

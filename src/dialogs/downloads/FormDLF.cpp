@@ -11,6 +11,7 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "MessageBoxes.h"
+#include "PortSession.h"
 #include "SettingsFiles.h"
 #include "SumPack.h"
 #include "TextHelpers.h"
@@ -137,8 +138,8 @@ void TfrmDLF::showEvent(QShowEvent* event) {
     showTestPrint();
     RunGuarded(
         [this] {
-            const CmdPortOnceScope port;
-            if (!port.isOpen())
+            PortSession port(PortSession::kOnceOpened);
+            if (!port.open())
                 return;
             cmbFontID->setCurrentIndex(1);
             readSpace();
@@ -177,8 +178,8 @@ bool TfrmDLF::ram() const {
 // ---- list and space ----
 
 void TfrmDLF::listButtonClick(QPushButton* button) {
-    const CmdPortOnceScope port;
-    if (!port.isOpen())
+    PortSession port(PortSession::kOnceOpened);
+    if (!port.open())
         return;
     if (button == btnReadFont) {
         showFontList(ReadFontListAnswer());

@@ -9,6 +9,7 @@
 #include "FtnModelLists.h"
 #include "MessageBoxes.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "PrinterLanguage.h"
 #include "PrinterLib.h"
 #include "SettingsFiles.h"
@@ -143,8 +144,8 @@ void TfrmDLF::btnTestFontClick() {
         ShowMessage(gMSG_Title_Warn, DownloadLangText("msgSF"), QMessageBox::Warning);
         return;
     }
-    const CmdPortOnceScope port;
-    if (!port.isOpen())
+    PortSession port(PortSession::kOnceOpened);
+    if (!port.open())
         return;
     FontTestRequest request;
     request.byCommandSet = PrintsByCommandSet();

@@ -14,6 +14,7 @@
 #include "NumberHelpers.h"
 #include "PieceTransfer.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "PrinterFileNames.h"
 #include "PrinterLib.h"
 #include "PrinterListings.h"
@@ -151,8 +152,8 @@ void TForm10::readMode() {
 }
 
 void TForm10::readModeAndSpace() {
-    const CmdPortOnceScope port;
-    if (!port.isOpen())
+    PortSession port(PortSession::kOnceOpened);
+    if (!port.open())
         return;
     readMode();
     bool answered = false;
@@ -195,8 +196,8 @@ void TForm10::MouseClick(QPushButton* sender) {
     }
     if (sender == btnDelAllImage && lvFonts->topLevelItemCount() == 0)
         return;
-    const CmdPortOnceScope port;
-    if (!port.isOpen())
+    PortSession port(PortSession::kOnceOpened);
+    if (!port.open())
         return;
     if (!isZpl()) {
         ShowDownloadError(DownloadLangText("pplDownErrTip"));

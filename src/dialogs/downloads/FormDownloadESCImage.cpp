@@ -113,7 +113,7 @@ TForm29::~TForm29() = default;
 void TForm29::FormShow() {
     itemList->setHeaderLabels({DownloadLangText("FormDLFile_lvImagesItem1")});
     ApplyFormFont(this);
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return;
     CmdClearInput();
@@ -206,7 +206,7 @@ bool TForm29::isListed(const QByteArray& name) const {
 void TForm29::btnGetAllImageClick() {
     if (!modeKnown())
         return;
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return;
     CmdClearInput();
@@ -217,7 +217,7 @@ void TForm29::btnPrintImageClick() {
     QByteArray name;
     if (!modeKnown() || !selectedName(name))
         return;
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return;
     if (isEsc()) {
@@ -233,7 +233,7 @@ void TForm29::btnDelCurImageClick() {
     if (!modeKnown() || !selectedName(name))
         return;
     QTreeWidgetItem* item = itemList->currentItem();
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return;
     CmdClearInput();
@@ -246,7 +246,7 @@ void TForm29::btnDelAllImageClick() {
     std::vector<QByteArray> names;
     if (!modeKnown() || (isCpcl() && !listedNames(names)))
         return;
-    PortSession port({PortSession::Route::Dispatch, true, PortSession::Report::Box});
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return;
     CmdClearInput();
@@ -280,7 +280,7 @@ void TForm29::startDownload() {
         ShowDownloadError(gErr_FileNotExist);
         return;
     }
-    port_.emplace(PortSession::Rule{PortSession::Route::Dispatch, true, PortSession::Report::Box});
+    port_.emplace(PortSession::kOperation);
     if (!port_->open())
         return;
     CmdClearInput();

@@ -194,7 +194,8 @@ void T_frmDownloadImages::startTransfer() {
             ShowDownloadError(refusal);
             return;
         }
-    port_.emplace(PortSession::Rule{PortSession::Route::Esc, false, PortSession::Report::Box});
+    port_.emplace(
+        PortSession::Rule{.route = PortSession::Route::Esc, .opening = PortSession::Opening::Fresh});
     if (!port_->open()) {
         port_.reset();
         return;

@@ -314,7 +314,7 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::ComboBox2Change() {
 
 PortSession::Rule TfrmParaSet_M_IK__Special_ZW_R655S::readPortRule() const {
     // This read takes only a port it opened itself.
-    return {PortSession::Route::Dispatch, false, PortSession::Report::Box};
+    return PortSession::kFreshOpen;
 }
 
 void TfrmParaSet_M_IK__Special_ZW_R655S::finishWrite(PortSession& port) {

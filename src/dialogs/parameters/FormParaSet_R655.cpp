@@ -48,7 +48,7 @@ BlockRow FeedRow(const char* label, const char* labelKey, const char* control, i
 
 std::optional<bool> AskPairingByManufacturer() {
     // The query runs whether or not the port opened: a closed port refuses the write.
-    PortSession port({PortSession::Route::Tspl, true, PortSession::Report::None});
+    PortSession port({.route = PortSession::Route::Tspl, .report = PortSession::Report::None});
     port.open();
     QString hex;
     std::int32_t length = 0;

@@ -85,8 +85,7 @@ void T_frmSetCodepage::FormShow() {
     setFixedSize(kFormSize.expandedTo(sizeHint()));
     FillCodePageCombo(cmbCodepage, CodePageFamily());
     // The port stays open until the dialog closes.
-    port_ = std::make_unique<PortSession>(
-        PortSession::Rule{PortSession::Route::Dispatch, false, PortSession::Report::Box});
+    port_ = std::make_unique<PortSession>(PortSession::kFreshOpen);
     if (!port_->open())
         btnSet->setEnabled(false);
 }

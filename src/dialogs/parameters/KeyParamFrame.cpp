@@ -122,7 +122,7 @@ void CodePagePage::apply(QComboBox* valueList, bool readable, bool settable) con
 }
 
 PortSession::Rule KeyPortRule() {
-    return {PortSession::Route::Dispatch, true, PortSession::Report::Box};
+    return PortSession::kOperation;
 }
 
 KeyParamFrame::KeyParamFrame(const char* className, bool withReadButton) {
@@ -225,7 +225,7 @@ bool KeyParamFrame::ProbePrinter() {
         return false;
     // The probe closes before the read: a network printer serves one
     // connection at a time, and the read opens the port through the dispatch.
-    PortSession probe({PortSession::Route::Tspl, false, PortSession::Report::Box});
+    PortSession probe({.route = PortSession::Route::Tspl, .opening = PortSession::Opening::Fresh});
     return probe.open();
 }
 

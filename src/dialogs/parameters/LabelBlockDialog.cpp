@@ -61,7 +61,7 @@ bool LabelParaBlockDialog::readyToRead() {
         return false;
     beforePortOpen();
     // Only a port this dialog opened counts: the block reader opens it again.
-    PortSession port({SessionRoute(route()), false, PortSession::Report::Box});
+    PortSession port({.route = SessionRoute(route()), .opening = PortSession::Opening::Fresh});
     if (!port.open())
         return false;
     whilePortOpen(port);

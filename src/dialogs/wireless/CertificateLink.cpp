@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    PortSession session_{{PortSession::Route::Dispatch, true, PortSession::Report::Box}};
+    PortSession session_{PortSession::kOperation};
 };
 
 class DeviceLink : public CertificateLink {

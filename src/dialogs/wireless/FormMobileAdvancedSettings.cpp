@@ -9,6 +9,7 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
+#include "PortSession.h"
 #include "PrinterStateReplies.h"
 #include "ZorvVar.h"
 
@@ -78,8 +79,8 @@ void TfrmMobileAdvancedSettings::btnSetBTFunctionClick() {
 }
 
 void TfrmMobileAdvancedSettings::btnHeadLengthClick() {
-    const CmdPortOnceScope port;
-    if (!port.isOpen())
+    PortSession port(PortSession::kOnceOpened);
+    if (!port.open())
         return;
     QString reply;
     CmdGetVal("\"mileage\"", reply);

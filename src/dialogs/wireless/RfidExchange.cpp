@@ -69,7 +69,7 @@ JobTiming TimingOf(RfidJobKind kind) {
 
 } // namespace
 
-RfidPort::RfidPort() : session_({PortSession::Route::Dispatch, true, PortSession::Report::Box}) {}
+RfidPort::RfidPort() : session_(PortSession::kOperation) {}
 
 bool RfidPort::open() {
     return session_.open();

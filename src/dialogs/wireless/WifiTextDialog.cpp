@@ -7,6 +7,7 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "ReadFaults.h"
 #include "SecretEdit.h"
 #include "TextField.h"
@@ -282,8 +283,8 @@ void WifiTextDialog::runExchange(const Work& work) {
     std::optional<Notice> notice;
     {
         const BusyScope busy(this, portControls());
-        const CmdPortOnceScope port;
-        if (port.isOpen())
+        PortSession port(PortSession::kOnceOpened);
+        if (port.open())
             notice = work();
     }
     ComboBox1Change();
