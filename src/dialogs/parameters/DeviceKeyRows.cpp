@@ -7,6 +7,7 @@
 #include "FormHelpers.h"
 #include "NumberField.h"
 #include "ParaMessages.h"
+#include "PortSession.h"
 #include "PrinterCmd.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -58,8 +59,8 @@ bool SaveAndRestart(TDevNewPrt& device, int waitMs, bool drainBeforeReset) {
 std::optional<KeyWriteOutcome> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, int waitMs,
                                                bool drainBeforeReset) {
     TDevNewPrt& device = SelectedDevice();
-    const DevicePortScope port(device);
-    if (!port.isOpen())
+    PortSession port(device);
+    if (!port.open())
         return std::nullopt;
     DeviceKeyLink link(device);
     KeyWriter writer(link, KeyAckRule::none());

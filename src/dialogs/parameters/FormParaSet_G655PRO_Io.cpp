@@ -16,6 +16,7 @@
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
 #include "ParaMessages.h"
+#include "PortSession.h"
 #include "TextHelpers.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -63,8 +64,8 @@ void TfrmParaSet_G655PRO::ReadParams() {
     QString error;
     {
         const BusyScope busy(this, portControls());
-        DevicePortScope port(SelectedDevice());
-        if (!port.isOpen())
+        PortSession port(SelectedDevice());
+        if (!port.open())
             return;
         error = readRows();
     }
@@ -297,8 +298,8 @@ void TfrmParaSet_G655PRO::btnGetCodepageClick() {
 
 void TfrmParaSet_G655PRO::ReadCodePage() {
     const BusyScope busy(this, portControls());
-    DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    PortSession port(SelectedDevice());
+    if (!port.open())
         return;
     if (IsDebugMode())
         if (CodedCombo* coded = CodedCombo::of(cmbCodepage))
@@ -351,10 +352,10 @@ void TfrmParaSet_G655PRO::WriteCodePage() {
 void TfrmParaSet_G655PRO::btnBTRestoreFactorySettingClick() {
     const BusyScope busy(this, portControls());
     // The reset and the restart go through the port the device object holds.
-    DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
-        return;
     TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (!port.open())
+        return;
     device.SendDoCmd("\"bt_para_reset\"");
     SleepMs(kBtResetToRestartMs);
     device.ResetPrinter(false);

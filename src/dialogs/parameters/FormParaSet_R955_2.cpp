@@ -18,6 +18,7 @@
 #include "NumberField.h"
 #include "OptionTables.h"
 #include "ParaMessages.h"
+#include "PortSession.h"
 #include "ZorvVar.h"
 
 #include <QComboBox>
@@ -337,8 +338,8 @@ void TfrmParaSet_R955_2::ReadParams() {
     Failure failure = Failure::None;
     {
         TDevNewPrt& device = SelectedDevice();
-        const DevicePortScope port(device);
-        if (!port.isOpen())
+        PortSession port(device);
+        if (!port.open())
             return;
         rows_.forgetReads();
         machineCode_.clear();

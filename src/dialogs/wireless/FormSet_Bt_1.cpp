@@ -17,6 +17,7 @@
 #include "NumberedKeys.h"
 #include "OptionTables.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "PrinterCmd.h"
 #include "SecretEdit.h"
 #include "TextField.h"
@@ -292,10 +293,10 @@ void TfrmSet_Bt_1::ReadAndShow() {
 }
 
 bool TfrmSet_Bt_1::ReadBtSetting() {
-    const DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (!port.open())
         return false;
-    TDevNewPrt& device = port.device();
     TDevBasePrt& printer = Printer();
     const auto failed = [] {
         if (gGlobalVar && gConstLang)
@@ -451,10 +452,10 @@ void TfrmSet_Bt_1::CollectBtSetting() {
 }
 
 bool TfrmSet_Bt_1::WriteBtSetting() {
-    const DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (!port.open())
         return false;
-    TDevNewPrt& device = port.device();
     const TDevData& data = Printer().DevDataWrite;
     const std::uint8_t zone = DeviceParamZone();
     const auto byte = [zone](std::uint16_t key, std::uint8_t value) {
@@ -512,10 +513,10 @@ void TfrmSet_Bt_1::btnSetClick() {
 }
 
 void TfrmSet_Bt_1::btnBtRestoreFactorySettingClick() {
-    const DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (!port.open())
         return;
-    TDevNewPrt& device = port.device();
     if (!device.ResetBluetooth(false)) {
         ShowPortFailure(PortStep::Send, device.LastWriteResult);
         return;

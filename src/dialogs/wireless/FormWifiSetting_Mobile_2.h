@@ -27,7 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class DevicePortScope;
+class PortSession;
 class TDevNewPrt;
 class WifiKeyWriter;
 
@@ -149,7 +149,7 @@ private:
     bool apPasswordRequired() const;
     std::optional<std::uint16_t> portNumber() const;
 
-    void writeStation(WifiKeyWriter& writer, DevicePortScope& port);
+    void writeStation(WifiKeyWriter& writer, PortSession& port);
     void writeAccessPoint(WifiKeyWriter& writer);
     bool saveAndRestart(TDevNewPrt& device);
     // The certificate dialog on the open port; whether it sent the account password.

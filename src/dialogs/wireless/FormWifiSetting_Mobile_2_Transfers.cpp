@@ -20,6 +20,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortSession.h"
 #include "PrinterCmd.h"
 #include "TextHelpers.h"
 #include "WifiControls.h"
@@ -275,11 +276,12 @@ void TfrmWifiSetting_Mobile_2::apNeededRead(const WifiReply& r) {
 // ---- read and show ------------------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_2::ReadWifiSetting() {
-    DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (!port.open())
         return;
     CmdClearInput();
-    WifiReadEngine(port.device(), DeviceParamZone(), WifiOnNetworkPort(), this).run(items_);
+    WifiReadEngine(device, DeviceParamZone(), WifiOnNetworkPort(), this).run(items_);
 }
 
 void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
@@ -359,10 +361,10 @@ void TfrmWifiSetting_Mobile_2::CollectWifiSetting() {
 }
 
 void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
-    DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& dev = SelectedDevice();
+    PortSession port(dev);
+    if (!port.open())
         return;
-    TDevNewPrt& dev = port.device();
     WifiKeyWriter writer(dev, DeviceParamZone(), WifiModelAck());
     if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && dev.UnlockParams(false) != 0)
         writer.stop();
@@ -380,7 +382,7 @@ void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
         ShowKeyWriteFailure(writer.outcome());
 }
 
-void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, DevicePortScope& port) {
+void TfrmWifiSetting_Mobile_2::writeStation(WifiKeyWriter& writer, PortSession& port) {
     const TDevData& w = Printer().DevDataWrite;
     writer.sendItem(items_[StaNameItem], KeyValueText(w.StaSsid, kWifiText.width));
     // The printer acknowledges its network port whatever its other keys do.

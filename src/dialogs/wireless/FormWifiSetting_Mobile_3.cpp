@@ -9,6 +9,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "MessageBoxes.h"
+#include "PortSession.h"
 #include "PrinterCmd.h"
 #include "SecretEdit.h"
 #include "WifiControls.h"
@@ -249,9 +250,10 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
 }
 
 void TfrmWifiSetting_Mobile_3::ReadWifiSetting() {
-    DevicePortScope port(SelectedDevice());
-    if (port.isOpen())
-        WifiReadEngine(port.device(), DeviceParamZone(), WifiOnNetworkPort(), this).run(items_);
+    TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (port.open())
+        WifiReadEngine(device, DeviceParamZone(), WifiOnNetworkPort(), this).run(items_);
 }
 
 void TfrmWifiSetting_Mobile_3::ShowWifiSetting() {
@@ -345,10 +347,10 @@ void TfrmWifiSetting_Mobile_3::CollectWifiSetting() {
 }
 
 void TfrmWifiSetting_Mobile_3::WriteWifiSetting() {
-    DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& dev = SelectedDevice();
+    PortSession port(dev);
+    if (!port.open())
         return;
-    TDevNewPrt& dev = port.device();
     const TDevData& w = Printer().DevDataWrite;
     WifiKeyWriter writer(dev, DeviceParamZone(), KeyAckRule::withFrame());
     writer.sendItem(items_[ModeItem], {w.WifiMode});

@@ -16,6 +16,7 @@
 #include "MessageBoxes.h"
 #include "ParamCodecs.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "PrinterCmd.h"
 #include "Waits.h"
 #include "WifiControls.h"
@@ -80,10 +81,10 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnReadClick() {
 }
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
-    const DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (!port.open())
         return false;
-    TDevNewPrt& device = port.device();
     TDevBasePrt& printer = Printer();
     TDevData& read = printer.DevDataRead;
     KeyReader keys{DeviceKeyLink(device), DeviceParamZone()};
@@ -220,10 +221,10 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWriteClick() {
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
-    const DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (!port.open())
         return;
-    TDevNewPrt& device = port.device();
     if (!sendKeys(device))
         return;
     if (SaveZoneAfterSet) {
@@ -286,10 +287,10 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::sendKeys(TDevNewPrt& devic
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiSTA_WifiName_ScanClick() {
     // Busy before the open: a network open may itself wait.
     const BusyScope busy(this, portControls());
-    const DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (!port.open())
         return;
-    TDevNewPrt& device = port.device();
     scanNetworks(device);
 }
 
@@ -344,10 +345,10 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiRestoreFactorySetti
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnGetWifiProgramVerClick() {
     const BusyScope busy(this, portControls());
-    const DevicePortScope port(SelectedDevice());
-    if (!port.isOpen())
+    TDevNewPrt& device = SelectedDevice();
+    PortSession port(device);
+    if (!port.open())
         return;
-    TDevNewPrt& device = port.device();
     if (!VersionReadable)
         return;
     QString version;

@@ -9,6 +9,7 @@
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "Waits.h"
 #include "WirelessMessages.h"
 #include "ZorvVar.h"
@@ -65,8 +66,8 @@ void RestoreWifiFactorySettings(const std::function<bool(TDevNewPrt&)>& resetMod
         gGlobalVar->ShowInfo(WifiConstText(&TConstLangV::Lang_RestoreFNEsc));
         return;
     }
-    const DevicePortScope port(device);
-    if (!port.isOpen())
+    PortSession port(device);
+    if (!port.open())
         return;
     if (!resetModule(device)) {
         ShowPortFailure(PortStep::Send, device.LastWriteResult);
