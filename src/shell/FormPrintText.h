@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class PrintTextLanguageGroup;
-class PrintTextPort;
+class PortSession;
 class TObj_Ult_PrtParaManage;
 
 class T_frmPrintText : public QDialog {
@@ -63,14 +63,14 @@ private:
     void buildControls();
     void placeDesignRows();
     void printGeneral();
-    GroupResult runFixedGroup(const Run& run, PrintTextPort& port, QString& job);
-    GroupResult runCommandSetGroup(const Run& run, PrintTextPort& port, QString& job);
+    GroupResult runFixedGroup(const Run& run, PortSession& port, QString& job);
+    GroupResult runCommandSetGroup(const Run& run, PortSession& port, QString& job);
     int chooseJobType(const Run& run);
     int paperQueryJobType();
     QString buildJobOfType(int type, const Run& run, const QString& prepared);
-    bool sendJob(const Run& run, PrintTextPort& port, const QString& job);
-    void sendEscSwitches(const Run& run, PrintTextPort& port);
-    void sendTrailer(PrintTextPort& port);
+    bool sendJob(const Run& run, PortSession& port, const QString& job);
+    void sendEscSwitches(const Run& run, PortSession& port);
+    void sendTrailer(PortSession& port);
 
     QTextEdit* txtPrintText;
     QLabel* lblContent;

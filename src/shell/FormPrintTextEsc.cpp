@@ -3,6 +3,7 @@
 #include "CmdText.h"
 #include "FormPrintTextPort.h"
 #include "Global.h"
+#include "PortSession.h"
 #include "PrintTextJobs.h"
 #include "SettingsFiles.h"
 
@@ -58,10 +59,11 @@ void TfrmPrinterText_ESC::btnPrintClick() {
 }
 
 void TfrmPrinterText_ESC::printText() {
-    PrintTextPort port;
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return;
     CmdClearInput();
     // Five line ends push the last line past the tear bar.
-    port.writeOrReport(AnsiJobBytes(WithFeedLines(WithCrLfLineEnds(txtPrintText->toPlainText()), 5)));
+    WritePrintJobOrReport(port,
+                          AnsiJobBytes(WithFeedLines(WithCrLfLineEnds(txtPrintText->toPlainText()), 5)));
 }

@@ -13,6 +13,7 @@
 #include "LangTextTable.h"
 #include "ModelNames.h"
 #include "PortIoCallbacks.h"
+#include "PortSession.h"
 #include "PrintTextJobs.h"
 #include "PrinterCmd.h"
 #include "PrinterLib.h"
@@ -95,7 +96,7 @@ void T_frmPrintText::printGeneral() {
         model = InputText(QStringLiteral("set PrinterModel"), QStringLiteral("PrinterModel"), model);
     gLastSdkResult =
         PrtPrinterCreator(IsInCommaList(model, FtnListPrintTextZk855) ? PrtName_ZK855() : PrtName_GL158());
-    PrintTextPort port;
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return;
     Run run;
@@ -123,7 +124,7 @@ void T_frmPrintText::printGeneral() {
         sendTrailer(port);
 }
 
-T_frmPrintText::GroupResult T_frmPrintText::runFixedGroup(const Run& run, PrintTextPort& port, QString& job) {
+T_frmPrintText::GroupResult T_frmPrintText::runFixedGroup(const Run& run, PortSession& port, QString& job) {
     if (IsInCommaList(run.model, FtnListPrintTextCpcl)) {
         if (TextFitsCommandFields(run.text, JobLanguage::Cpcl))
             sendJob(run, port, WithFeedLines(BuildCpclJob(run.text), 3));
@@ -152,7 +153,7 @@ T_frmPrintText::GroupResult T_frmPrintText::runFixedGroup(const Run& run, PrintT
     return GroupResult::Continue;
 }
 
-T_frmPrintText::GroupResult T_frmPrintText::runCommandSetGroup(const Run& run, PrintTextPort& port,
+T_frmPrintText::GroupResult T_frmPrintText::runCommandSetGroup(const Run& run, PortSession& port,
                                                                QString& job) {
     std::uint8_t commandSet = 0;
     if (!ReadCommandSetByte(CmdGetKeyByteQuiet, ParameterArea(), commandSet))
@@ -163,7 +164,7 @@ T_frmPrintText::GroupResult T_frmPrintText::runCommandSetGroup(const Run& run, P
         job = WithFeedLines(run.text, 3);
     } else if (commandSet == 0) {
         if (UseCp866) {
-            port.write(CodePageJobBytes(BuildZplCp866Job(run.text), 65001));
+            WritePrintJob(port, CodePageJobBytes(BuildZplCp866Job(run.text), 65001));
             return GroupResult::Done;
         }
         job = BuildZplPortableJob(run.text, run.codePage.has_value());
@@ -237,25 +238,26 @@ QString T_frmPrintText::buildJobOfType(int type, const Run& run, const QString& 
     }
 }
 
-void T_frmPrintText::sendEscSwitches(const Run& run, PrintTextPort& port) {
+void T_frmPrintText::sendEscSwitches(const Run& run, PortSession& port) {
     if (IsModelFollowedByComma(run.model, ParameterSetList("Send1B53First") + FtnListPrintTextEscSwitch))
-        port.write(kEscSwitch);
+        WritePrintJob(port, kEscSwitch);
     if (IsModelFollowedByComma(run.model, FtnListPrintTextPpl) && PrinterSpeaksEsc())
-        port.write(kEscSwitch);
+        WritePrintJob(port, kEscSwitch);
 }
 
-bool T_frmPrintText::sendJob(const Run& run, PrintTextPort& port, const QString& job) {
-    return port.writeOrReport(run.codePage ? CodePageJobBytes(job, *run.codePage) : AnsiJobBytes(job));
+bool T_frmPrintText::sendJob(const Run& run, PortSession& port, const QString& job) {
+    return WritePrintJobOrReport(port,
+                                 run.codePage ? CodePageJobBytes(job, *run.codePage) : AnsiJobBytes(job));
 }
 
-void T_frmPrintText::sendTrailer(PrintTextPort& port) {
+void T_frmPrintText::sendTrailer(PortSession& port) {
     if (PrintTextStateA <= 0)
         return;
     for (int i = 0; i < PrintTextStateA; ++i) {
         if (PrintTextStateB)
-            port.write(AnsiJobBytes(QStringLiteral("\r\n")));
+            WritePrintJob(port, AnsiJobBytes(QStringLiteral("\r\n")));
         else if (PrintTextStateC)
-            port.write(AnsiJobBytes(BuildCpclEmptyJob()));
+            WritePrintJob(port, AnsiJobBytes(BuildCpclEmptyJob()));
     }
 }
 

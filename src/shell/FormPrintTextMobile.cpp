@@ -5,6 +5,7 @@
 #include "FormPrintTextPort.h"
 #include "FtnModelLists.h"
 #include "Global.h"
+#include "PortSession.h"
 #include "PrintTextJobs.h"
 #include "PrinterLanguage.h"
 #include "SettingsFiles.h"
@@ -164,7 +165,7 @@ void T_frmPrintTextMobile::btnPrintClick() {
 }
 
 void T_frmPrintTextMobile::printLabel() {
-    PrintTextPort port;
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return;
     const QString text = WithCrLfLineEnds(txtPrintText->toPlainText());
@@ -177,13 +178,13 @@ void T_frmPrintTextMobile::printLabel() {
     const bool utf8 = language_->chosenCodePage() == 65001;
     const bool utf8Model = utf8 && IsViaZk655List();
     if (utf8Model)
-        port.write(VietModeCommand());
+        WritePrintJob(port, VietModeCommand());
     const LabelTextStyle style = utf8Model ? LabelTextStyle::Utf8FontZ
                                  : IsModelFollowedByComma(gPrinterModel, FtnListPrintTextLargeFont)
                                      ? LabelTextStyle::LargeFont
                                      : LabelTextStyle::Plain;
     for (const BArr& write :
          BuildLabelJobWrites(text, txtPrintableWidth->text(), txtPrintableHeigh->text(), style))
-        if (!port.writeOrReport(write))
+        if (!WritePrintJobOrReport(port, write))
             return;
 }

@@ -4,22 +4,16 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "PrinterLib.h"
 #include "SettingsFiles.h"
 
-bool PrintTextPort::open() {
-    port_.emplace(PortSession::kOperation);
-    return port_->open();
+bool WritePrintJob(PortSession& port, const BArr& bytes) {
+    return bytes.empty() || port.write(bytes) == 0;
 }
 
-bool PrintTextPort::write(const BArr& bytes) {
-    if (bytes.empty())
-        return true;
-    return port_ && port_->write(bytes) == 0;
-}
-
-bool PrintTextPort::writeOrReport(const BArr& bytes) {
-    if (write(bytes))
+bool WritePrintJobOrReport(PortSession& port, const BArr& bytes) {
+    if (WritePrintJob(port, bytes))
         return true;
     ShowPortFailure(PortStep::Send, gLastSdkResult);
     return false;

@@ -1,28 +1,22 @@
 #pragma once
-// The current port as the test-text dialogs use it: opened through the port
-// dispatch, closed when the print ends on every path, every result kept in
-// gLastSdkResult and every failure shown in an error box.
+// What the test-text dialogs share. Their port is a PortSession of one
+// operation: opened through the port dispatch, closed when the print ends on
+// every path, every result kept in gLastSdkResult and a failed open shown in
+// the error box.
 #include "Bytes.h"
-#include "PortSession.h"
 #include "PrintTextJobs.h"
 
 #include <QString>
 
 #include <functional>
-#include <optional>
 
-class PrintTextPort {
-public:
-    // Opens gPortName (0 and 5 count as open); else the open error box.
-    bool open();
-    // One write; an empty job is not written and counts as sent.
-    bool write(const BArr& bytes);
-    // The same, with the error box of the failed write.
-    bool writeOrReport(const BArr& bytes);
+class PortSession;
 
-private:
-    std::optional<PortSession> port_;
-};
+// One write of a job on the open port; an empty job is not written and
+// counts as sent.
+bool WritePrintJob(PortSession& port, const BArr& bytes);
+// The same, with the error box of the failed write.
+bool WritePrintJobOrReport(PortSession& port, const BArr& bytes);
 
 // An error box titled with the error title.
 void ShowPrintTextError(const QString& text);

@@ -67,87 +67,81 @@ JobTiming TimingOf(RfidJobKind kind) {
     return {};
 }
 
-} // namespace
-
-RfidPort::RfidPort() : session_(PortSession::kOperation) {}
-
-bool RfidPort::open() {
-    return session_.open();
-}
-
-void RfidPort::drain() {
-    DrainPendingInput(session_.timedRead());
-}
-
-bool RfidPort::send(const std::vector<std::string>& lines) {
+// Each line in one write, in order; false at the first not written.
+bool SendLines(PortSession& port, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(line.data());
-        if (line.empty() || session_.write(bytes, static_cast<std::int32_t>(line.size())) != 0)
+        if (line.empty() || port.write(bytes, static_cast<std::int32_t>(line.size())) != 0)
             return false;
     }
     return true;
 }
 
-BArr RfidPort::readAnswer(int capacity, int firstWaitMs) {
-    return ReadAnswer(session_.timedRead(), capacity, firstWaitMs).bytes;
+// One answer of up to capacity bytes, waiting up to firstWaitMs for it to
+// begin (kPortWait: the port's usual time).
+BArr ReadReply(PortSession& port, int capacity, int firstWaitMs) {
+    return ReadAnswer(port.timedRead(), capacity, firstWaitMs).bytes;
 }
 
-BArr RfidPort::pollAnswer(int capacity, int maxMs) {
+// Asks every 50 ms, for more than maxMs, until an answer begins.
+BArr PollReply(PortSession& port, int capacity, int maxMs) {
     const std::uint32_t start = GetTickCount32();
     for (;;) {
-        BArr reply = readAnswer(capacity, 0);
+        BArr reply = ReadReply(port, capacity, 0);
         if (!reply.empty() || TickDiff(start, GetTickCount32()) > static_cast<std::uint32_t>(maxMs))
             return reply;
         WaitTicks(kWaitStepMs);
     }
 }
 
+} // namespace
+
 RfidTagExchange RunRfidTagJob(const RfidModelGroup& group, const RfidJob& job) {
     // A job that cannot be built is refused before the port is touched.
     const std::optional<RfidJobLines> lines = BuildRfidJobLines(group, job);
     if (!lines)
         return {RfidTagExchange::Result::NotSent, {}};
-    RfidPort port;
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return {};
     port.drain();
     const JobTiming timing = TimingOf(job.kind);
-    if (!port.send(lines->opening) || !port.send(lines->commands) ||
-        (!timing.closingAfterPause && !port.send(lines->closing)))
+    if (!SendLines(port, lines->opening) || !SendLines(port, lines->commands) ||
+        (!timing.closingAfterPause && !SendLines(port, lines->closing)))
         return {RfidTagExchange::Result::NotSent, {}};
     // A tag job waits seconds for its module: the window keeps painting
     // meanwhile, its controls held off by the caller.
     WaitTicks(static_cast<int>(timing.pauseMs));
-    if (timing.closingAfterPause && !port.send(lines->closing))
+    if (timing.closingAfterPause && !SendLines(port, lines->closing))
         return {RfidTagExchange::Result::NotSent, {}};
-    const BArr reply = timing.pollMs > 0 ? port.pollAnswer(timing.capacity, timing.pollMs)
-                                         : port.readAnswer(timing.capacity, kPortWait);
+    const BArr reply = timing.pollMs > 0 ? PollReply(port, timing.capacity, timing.pollMs)
+                                         : ReadReply(port, timing.capacity, kPortWait);
     port.drain();
     return {RfidTagExchange::Result::Done, reply};
 }
 
 RfidSendResult SendRfidCalibrate() {
-    RfidPort port;
+    PortSession port(PortSession::kOperation);
     if (!port.open())
         return RfidSendResult::NotOpened;
     port.drain();
-    return port.send({BuildV1Do(kRfidCalibrateName)}) ? RfidSendResult::Sent : RfidSendResult::NotSent;
+    return SendLines(port, {BuildV1Do(kRfidCalibrateName)}) ? RfidSendResult::Sent : RfidSendResult::NotSent;
 }
 
-RfidSettingWrite WriteRfidSetting(RfidPort& port, const std::string& name, const QString& value) {
+RfidSettingWrite WriteRfidSetting(PortSession& port, const std::string& name, const QString& value) {
     port.drain();
     RfidSettingWrite write;
-    write.sent = port.send({BuildV1SetVal(name, AnsiFromText(value))});
+    write.sent = SendLines(port, {BuildV1SetVal(name, AnsiFromText(value))});
     if (!write.sent)
         return write;
     SleepMs(kSettingPauseMs);
-    write.accepted = IsRfidSettingAccepted(port.readAnswer(kReplyCapacity, kPortWait));
+    write.accepted = IsRfidSettingAccepted(ReadReply(port, kReplyCapacity, kPortWait));
     return write;
 }
 
 RfidSettingsRead ReadRfidSettings(bool withVersion, bool withDetectOffset) {
     RfidSettingsRead settings;
-    RfidPort port;
+    PortSession port(PortSession::kOperation);
     settings.opened = port.open();
     if (!settings.opened)
         return settings;
@@ -163,7 +157,7 @@ RfidSettingsRead ReadRfidSettings(bool withVersion, bool withDetectOffset) {
 
 RfidParametersWrite WriteRfidParameters(int power, int rssi, std::int32_t detectOffset) {
     RfidParametersWrite write;
-    RfidPort port;
+    PortSession port(PortSession::kOperation);
     write.opened = port.open();
     if (!write.opened)
         return write;

@@ -1,10 +1,10 @@
 #pragma once
-// The RFID exchanges with the selected printer. Each operation opens the port
-// named by gPortName through the port dispatch ("already open" counts as
-// open; a failed open is reported as the open error and its code), drains
-// what is waiting, does its traffic and closes the port on every way out; the
-// next operation opens it anew and so reaches the selected printer again.
-// Every pause goes through the program's clock.
+// The RFID exchanges with the selected printer. Each operation holds the port
+// as a PortSession of one operation (through the port dispatch, "already
+// open" counting as open, a failed open reported as the open error and its
+// code), drains what is waiting, does its traffic and closes the port on
+// every way out; the next operation opens it anew and so reaches the selected
+// printer again. Every pause goes through the program's clock.
 #include "Bytes.h"
 #include "NumberedKeys.h"
 #include "PortSession.h"
@@ -16,25 +16,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The port of one operation; closed when it goes.
-class RfidPort {
-public:
-    RfidPort();
-    bool open();
-    // Discards what the printer sent unasked (bounded).
-    void drain();
-    // Each line in one write, in order; false at the first not written.
-    bool send(const std::vector<std::string>& lines);
-    // One answer of up to capacity bytes, waiting up to firstWaitMs for it
-    // to begin (kPortWait: the port's usual time).
-    BArr readAnswer(int capacity, int firstWaitMs);
-    // Asks every 50 ms, for more than maxMs, until an answer begins.
-    BArr pollAnswer(int capacity, int maxMs);
-
-private:
-    PortSession session_;
-};
 
 struct RfidTagExchange {
     enum class Result {
@@ -62,7 +43,7 @@ struct RfidSettingWrite {
     bool sent = false;
     bool accepted = false; // the printer answered "ok"
 };
-RfidSettingWrite WriteRfidSetting(RfidPort& port, const std::string& name, const QString& value);
+RfidSettingWrite WriteRfidSetting(PortSession& port, const std::string& name, const QString& value);
 
 // The module settings as the printer shows them (getval, 200 ms), and the
 // detect offset (key 438) when asked for it; a value the printer did not

@@ -4,6 +4,7 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
+#include "PortSession.h"
 #include "RfidExchange.h"
 #include "RfidInput.h"
 #include "TextField.h"
@@ -200,7 +201,7 @@ void RfidOperations::writeRssiAlone(const QString& text) {
 void RfidOperations::writeSettingAlone(const std::string& name, int value) {
     RfidSettingWrite write;
     {
-        RfidPort port;
+        PortSession port(PortSession::kOperation);
         if (!port.open())
             return;
         write = WriteRfidSetting(port, name, QString::number(value));
