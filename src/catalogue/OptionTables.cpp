@@ -26,7 +26,7 @@ struct TextRef {
     QString get() const {
         if (global != nullptr)
             return *global;
-        return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(fileKey));
+        return LangText(fileKey);
     }
 };
 

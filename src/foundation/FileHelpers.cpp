@@ -26,7 +26,7 @@ const QString kNameRefused = QStringLiteral("The file name may hold only ASCII l
 const QString kNameTooLong = QStringLiteral("The file name must be shorter than %1 characters.");
 
 QString languageText(const QString& key, const QString& fallback) {
-    const QString text = ReadFilesIni(gLangFile, gLangId, key);
+    const QString text = LangText(key);
     return text.isEmpty() ? fallback : text;
 }
 
@@ -157,7 +157,7 @@ QString CheckAsciiFileName(const QString& name, int) {
 }
 
 QString FileUnreadableText(const QString& path) {
-    return ReadFilesIni(gLangFile, gLangId, QStringLiteral("msgDownloadFileUnreadable"))
+    return LangText("msgDownloadFileUnreadable")
         .replace(QLatin1String("{0}"), QDir::toNativeSeparators(path));
 }
 

@@ -111,14 +111,11 @@ QString gErr_BTPWD_Len, gE_IC, gE_ITW;
 TDownloadTexts DownloadTexts;
 
 void LoadDownloadTexts() {
-    const auto langText = [](const char* key) {
-        return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
-    };
-    DownloadTexts.msgDL = langText("msgDL");
-    DownloadTexts.msgCC = langText("msgCC");
-    DownloadTexts.FormGDL_ErrIO = langText("FormGDL_ErrIO");
-    DownloadTexts.FormDLF_DLI2 = langText("FormDLF_DLI2");
-    DownloadTexts.FormDLF_SpaceInfo = langText("FormDLF_SpaceInfo");
+    DownloadTexts.msgDL = LangText("msgDL");
+    DownloadTexts.msgCC = LangText("msgCC");
+    DownloadTexts.FormGDL_ErrIO = LangText("FormGDL_ErrIO");
+    DownloadTexts.FormDLF_DLI2 = LangText("FormDLF_DLI2");
+    DownloadTexts.FormDLF_SpaceInfo = LangText("FormDLF_SpaceInfo");
 }
 TDownloadState DownloadState;
 

@@ -94,7 +94,7 @@ PictureRead readScaled(const QString& path, const char* format, float factor, QI
 }
 
 QString tooLargeText(const QString& path) {
-    QString text = ReadFilesIni(gLangFile, gLangId, QStringLiteral("msgPictureTooLarge"));
+    QString text = LangText("msgPictureTooLarge");
     if (text.isEmpty()) // a refusal never depends on the language file
         text = QStringLiteral(
             "The picture {0} is too large to convert: the program converts pictures of at most "

@@ -31,10 +31,6 @@ constexpr ReasonRow kReasonTexts[] = {
     {PortReason::BadArgument, LangKey("PortReason_BadArgument")},
 };
 
-QString LangText(const char* key) {
-    return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 // The port as the user knows it: the network address with its port number,
 // else the port's own name (COM3, LPT1, USB) without its line settings.
 // A setting that cannot be understood is shown whole.

@@ -18,7 +18,7 @@ void addName(QStringList& names, const QString& item) {
 QString faultLines(const QString& head, const char* itemsKey, const QStringList& items) {
     if (items.isEmpty())
         return head;
-    QString line = LangReadIniText(gLangFile, gLangId, QString::fromLatin1(itemsKey));
+    QString line = LangText(itemsKey);
     return head + QLatin1Char('\n') + line.replace(QLatin1String("{0}"), items.join(QStringLiteral(", ")));
 }
 

@@ -85,6 +85,21 @@ QString LangReadIniText(const QString& file, const QString& section, const QStri
     return ReadFilesIni(file, section, key);
 }
 
+QString LangText(const QString& key) {
+    return ReadFilesIni(gLangFile, gLangId, key);
+}
+
+QString LangText(const char* key) {
+    return LangText(QString::fromLatin1(key));
+}
+
+QStringList LangTexts(std::initializer_list<const char*> keys) {
+    QStringList texts;
+    for (const char* key : keys)
+        texts << LangText(key);
+    return texts;
+}
+
 int MapSystemLanguageId(int langId) {
     static constexpr int kSpanishVariants[] = {1034,  2058,  3082,  4106,  5130,  6154,  7178,
                                                8202,  9226,  10250, 11274, 12298, 13322, 14346,

@@ -3,7 +3,10 @@
 // writing values, the language-text lookup (through the language library
 // when it answers), the start language and the untranslated-text markers.
 #include <QString>
+#include <QStringList>
+
 #include <functional>
+#include <initializer_list>
 
 // Every value ReadFilesIni reads is handed to this hook (installed by the
 // catalogue at start-up); without a hook values pass unchanged.
@@ -24,6 +27,15 @@ bool WriteFilesIni(const QString& file, const QString& section, const QString& k
 // The interface text of key: from the language library when its LangReadIni
 // entry is loaded, else ReadFilesIni(file, section, key).
 QString LangReadIniText(const QString& file, const QString& section, const QString& key);
+
+// The interface text of key in the current language, the one reader of every
+// window: ReadFilesIni of section gLangId of gLangFile, so the language
+// library answers the languages it serves (through the post-processing of
+// every read) and the language file all others.
+QString LangText(const QString& key);
+QString LangText(const char* key);
+// The texts of the keys, in order.
+QStringList LangTexts(std::initializer_list<const char*> keys);
 
 // Marks a language-file key that a table holds for a later lookup; the key is
 // returned unchanged. The check of the shipped language file finds such keys

@@ -34,7 +34,7 @@ QString KeyWriteFailureText(const KeyWriteOutcome& outcome, const QString& itemN
         key = itemName.isEmpty() ? "FormParaSetKey_NotSent" : "FormParaSetKey_NotSentItem";
         break;
     }
-    QString reason = LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
+    QString reason = LangText(key);
     return gParaSet_Fail + QStringLiteral("\r\n") + reason.replace(QStringLiteral("{0}"), itemName);
 }
 

@@ -31,10 +31,6 @@
 
 namespace {
 
-QString LangText(const char* key) {
-    return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 template <typename T> T* Named(T* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;

@@ -121,7 +121,7 @@ PageFile LoadPageFile(const QString& path, bool hexMode, bool utf8) {
 }
 
 QString PageFileTooLargeMessage() {
-    QString text = LangReadIniText(gLangFile, gLangId, QStringLiteral("FormCommandTest_FileTooLarge"));
+    QString text = LangText("FormCommandTest_FileTooLarge");
     if (text.isEmpty())
         text = QStringLiteral("The file is larger than {0} KB.");
     return text.replace(QStringLiteral("{0}"), QString::number(kMaxPageFileBytes / 1024));

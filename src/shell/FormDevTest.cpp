@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kPageLeft = 4;
 
-QString LangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 // Runs a probe; any error is shown with the probe's stamp.
 void RunProbe(const char* stamp, const std::function<void()>& probe) {
     try {

@@ -22,10 +22,6 @@
 
 namespace {
 
-QString LangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 bool Listed(QLatin1String list) {
     return IsModelFollowedByComma(gPrinterModel, list);
 }

@@ -62,7 +62,7 @@ QString SettingsFolderProblem(const QString& reason) {
     const QString file = gZorvVar->SysPmIniPath;
     const QString folder = file.isEmpty() ? QStringLiteral("~/.local/share/ZorvUtility")
                                           : QDir::toNativeSeparators(QFileInfo(file).absolutePath());
-    return ReadFilesIni(gLangFile, gLangId, QStringLiteral("msgSettingsFolderUnusable"))
+    return LangText("msgSettingsFolderUnusable")
         .replace(QLatin1String("{0}"), folder)
         .replace(QLatin1String("{1}"), reason);
 }

@@ -48,10 +48,6 @@ BArr Ansi(const char* text) {
     return BArr(text, text + std::strlen(text));
 }
 
-QString LangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 QString ParameterSetList(const char* key) {
     return ReadFilesIni(gPrinterTypeListFile, QStringLiteral("ParameterSet"), QString::fromLatin1(key));
 }

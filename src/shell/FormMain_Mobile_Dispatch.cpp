@@ -222,7 +222,7 @@ void T_frmMain_Mobile::Button1Click() {
         return;
     QString value, errorText;
     if (GetPrinterMileage(true, value, errorText)) {
-        const QString text = ReadFilesIni(gLangFile, gLangId, QStringLiteral("FormMain_Mobile_Button1MSG"));
+        const QString text = LangText("FormMain_Mobile_Button1MSG");
         ShowMessage(gMSG_Title_Message, ReplaceFirst(text, QStringLiteral("{1}"), value),
                     QMessageBox::Information);
     } else if (!errorText.isEmpty()) {

@@ -148,10 +148,6 @@ const TextKey kDialogLists[] = {
     {"OnlyChinese", &gListOnlyChinese},
 };
 
-QString langText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QLatin1String(key));
-}
-
 // The entries of the lists the file lacks.
 QStringList missingLists(const QString& path, std::span<const TextKey> lists) {
     QStringList missing;
@@ -162,7 +158,7 @@ QStringList missingLists(const QString& path, std::span<const TextKey> lists) {
 }
 
 QString withFile(const char* key, const QString& file) {
-    return langText(key).replace(QLatin1String("{0}"), file);
+    return LangText(key).replace(QLatin1String("{0}"), file);
 }
 
 void readLists(std::span<const TextKey> lists) {
@@ -172,9 +168,9 @@ void readLists(std::span<const TextKey> lists) {
 }
 
 void readFont() {
-    gFontName = langText("_FontName");
-    gFontSize = langText("_FontSize");
-    gFontCharset = langText("_FontCharset");
+    gFontName = LangText("_FontName");
+    gFontSize = LangText("_FontSize");
+    gFontCharset = LangText("_FontCharset");
 }
 
 void setCaption(QWidget* control, const QString& text) {
@@ -187,7 +183,7 @@ void setCaption(QWidget* control, const QString& text) {
 }
 
 QString windowCaption() {
-    const QString caption = langText("FormMain_Mobile_Caption");
+    const QString caption = LangText("FormMain_Mobile_Caption");
     const TOemClass* oem = gZorvVar ? gZorvVar->Oem.get() : nullptr;
     if (oem && oem->ShowOwnVersion == 1)
         return caption + oem->Version;
@@ -283,7 +279,7 @@ void T_frmMain_Mobile::LoadCommonTexts(const QString& id) {
     const QString running = gLangId;
     gLangId = id;
     for (const TextKey& entry : kCommonTexts)
-        *entry.text = langText(entry.key);
+        *entry.text = LangText(entry.key);
     gLangId = running;
 }
 
@@ -293,7 +289,7 @@ void T_frmMain_Mobile::InitLanguage() {
     AddToolTypeFtnModels(QStringLiteral("Mobile"));
     setWindowTitle(windowCaption());
     LoadCommonTexts(gLangId);
-    ContinueLearnTip = langText("_continueLearnTip");
+    ContinueLearnTip = LangText("_continueLearnTip");
 
     struct Caption {
         const char* key;
@@ -331,14 +327,14 @@ void T_frmMain_Mobile::InitLanguage() {
         {"FormMain_Mobile_btnFactorySetting", btnFactorySetting},
     };
     for (const Caption& caption : captions)
-        setCaption(caption.control, langText(caption.key));
+        setCaption(caption.control, LangText(caption.key));
     btnWifiFireware->setText(gLang_All_00210030_12);
-    lvPrinterList->setHeaderLabels({langText("FormMain_Mobile_lvPrinterList_Name"),
-                                    langText("FormMain_Mobile_lvPrinterList_PortKind"),
-                                    langText("FormMain_Mobile_lvPrinterList_PortSetting"),
-                                    langText("FormMain_Mobile_lvPrinterList_Notes")});
-    DeletePrompt = langText("FormMain_Mobile_MSGDeletePrinter");
-    RestorePrompt = langText("FormWifiSetting_MSGRestore");
+    lvPrinterList->setHeaderLabels({LangText("FormMain_Mobile_lvPrinterList_Name"),
+                                    LangText("FormMain_Mobile_lvPrinterList_PortKind"),
+                                    LangText("FormMain_Mobile_lvPrinterList_PortSetting"),
+                                    LangText("FormMain_Mobile_lvPrinterList_Notes")});
+    DeletePrompt = LangText("FormMain_Mobile_MSGDeletePrinter");
+    RestorePrompt = LangText("FormWifiSetting_MSGRestore");
 
     readLists(kButtonLists);
     readFont();

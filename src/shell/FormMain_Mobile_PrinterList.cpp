@@ -34,10 +34,6 @@ void reportError(const QString& text) {
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
 }
 
-QString langText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QLatin1String(key));
-}
-
 const TOemClass& currentEdition() {
     static const TOemClass plain;
     return gZorvVar && gZorvVar->Oem ? *gZorvVar->Oem : plain;
@@ -131,8 +127,8 @@ void T_frmMain_Mobile::LoadPrinterList() {
             contents.rows.push_back(first);
     }
     if (!contents.damaged.empty())
-        reportError(DamagedLinesReport(contents.damaged, langText("FormMain_Mobile_MSGDamagedLines"),
-                                       langText("FormMain_Mobile_MSGDamagedLine")));
+        reportError(DamagedLinesReport(contents.damaged, LangText("FormMain_Mobile_MSGDamagedLines"),
+                                       LangText("FormMain_Mobile_MSGDamagedLine")));
 
     for (const PrinterListEntry& entry : contents.rows)
         lvPrinterList->addTopLevelItem(

@@ -43,10 +43,6 @@ constexpr ColumnSpec kColumns[ColumnCount] = {
 DiscoveryEndpoints gEndpoints;
 DiscoveryTimings gTimings;
 
-QString Lang(const QString& key) {
-    return ReadFilesIni(gLangFile, gLangId, key);
-}
-
 void ShowError(const QString& text) {
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
 }
@@ -98,7 +94,7 @@ void PrinterStateText(const QString& State, QString& Text) {
     Text.clear();
     for (const auto& [word, key] : kStates)
         if (State == QLatin1String(word))
-            Text = Lang(QLatin1String(key));
+            Text = LangText(key);
 }
 
 QString CurrentLocalIpv4() {
@@ -195,17 +191,17 @@ void TForm21::FormCreate() {
 
 void TForm21::InitLanguage() {
     // The tip brings the brackets of its own language.
-    setWindowTitle(Lang("btnGetIp") + QStringLiteral("  ") + Lang("broadcastTip"));
-    btnClose->setText(Lang("_Close"));
-    btnFW->setText(Lang("ScannerPrinter"));
-    btnOpen->setText(Lang("FormPrinterManage_btnOK"));
-    lblBoundIp->setText(Lang("lblBoundIP"));
+    setWindowTitle(LangText("btnGetIp") + QStringLiteral("  ") + LangText("broadcastTip"));
+    btnClose->setText(LangText("_Close"));
+    btnFW->setText(LangText("ScannerPrinter"));
+    btnOpen->setText(LangText("FormPrinterManage_btnOK"));
+    lblBoundIp->setText(LangText("lblBoundIP"));
     QStringList captions;
     for (const ColumnSpec& column : kColumns)
-        captions.append(column.captionKey ? Lang(QLatin1String(column.captionKey))
+        captions.append(column.captionKey ? LangText(QLatin1String(column.captionKey))
                                           : QString::fromLatin1(column.fixedCaption));
     lvPortList->setHeaderLabels(captions);
-    IpErrorText = Lang("error_IPTip");
+    IpErrorText = LangText("error_IPTip");
 }
 
 void TForm21::btnFWClick() {
@@ -291,7 +287,8 @@ void TForm21::ReportEmptySearch() {
     if (lvPortList->topLevelItemCount() > 0 || emptySearchTold_)
         return;
     emptySearchTold_ = true;
-    QString text = unreadableReplies_ > 0 ? Lang("FormNetFinder_Unreadable") : Lang("FormNetFinder_NoAnswer");
+    QString text =
+        unreadableReplies_ > 0 ? LangText("FormNetFinder_Unreadable") : LangText("FormNetFinder_NoAnswer");
     ShowMessage(gMSG_Title_Warn, text.replace(QLatin1String("{0}"), BoundIp), QMessageBox::Warning);
 }
 

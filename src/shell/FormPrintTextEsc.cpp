@@ -15,13 +15,7 @@
 
 #include <exception>
 
-namespace {
-
-QString LangText(const char* key) {
-    return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
-} // namespace
+namespace {} // namespace
 
 TfrmPrinterText_ESC::TfrmPrinterText_ESC(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmPrinterText_ESC"));

@@ -102,7 +102,7 @@ void T_frmPrintText::printGeneral() {
     Run run;
     run.text = WithCrLfLineEnds(txtPrintText->toPlainText());
     if (!IsDebugMode() && run.text.trimmed().isEmpty()) {
-        ShowWarningBox(ReadFilesIni(gLangFile, gLangId, QStringLiteral("FormPrintText_MSGTextEmpty")));
+        ShowWarningBox(LangText("FormPrintText_MSGTextEmpty"));
         return;
     }
     CmdClearInput();
@@ -198,8 +198,7 @@ int T_frmPrintText::paperQueryJobType() {
         return kJobPrepared;
     if (!QueryPaperMode()) {
         ShowErrorBox(
-            ReplaceFirst(gLang_All_00010011_11, QStringLiteral("{0}"),
-                         LangReadIniText(gLangFile, gLangId, QStringLiteral("Lang_Word_ProtocolType"))));
+            ReplaceFirst(gLang_All_00010011_11, QStringLiteral("{0}"), LangText("Lang_Word_ProtocolType")));
         return kJobPrepared;
     }
     switch (PrintTextPaperMode) {

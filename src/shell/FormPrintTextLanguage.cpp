@@ -12,9 +12,8 @@
 PrintTextLanguageGroup::PrintTextLanguageGroup(QCheckBox* box, QComboBox* combo) : box_(box), combo_(combo) {}
 
 void PrintTextLanguageGroup::fill() {
-    const QString names = ReadFilesIni(gLangFile, gLangId, QStringLiteral("FormPrintText_cmbLanguage_Item"));
-    codes_ = SplitText(ReadFilesIni(gLangFile, gLangId, QStringLiteral("FormPrintText_cmbLanguage_ItemCode")),
-                       QStringLiteral(","));
+    const QString names = LangText("FormPrintText_cmbLanguage_Item");
+    codes_ = SplitText(LangText("FormPrintText_cmbLanguage_ItemCode"), QStringLiteral(","));
     const QSignalBlocker blocker(combo_);
     combo_->clear();
     if (!names.isEmpty())

@@ -27,10 +27,6 @@
 
 namespace {
 
-QString LangText(const char* key) {
-    return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 QLineEdit* SizeEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(QStringLiteral("30"), parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -170,7 +166,7 @@ void T_frmPrintTextMobile::printLabel() {
         return;
     const QString text = WithCrLfLineEnds(txtPrintText->toPlainText());
     if (text.trimmed().isEmpty()) {
-        ShowWarningBox(ReadFilesIni(gLangFile, gLangId, QStringLiteral("FormPrintText_MSGTextEmpty")));
+        ShowWarningBox(LangText("FormPrintText_MSGTextEmpty"));
         return;
     }
     if (!TextFitsCommandFields(text, JobLanguage::Tspl))

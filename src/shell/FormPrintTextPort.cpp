@@ -27,7 +27,7 @@ bool TextFitsCommandFields(const QString& text, JobLanguage language) {
     const std::optional<QChar> refused = RefusedFieldCharacter(text, language);
     if (!refused)
         return true;
-    QString message = ReadFilesIni(gLangFile, gLangId, QStringLiteral("FormPrintText_MSGRefusedCharacter"));
+    QString message = LangText("FormPrintText_MSGRefusedCharacter");
     ShowPrintTextError(message.replace(QLatin1String("{0}"), RefusedCharacterText(*refused)));
     return false;
 }

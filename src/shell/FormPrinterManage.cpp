@@ -40,10 +40,6 @@ namespace {
 // Shown for a network entry without an address (a typical printer default).
 const QString kDefaultLanIp = QStringLiteral("192.168.1.100");
 
-QString Lang(const QString& key) {
-    return LangReadIniText(gLangFile, gLangId, key);
-}
-
 template <typename T> T* Named(T* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -303,8 +299,8 @@ void T_frmPrinterManage::FormShow() {
 }
 
 void T_frmPrinterManage::InitLanguage() {
-    setWindowTitle(Lang("FormPrinterManage_Caption"));
-    NameTip = Lang("lblPrinterTip");
+    setWindowTitle(LangText("FormPrinterManage_Caption"));
+    NameTip = LangText("lblPrinterTip");
     const std::pair<QWidget*, const char*> texts[] = {
         {lblPrinterName, "FormPrinterManage_lblPrinterName"},
         {lblPortType, "FormPrinterManage_lblPortType"},
@@ -323,12 +319,12 @@ void T_frmPrinterManage::InitLanguage() {
     };
     for (const auto& [widget, key] : texts) {
         if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(Lang(QLatin1String(key)));
+            label->setText(LangText(key));
         else if (auto* button = qobject_cast<QPushButton*>(widget))
-            button->setText(Lang(QLatin1String(key)));
+            button->setText(LangText(key));
     }
-    gpbPortInformation->setTitle(Lang("FormPrinterManage_gpbPortInformation"));
-    lblPort->setText(Lang("Lang_Port") + ":");
+    gpbPortInformation->setTitle(LangText("FormPrinterManage_gpbPortInformation"));
+    lblPort->setText(LangText("Lang_Port") + ":");
     lblNotes->setText(gLang_All_00210250_11 + gLang_All_00010002_11);
     btnClose->setText(gClose);
 }
@@ -490,16 +486,16 @@ void T_frmPrinterManage::btnOKClick() {
         const QString kind = cmbPortType->currentText();
         if (kind == QLatin1String("NET")) {
             if (!IsIpAddressStrict(txtIPAddress->text().trimmed())) {
-                ShowWarningBox(Lang("FormWifiSetting_InvalidIP"));
+                ShowWarningBox(LangText("FormWifiSetting_InvalidIP"));
                 return;
             }
             if (!IsValidTcpPort(Edit1->text())) {
-                ShowWarningBox(Lang("FormPrinterManage_InvalidPort"));
+                ShowWarningBox(LangText("FormPrinterManage_InvalidPort"));
                 return;
             }
         }
         if (!IsValidNotes(edtNotes->text())) {
-            ShowWarningBox(Lang("FormPrinterManage_InvalidNotes"));
+            ShowWarningBox(LangText("FormPrinterManage_InvalidNotes"));
             return;
         }
         // The listed spelling: model lists compare names exactly.

@@ -21,10 +21,6 @@
 
 namespace {
 
-QString LangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 // Writes the query, waits and reads the answer of the given size.
 bool QueryRaw(const BArr& query, BArr& answer) {
     gLastSdkResult = PrtWriteData(query.data(), static_cast<std::int32_t>(query.size()));
@@ -121,7 +117,7 @@ void TForm15::btnRefreshClick() {
             if (read == StateRead::Failed)
                 appendLine(gErr_ReadData);
             for (const QString& key : keys)
-                appendLine(ReadFilesIni(gLangFile, gLangId, key));
+                appendLine(LangText(key));
             if (read == StateRead::Read && keys.isEmpty())
                 appendLine(LangText("Lang_State_Normal"));
         }

@@ -186,9 +186,8 @@ bool WithPrinterListLock(const QString& listPath, const std::function<bool(QStri
     if (lock.tryLock(kListLockWaitMs))
         return write(error);
     const bool busy = lock.error() == QLockFile::LockFailedError;
-    QString text = ReadFilesIni(gLangFile, gLangId,
-                                busy ? QStringLiteral("msgPrinterListBusy")
-                                     : QStringLiteral("msgPrinterListLockFailed"));
+    QString text =
+        LangText(busy ? QStringLiteral("msgPrinterListBusy") : QStringLiteral("msgPrinterListLockFailed"));
     if (text.isEmpty()) // a failure never reads as nothing for want of its text
         text = busy ? QStringLiteral(
                           "Another copy of the program is changing the printer list: nothing was changed. "
@@ -276,7 +275,7 @@ PrinterListChange DeletePrinterListEntry(const QString& path, const ChosenPrinte
 }
 
 QString PrinterEntryGoneText(const PrinterListEntry& entry) {
-    QString text = ReadFilesIni(gLangFile, gLangId, QStringLiteral("msgPrinterEntryGone"));
+    QString text = LangText("msgPrinterEntryGone");
     if (text.isEmpty())
         text = QStringLiteral(
             "The printer {0} ({1}) is no longer in the printer list: another copy of the program "

@@ -1,7 +1,5 @@
 #include "ZorvVar.h"
 
-#include "BuiltInLanguage.h"
-
 #include "CapabilityFlags.h"
 #include "ConstLang.h"
 #include "ConstVar.h"
@@ -36,10 +34,6 @@ const TConstVar& constVar() {
 
 QString num(int value) {
     return QString::number(value);
-}
-
-QString langText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QLatin1String(key));
 }
 
 QString constLang(QString TConstLangV::*field) {
@@ -291,7 +285,7 @@ void TZorvVar::BuildPaperTypes() {
     auto add = [this](const PaperType& row) {
         PaperTypeIndexes.push_back(static_cast<int>(PaperTypeValues.size()));
         PaperTypeValues.push_back(row.value);
-        PaperTypeTexts.push_back(langText(row.key));
+        PaperTypeTexts.push_back(LangText(row.key));
     };
     if (Perm_0121000050 == 1) {
         if (Perm_0121000052 == 1)
@@ -352,7 +346,7 @@ void TZorvVar::BuildArabicModeOptions() {
                                         "FormSetArabic_rdoTrans3", "FormSetArabic_rdoTrans4"};
     ClearArabicModeOptions();
     for (int i = 0; i < 4; ++i)
-        ArabicModeOptions.Add(num(i), langText(kKeys[i]));
+        ArabicModeOptions.Add(num(i), LangText(kKeys[i]));
 }
 
 void TZorvVar::InitValueTables() {
@@ -426,8 +420,7 @@ QString TZorvVar::GetPortOpenErrorText(int code) const {
 }
 
 void TZorvVar::GetLangText(const QString& key, QString& text) const {
-    text = LanguageFileValue(ProgramFolder() + QStringLiteral("files/") + LangFileName, LangFileName, LangId,
-                             key);
+    text = LangText(key);
 }
 
 void TZorvVar::ApplyFormFont(QWidget* form) const {

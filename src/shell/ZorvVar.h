@@ -128,7 +128,7 @@ public:
     bool IsFactoryMode() const { return ParameterArea == 0; }
     void GetPortOpenErrorText(int code, QString& text) const;
     QString GetPortOpenErrorText(int code) const;
-    // Key from section LangId of files/LangFileName, read directly.
+    // The text of the key in the current language (LangText).
     void GetLangText(const QString& key, QString& text) const;
     // FontName/FontSize/FontCharset on the form and its controls; a size or
     // character set that is no number keeps the current font.

@@ -2,6 +2,7 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "IniPostProcess.h"
+#include "LangDll.h"
 #include "ModelNames.h"
 #include "SettingsFiles.h"
 
@@ -89,4 +90,39 @@ TEST(IniPostProcess, InstalledIntoReadFilesIni) {
     SetPostProcessIniValueHook(nullptr);
     EXPECT_EQ(read, ",ZW-R655," + BuiltinMobile("IsbtnHeadFeed"));
     EXPECT_EQ(missing, "," + PrtName_ZW_R655Q() + ",");
+}
+
+// Every window reads its texts through LangText: the language library answers
+// the languages it serves, the language file all others, even while the
+// library is loaded; the font's character set of those languages keeps its rule.
+TEST(IniPostProcess, WindowTextsComeFromTheLibraryOnlyForTheLanguagesItServes) {
+    ScopedFilesDir files;
+    files.Write("UtilityForMobileLanguage.ini",
+                "[1033]\r\n_OK=file OK\r\n[1042]\r\n_OK=file 1042\r\n_FontCharset=129\r\n");
+    const QString vandir = files.Path() + "../Vandir/";
+    ASSERT_TRUE(QDir().mkpath(vandir));
+    ASSERT_TRUE(QFile::copy(ZORV_LANG_DOUBLE, vandir + LangDllFileName()));
+    InstallIniPostProcess();
+    LoadLangDll();
+    const QString savedFile = gLangFile, savedId = gLangId;
+    gLangFile = QStringLiteral("UtilityForMobileLanguage.ini");
+    struct Case {
+        const char* langId;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1033", "_OK", "file OK"},
+        {"1042", "_OK", "lib:1042:_OK"},
+        {"7", "_Cancel", "lib:7:_Cancel"},
+        {"1042", "_FontCharset", "1"},
+    };
+    for (const Case& c : cases) {
+        gLangId = QString::fromLatin1(c.langId);
+        EXPECT_EQ(LangText(c.key), QString::fromLatin1(c.expected)) << c.langId << " " << c.key;
+    }
+    gLangFile = savedFile;
+    gLangId = savedId;
+    FreeLangDll();
+    SetPostProcessIniValueHook(nullptr);
 }

@@ -34,8 +34,8 @@ CrcPackDialog::CrcPackDialog(const CrcPackDialogRules& rules, QWidget* parent)
 
 void CrcPackDialog::loadTexts() {
     PackDownloadDialog::loadTexts();
-    setWindowTitle(DownloadLangText(rules_.captionKey));
-    lblSelectFile->setText(DownloadLangText(rules_.selectFileKey));
+    setWindowTitle(LangText(rules_.captionKey));
+    lblSelectFile->setText(LangText(rules_.selectFileKey));
 }
 
 std::unique_ptr<PackTransfer> CrcPackDialog::startTransfer(const QString& path) {
@@ -107,11 +107,11 @@ void CrcPackDialog::reportFailure(const PackTransfer& transfer) {
         ShowDownloadError(PortFailureText(PortStep::Send, crc.portResult()) + crc.failureTag());
         return;
     case CrcPackTransfer::Failure::FileUnreadable:
-        ShowDownloadError(DownloadLangText("msgDownloadFileReadFailed"));
+        ShowDownloadError(LangText("msgDownloadFileReadFailed"));
         return;
     case CrcPackTransfer::Failure::BadAnswer:
     case CrcPackTransfer::Failure::None:
         break;
     }
-    ShowDownloadError(DownloadLangText("FormDownloadFont_ErrIO"));
+    ShowDownloadError(LangText("FormDownloadFont_ErrIO"));
 }

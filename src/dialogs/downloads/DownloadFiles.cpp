@@ -5,6 +5,7 @@
 #include "Global.h"
 #include "NumberHelpers.h"
 #include "PackTransfer.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 
 #include <QDir>
@@ -23,13 +24,12 @@ std::optional<PacketFile> OpenDownloadFile(const QString& path, std::int64_t max
     }
     const QString name = QDir::toNativeSeparators(path);
     if (file->size() == 0) {
-        ShowDownloadError(
-            ReplaceFirst(DownloadLangText("msgDownloadFileEmpty"), QStringLiteral("{0}"), name));
+        ShowDownloadError(ReplaceFirst(LangText("msgDownloadFileEmpty"), QStringLiteral("{0}"), name));
         return std::nullopt;
     }
     const std::int64_t limit = std::min(maxBytes, kMaxPackFileBytes);
     if (file->size() > limit) {
-        QString text = ReplaceFirst(DownloadLangText("msgDownloadFileTooLarge"), QStringLiteral("{0}"), name);
+        QString text = ReplaceFirst(LangText("msgDownloadFileTooLarge"), QStringLiteral("{0}"), name);
         text = ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(QString::number(file->size())));
         ShowDownloadError(ReplaceFirst(text, QStringLiteral("{2}"), FormatThousands(QString::number(limit))));
         return std::nullopt;

@@ -18,10 +18,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 
-QString DownloadLangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 void ShowDownloadError(const QString& text) {
     ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
 }
@@ -38,7 +34,7 @@ void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& a
         ShowDownloadError(gErr_CheckSum);
         return;
     case SumPackFailure::FileUnreadable:
-        ShowDownloadError(DownloadLangText("msgDownloadFileReadFailed"));
+        ShowDownloadError(LangText("msgDownloadFileReadFailed"));
         return;
     default:
         ShowDownloadError(answerText);
@@ -59,20 +55,20 @@ QString SpaceInfoText(const QString& free, const QString& used) {
 QString TransferEndText(TransferEnd end, int fileKB, int kbSent) {
     static const char* const kKeys[] = {LangKey("DownloadEnd_Finished"), LangKey("DownloadEnd_Failed"),
                                         LangKey("DownloadEnd_Cancelled")};
-    QString text = DownloadLangText(kKeys[static_cast<int>(end)]);
+    QString text = LangText(kKeys[static_cast<int>(end)]);
     text = ReplaceFirst(text, QStringLiteral("{1}"), QString::number(fileKB));
     return ReplaceFirst(text, QStringLiteral("{2}"), QString::number(kbSent));
 }
 
 QString SpaceUnknownText() {
-    return DownloadLangText("FormDLF_SpaceUnknown");
+    return LangText("FormDLF_SpaceUnknown");
 }
 
 void ShowSpaceUnread(bool answered) {
     ReadFaults faults;
     if (answered)
-        faults.unusable(DownloadLangText("FormDLF_SpaceItem"));
+        faults.unusable(LangText("FormDLF_SpaceItem"));
     else
-        faults.noAnswer(DownloadLangText("FormDLF_SpaceItem"));
+        faults.noAnswer(LangText("FormDLF_SpaceItem"));
     faults.show();
 }

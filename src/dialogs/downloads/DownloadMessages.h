@@ -1,13 +1,10 @@
 #pragma once
-// The texts and message boxes of the download windows: their language texts,
-// the boxes of a failed transfer and of a printer memory too small, the
-// printer's memory figures and how a transfer ended.
+// The texts and message boxes of the download windows: the boxes of a failed
+// transfer and of a printer memory too small, the printer's memory figures
+// and how a transfer ended.
 #include "SumPack.h"
 
 #include <QString>
-
-// The text of the key in the current language (empty when missing).
-QString DownloadLangText(const char* key);
 
 // An error box titled with the error title.
 void ShowDownloadError(const QString& text);

@@ -149,26 +149,24 @@ void TfrmDLF::showEvent(QShowEvent* event) {
 
 void TfrmDLF::loadTexts() {
     LoadDownloadTexts();
-    setWindowTitle(DownloadLangText("FormDLF_Caption"));
-    lblFontID->setText(DownloadLangText("FormDLFile_lblCarPosi"));
+    setWindowTitle(LangText("FormDLF_Caption"));
+    lblFontID->setText(LangText("FormDLFile_lblCarPosi"));
     cmbFontID->clear();
-    cmbFontID->addItems(
-        {DownloadLangText("FormDLFile_cmbLakeBoart1"), DownloadLangText("FormDLFile_cmbLakeBoart2")});
+    cmbFontID->addItems({LangText("FormDLFile_cmbLakeBoart1"), LangText("FormDLFile_cmbLakeBoart2")});
     cmbFontID->setCurrentIndex(-1);
-    lblSelectFont->setText(DownloadLangText("FormDLF_lblSelectFont"));
-    lvFonts->setHeaderLabels(
-        {DownloadLangText("FormDLF_lvFontsItem0"), DownloadLangText("FormDLF_lvFontsItem1")});
-    btnDeleteCurFont->setText(DownloadLangText("FormDLF_btnDeleteCurFont"));
-    btnDeleteAllFont->setText(DownloadLangText("FormDLF_btnDeleteAllFont"));
-    btnReadFont->setText(DownloadLangText("FormDLF_btnReadFont"));
-    lblProgressInfo_F->setText(DownloadLangText("FormDLF_ProgressInfo"));
+    lblSelectFont->setText(LangText("FormDLF_lblSelectFont"));
+    lvFonts->setHeaderLabels({LangText("FormDLF_lvFontsItem0"), LangText("FormDLF_lvFontsItem1")});
+    btnDeleteCurFont->setText(LangText("FormDLF_btnDeleteCurFont"));
+    btnDeleteAllFont->setText(LangText("FormDLF_btnDeleteAllFont"));
+    btnReadFont->setText(LangText("FormDLF_btnReadFont"));
+    lblProgressInfo_F->setText(LangText("FormDLF_ProgressInfo"));
     btnDLFont->setText(DownloadTexts.msgDL);
-    lblTestTextF->setText(DownloadLangText("FormDLF_lblTestTextF"));
-    btnTestFont->setText(DownloadLangText("FormDLF_btnTestFont"));
-    lblPrintableWidth->setText(DownloadLangText("FormPrintTextLabel_lblPrintableWidth"));
-    lblPrintableHeight->setText(DownloadLangText("FormPrintTextLabel_lblPrintableHeight"));
-    cbxLanguage->setText(DownloadLangText("chkSelectCode"));
-    lblInternationalCharacter->setText(DownloadLangText("lblCode"));
+    lblTestTextF->setText(LangText("FormDLF_lblTestTextF"));
+    btnTestFont->setText(LangText("FormDLF_btnTestFont"));
+    lblPrintableWidth->setText(LangText("FormPrintTextLabel_lblPrintableWidth"));
+    lblPrintableHeight->setText(LangText("FormPrintTextLabel_lblPrintableHeight"));
+    cbxLanguage->setText(LangText("chkSelectCode"));
+    lblInternationalCharacter->setText(LangText("lblCode"));
 }
 
 bool TfrmDLF::ram() const {
@@ -238,7 +236,7 @@ void TfrmDLF::deleteFonts(bool all) {
     } else {
         rows = lvFonts->selectedItems();
         if (rows.isEmpty()) {
-            ShowMessage(gMSG_Title_Warn, DownloadLangText("msgSF"), QMessageBox::Warning);
+            ShowMessage(gMSG_Title_Warn, LangText("msgSF"), QMessageBox::Warning);
             return;
         }
     }
@@ -253,7 +251,7 @@ void TfrmDLF::deleteFonts(bool all) {
     lvFontsClick();
     readSpace();
     if (!kept.isEmpty())
-        ShowDownloadError(ReplaceFirst(DownloadLangText("FormDLF_ErrDelete"), QStringLiteral("{1}"),
+        ShowDownloadError(ReplaceFirst(LangText("FormDLF_ErrDelete"), QStringLiteral("{1}"),
                                        kept.join(QStringLiteral(", "))));
 }
 
@@ -334,12 +332,12 @@ std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
         if (!space)
             showSpaceUnknown();
         transfer->port.close();
-        ShowDownloadError(DownloadLangText("FormDLF_ErrCapacity"));
+        ShowDownloadError(LangText("FormDLF_ErrCapacity"));
         return nullptr;
     }
     if (state.TotalBytes > DownloadState.FreeCapacity) {
         transfer->port.close();
-        ShowNoSpaceBox(DownloadLangText("mNoSP"));
+        ShowNoSpaceBox(LangText("mNoSP"));
         return nullptr;
     }
     state.PrinterFileName = DownloadState.PrinterFileName;
@@ -356,7 +354,7 @@ std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
 void TfrmDLF::startWorkers(std::shared_ptr<FontTransfer> transfer) {
     const TransferProgress start = ByteProgress(0, transfer->state.TotalBytes, false);
     fileKB_ = start.fileKB;
-    lblProgressInfo_F->setText(DownloadLangText("FormDLF_ProgressInfo"));
+    lblProgressInfo_F->setText(LangText("FormDLF_ProgressInfo"));
     showProgress(start.value, start.maximum, start.kbSent);
     Label2->setText(
         ReplaceFirst(DownloadTexts.FormDLF_DLI2, QStringLiteral("{1}"), QString::number(start.fileKB)));

@@ -141,7 +141,7 @@ void TfrmDLF::cbxLanguageClick() {
 void TfrmDLF::btnTestFontClick() {
     const QList<QTreeWidgetItem*> rows = lvFonts->selectedItems();
     if (rows.isEmpty()) {
-        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgSF"), QMessageBox::Warning);
+        ShowMessage(gMSG_Title_Warn, LangText("msgSF"), QMessageBox::Warning);
         return;
     }
     PortSession port(PortSession::kOnceOpened);
@@ -167,8 +167,7 @@ void TfrmDLF::btnTestFontClick() {
     }
     const FontTestJob job = BuildFontTestJob(request);
     if (!job.refused.isEmpty()) {
-        ShowDownloadError(
-            ReplaceFirst(DownloadLangText("FormDLF_ErrTestChars"), QStringLiteral("{1}"), job.refused));
+        ShowDownloadError(ReplaceFirst(LangText("FormDLF_ErrTestChars"), QStringLiteral("{1}"), job.refused));
         return;
     }
     if (job.bytes.empty())

@@ -18,6 +18,7 @@
 #include "PrinterFileNames.h"
 #include "PrinterLib.h"
 #include "PrinterListings.h"
+#include "SettingsFiles.h"
 #include "StoredFileCommands.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -125,16 +126,14 @@ TForm10::~TForm10() {
 void TForm10::FormShow() {
     savedProtocol_ = gPrinterProtocol;
     gPrinterProtocol = kCpclProtocol;
-    lblImageTimes->setText(DownloadLangText("FormDLFile_lblImageTimes"));
-    lblFT_File->setText(DownloadLangText("FormDLFile_lblDFUType"));
-    Label3->setText(DownloadLangText("FormDLFile_lblCarPosi"));
-    FillComboQuietly(ComboBox1, {DownloadLangText("FormDLFile_cmbLakeBoart1"),
-                                 DownloadLangText("FormDLFile_cmbLakeBoart2")});
-    const QString imageType = DownloadLangText("FormDLFile_cmbFileType_1");
+    lblImageTimes->setText(LangText("FormDLFile_lblImageTimes"));
+    lblFT_File->setText(LangText("FormDLFile_lblDFUType"));
+    Label3->setText(LangText("FormDLFile_lblCarPosi"));
+    FillComboQuietly(ComboBox1, {LangText("FormDLFile_cmbLakeBoart1"), LangText("FormDLFile_cmbLakeBoart2")});
+    const QString imageType = LangText("FormDLFile_cmbFileType_1");
     FillComboQuietly(cmbFileType, {imageType});
     lblImage_File->setText(imageType);
-    lvFonts->setHeaderLabels(
-        {DownloadLangText("FormDLF_lvFontsItem0"), DownloadLangText("FormDLFile_lvImagesItem1")});
+    lvFonts->setHeaderLabels({LangText("FormDLF_lvFontsItem0"), LangText("FormDLFile_lvImagesItem1")});
     ApplyFormFont(this);
     readModeAndSpace();
     cmbImageTimes->setCurrentIndex(0);
@@ -191,7 +190,7 @@ bool TForm10::isListed(const QByteArray& name) const {
 void TForm10::MouseClick(QPushButton* sender) {
     QTreeWidgetItem* selected = lvFonts->currentItem();
     if ((sender == btnPrintImage || sender == btnDelCurImage) && !selected) {
-        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgsi"), QMessageBox::Warning);
+        ShowMessage(gMSG_Title_Warn, LangText("msgsi"), QMessageBox::Warning);
         return;
     }
     if (sender == btnDelAllImage && lvFonts->topLevelItemCount() == 0)
@@ -200,7 +199,7 @@ void TForm10::MouseClick(QPushButton* sender) {
     if (!port.open())
         return;
     if (!isZpl()) {
-        ShowDownloadError(DownloadLangText("pplDownErrTip"));
+        ShowDownloadError(LangText("pplDownErrTip"));
         return;
     }
     if (sender == btnGetAllImage) {
@@ -240,7 +239,7 @@ void TForm10::btnDLFileClick() {
     if (timSend->isActive())
         return; // a download runs to its end
     if (!isZpl()) {
-        ShowDownloadError(DownloadLangText("pplDownErrTip"));
+        ShowDownloadError(LangText("pplDownErrTip"));
         return;
     }
     if (!QFileInfo(txtFilePath->text()).isFile()) {
@@ -272,13 +271,13 @@ bool TForm10::startDownload() {
     }
     storedName_ = DownloadState.PrinterFileName;
     if (!freeSpace_) {
-        ShowDownloadError(DownloadLangText("FormDLFile_ErrSpaceUnknown"));
+        ShowDownloadError(LangText("FormDLFile_ErrSpaceUnknown"));
         return false;
     }
     // The printer keeps the raster, not the hexadecimal text that carries it.
     const qint64 rasterSize = static_cast<qint64>(image->bytesPerLine()) * image->height();
     if (rasterSize > *freeSpace_) {
-        ShowNoSpaceBox(DownloadLangText("mNoSP"));
+        ShowNoSpaceBox(LangText("mNoSP"));
         return false;
     }
     BeginPieceSend(ZplGraphics::Download(storedName_, *image), progress());

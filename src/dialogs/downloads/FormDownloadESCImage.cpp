@@ -16,6 +16,7 @@
 #include "PortFailureText.h"
 #include "PrinterFileNames.h"
 #include "PrinterListings.h"
+#include "SettingsFiles.h"
 #include "StoredFileCommands.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -111,7 +112,7 @@ TForm29::TForm29(QWidget* parent) : StoredImageWindow("TForm29", parent) {
 TForm29::~TForm29() = default;
 
 void TForm29::FormShow() {
-    itemList->setHeaderLabels({DownloadLangText("FormDLFile_lvImagesItem1")});
+    itemList->setHeaderLabels({LangText("FormDLFile_lvImagesItem1")});
     ApplyFormFont(this);
     PortSession port(PortSession::kOperation);
     if (!port.open())
@@ -132,7 +133,7 @@ void TForm29::readMode() {
 bool TForm29::modeKnown() const {
     if (isEsc() || isCpcl())
         return true;
-    ShowDownloadError(DownloadLangText("FormDLFile_ErrCommandSet"));
+    ShowDownloadError(LangText("FormDLFile_ErrCommandSet"));
     return false;
 }
 
@@ -313,12 +314,12 @@ QString TForm29::fileToSend(const QString& chosen) {
 
 bool TForm29::spaceFor(const QString& file) {
     if (!freeSpace_) {
-        ShowDownloadError(DownloadLangText("FormDLFile_ErrSpaceUnknown"));
+        ShowDownloadError(LangText("FormDLFile_ErrSpaceUnknown"));
         return false;
     }
     if (QFileInfo(file).size() <= *freeSpace_)
         return true;
-    ShowNoSpaceBox(DownloadLangText("mNoSP"));
+    ShowNoSpaceBox(LangText("mNoSP"));
     return false;
 }
 
@@ -330,7 +331,7 @@ void TForm29::startRasterSend(const QString& bitmap) {
     }
     const QString keyCode = GetNextFreeNvKey(EscKeyCodeBytes(askBytes(kNvKeyListRequest)));
     if (keyCode.isEmpty()) {
-        ShowDownloadError(DownloadLangText("FormDLFile_ErrNoKeyCode"));
+        ShowDownloadError(LangText("FormDLFile_ErrNoKeyCode"));
         return;
     }
     storedName_ = keyCode.toLatin1();

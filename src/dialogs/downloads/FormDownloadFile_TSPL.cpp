@@ -7,6 +7,7 @@
 #include "Global.h"
 #include "PortFailureText.h"
 #include "PrinterLibTspl.h"
+#include "SettingsFiles.h"
 #include "StoredFileCommands.h"
 
 #include <QCoreApplication>
@@ -62,11 +63,11 @@ void T_frmDownloadFile_TSPL::showEvent(QShowEvent* event) {
 }
 
 void T_frmDownloadFile_TSPL::InitLanguage() {
-    setWindowTitle(DownloadLangText("FormDownloadFile_TSPL_Cpation"));
-    lblImagesList->setText(DownloadLangText("FormDownloadFile_TSPL_lblImagesList"));
-    btnAdd->setText(DownloadLangText("FormDownloadFile_TSPL_btnAdd"));
-    btnDel->setText(DownloadLangText("FormDownloadFile_TSPL_btnDel"));
-    btnDownload->setText(DownloadLangText("FormDownloadFile_TSPL_btnDownload"));
+    setWindowTitle(LangText("FormDownloadFile_TSPL_Cpation"));
+    lblImagesList->setText(LangText("FormDownloadFile_TSPL_lblImagesList"));
+    btnAdd->setText(LangText("FormDownloadFile_TSPL_btnAdd"));
+    btnDel->setText(LangText("FormDownloadFile_TSPL_btnDel"));
+    btnDownload->setText(LangText("FormDownloadFile_TSPL_btnDownload"));
     btnClose->setText(gClose);
 }
 
@@ -83,7 +84,7 @@ void T_frmDownloadFile_TSPL::btnDelClick() {
 void T_frmDownloadFile_TSPL::btnDownloadClick() {
     // Nothing to send: no port traffic and no success to report.
     if (lstTempletsList->count() == 0) {
-        ShowWarningBox(DownloadLangText("msgNoFileInList"));
+        ShowWarningBox(LangText("msgNoFileInList"));
         return;
     }
     QStringList paths;
@@ -129,7 +130,7 @@ bool T_frmDownloadFile_TSPL::sendFiles(const QStringList& paths) {
         }
         for (std::int64_t offset = 0; offset < files[i].size(); offset += kPieceSize) {
             if (!files[i].read(offset, kPieceSize, piece)) {
-                ShowDownloadError(DownloadLangText("msgDownloadFileReadFailed"));
+                ShowDownloadError(LangText("msgDownloadFileReadFailed"));
                 return false;
             }
             if (!writeBytes(piece.data(), piece.size())) {

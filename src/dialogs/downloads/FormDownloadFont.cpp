@@ -33,9 +33,9 @@ T_frmDownloadFont::T_frmDownloadFont(QWidget* parent)
 
 void T_frmDownloadFont::loadTexts() {
     PackDownloadDialog::loadTexts();
-    setWindowTitle(DownloadLangText("FormDownloadFont_Caption"));
-    lblSelectFile->setText(DownloadLangText("FormDownloadFont_lblSelectFile"));
-    chkPrintAfterDL->setText(DownloadLangText("FormDownloadFont_chkPrintAfterDL"));
+    setWindowTitle(LangText("FormDownloadFont_Caption"));
+    lblSelectFile->setText(LangText("FormDownloadFont_lblSelectFile"));
+    chkPrintAfterDL->setText(LangText("FormDownloadFont_chkPrintAfterDL"));
     // Models that shut down after a font download cannot print afterwards.
     chkPrintAfterDL->setVisible(!IsModelFollowedByComma(
         gPrinterModel, ReadFilesIni(gPrinterTypeListFile, QStringLiteral("ParameterSet"),
@@ -75,7 +75,7 @@ bool T_frmDownloadFont::requestDownload(PackPort& port) {
     int count = 0;
     port.readRetry(answer, 2, count, kAnswerReads, kAnswerWaitMs);
     if (count != 2 || answer[0] != 'O' || answer[1] != 'K') {
-        ShowDownloadError(DownloadLangText("FormDownloadFont_ErrIO"));
+        ShowDownloadError(LangText("FormDownloadFont_ErrIO"));
         return false;
     }
     return true;
@@ -90,5 +90,5 @@ void T_frmDownloadFont::finishTransfer() {
 
 void T_frmDownloadFont::reportFailure(const PackTransfer& transfer) {
     const auto& sum = static_cast<const SumPackTransfer&>(transfer);
-    ShowSumPackFailure(sum.failure(), sum.portResult(), DownloadLangText("FormDownloadFont_ErrIO"));
+    ShowSumPackFailure(sum.failure(), sum.portResult(), LangText("FormDownloadFont_ErrIO"));
 }

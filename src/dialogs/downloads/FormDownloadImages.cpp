@@ -10,6 +10,7 @@
 #include "Global.h"
 #include "PortFailureText.h"
 #include "PrinterLibEsc.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "Waits.h"
 #include "ZorvVar.h"
@@ -37,7 +38,7 @@ constexpr int kRunningHeight = 283;
 constexpr int kIdleHeight = 253;
 
 QString WithFileName(const char* key, const QString& path) {
-    return DownloadLangText(key).replace(QLatin1String("{0}"), QDir::toNativeSeparators(path));
+    return LangText(key).replace(QLatin1String("{0}"), QDir::toNativeSeparators(path));
 }
 
 // Why the printer cannot take the picture, found before anything is sent;
@@ -133,13 +134,13 @@ void T_frmDownloadImages::showEvent(QShowEvent* event) {
 }
 
 void T_frmDownloadImages::InitLanguage() {
-    setWindowTitle(DownloadLangText("FormDownloadImages_Cpation"));
-    lblImagesList->setText(DownloadLangText("FormDownloadImages_lblImagesList"));
-    btnAdd->setText(DownloadLangText("FormDownloadImages_btnAdd"));
-    btnDel->setText(DownloadLangText("FormDownloadImages_btnDel"));
-    chkPrintAfterDL->setText(DownloadLangText("FormDownloadImages_chkPrintAfterDL"));
-    idleText_ = DownloadLangText("FormDownloadImages_btnDownload");
-    cancelText_ = DownloadLangText("FormDownloadImages_btnDownload1");
+    setWindowTitle(LangText("FormDownloadImages_Cpation"));
+    lblImagesList->setText(LangText("FormDownloadImages_lblImagesList"));
+    btnAdd->setText(LangText("FormDownloadImages_btnAdd"));
+    btnDel->setText(LangText("FormDownloadImages_btnDel"));
+    chkPrintAfterDL->setText(LangText("FormDownloadImages_chkPrintAfterDL"));
+    idleText_ = LangText("FormDownloadImages_btnDownload");
+    cancelText_ = LangText("FormDownloadImages_btnDownload1");
     btnDownload->setText(running_ ? cancelText_ : idleText_);
     btnClose->setText(gClose);
 }
@@ -182,7 +183,7 @@ void T_frmDownloadImages::btnDownloadClick() {
     }
     // Nothing to store: no port traffic and no success to report.
     if (lstImagesList->count() == 0) {
-        ShowWarningBox(DownloadLangText("msgNoFileInList"));
+        ShowWarningBox(LangText("msgNoFileInList"));
         return;
     }
     startTransfer();
@@ -239,7 +240,7 @@ void T_frmDownloadImages::timProgressTimer() {
         return;
     ++imagesDone_;
     proImages->setValue(imagesDone_);
-    QString info = DownloadLangText("FormDownloadImages_lblImagesInfo");
+    QString info = LangText("FormDownloadImages_lblImagesInfo");
     info = ReplaceFirst(info, QStringLiteral("{1}"), QString::number(imagesDone_));
     lblImagesInfo->setText(ReplaceFirst(info, QStringLiteral("{2}"), QString::number(imageCount_)));
     if (imagesDone_ < imageCount_)
@@ -253,7 +254,7 @@ void T_frmDownloadImages::timProgressTimer() {
 
 void T_frmDownloadImages::printStoredImages() {
     EscSetAlign(std::max(cmbAlign->currentIndex(), 0));
-    const QString caption = DownloadLangText("FormDownloadImages_PrintImageInfo");
+    const QString caption = LangText("FormDownloadImages_PrintImageInfo");
     for (int i = 1; i <= imageCount_; ++i) {
         const std::string line =
             AnsiFromText(ReplaceFirst(caption, QStringLiteral("{1}"), QString::number(i))) + "\n";

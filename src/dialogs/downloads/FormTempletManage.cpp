@@ -10,6 +10,7 @@
 #include "PrinterFileNames.h"
 #include "PrinterLibTspl.h"
 #include "PrinterListings.h"
+#include "SettingsFiles.h"
 #include "StoredFileCommands.h"
 #include "Waits.h"
 
@@ -82,28 +83,28 @@ void T_frmTempletManage::showEvent(QShowEvent* event) {
 }
 
 void T_frmTempletManage::InitLanguage() {
-    setWindowTitle(DownloadLangText("FormTempletManage_Caption"));
-    lblTempletList->setText(DownloadLangText("FormTempletManage_lblTempletList"));
-    lblTempletSavePosition->setText(DownloadLangText("FormTempletManage_lblTempletSavePosition"));
+    setWindowTitle(LangText("FormTempletManage_Caption"));
+    lblTempletList->setText(LangText("FormTempletManage_lblTempletList"));
+    lblTempletSavePosition->setText(LangText("FormTempletManage_lblTempletSavePosition"));
     {
         // Index 0 is the flash memory, named by the "_Item2" text.
         const QSignalBlocker quiet(cmbTempletSavePosition);
         cmbTempletSavePosition->clear();
-        cmbTempletSavePosition->addItem(DownloadLangText("FormTempletManage_cmbTempletSavePosition_Item2"));
-        cmbTempletSavePosition->addItem(DownloadLangText("FormTempletManage_cmbTempletSavePosition_Item1"));
+        cmbTempletSavePosition->addItem(LangText("FormTempletManage_cmbTempletSavePosition_Item2"));
+        cmbTempletSavePosition->addItem(LangText("FormTempletManage_cmbTempletSavePosition_Item1"));
         cmbTempletSavePosition->setCurrentIndex(0);
     }
-    btnDownload->setText(DownloadLangText("FormTempletManage_btnDownload"));
-    btnPrint->setText(DownloadLangText("FormTempletManage_btnPrint"));
-    btnDelCurrent->setText(DownloadLangText("FormTempletManage_btnDelCurrent"));
-    btnDelPosiAll->setText(DownloadLangText("FormTempletManage_btnDelPosiAll"));
-    btnDelAll->setText(DownloadLangText("FormTempletManage_btnDelAll"));
-    btnRefresh->setText(DownloadLangText("FormTempletManage_btnRefresh"));
+    btnDownload->setText(LangText("FormTempletManage_btnDownload"));
+    btnPrint->setText(LangText("FormTempletManage_btnPrint"));
+    btnDelCurrent->setText(LangText("FormTempletManage_btnDelCurrent"));
+    btnDelPosiAll->setText(LangText("FormTempletManage_btnDelPosiAll"));
+    btnDelAll->setText(LangText("FormTempletManage_btnDelAll"));
+    btnRefresh->setText(LangText("FormTempletManage_btnRefresh"));
     btnClose->setText(gClose);
-    spaceTemplate_ = DownloadLangText("FormTempletManage_lblSpaceInfo");
+    spaceTemplate_ = LangText("FormTempletManage_lblSpaceInfo");
     lblSpaceInfo->setText(spaceTemplate_);
-    delCurrentTip_ = DownloadLangText("FormTempletManage_DelCurrentTip");
-    delAllTip_ = DownloadLangText("FormTempletManage_DelAllTip");
+    delCurrentTip_ = LangText("FormTempletManage_DelCurrentTip");
+    delAllTip_ = LangText("FormTempletManage_DelAllTip");
 }
 
 void T_frmTempletManage::runOperation(const char* place, const std::function<void()>& operation) {
@@ -164,7 +165,7 @@ void T_frmTempletManage::RefreshTemplet() {
         lblSpaceInfo->setText(TsplSpaceText(spaceTemplate_, *record));
         return;
     }
-    lblSpaceInfo->setText(DownloadLangText("FormTempletManage_SpaceUnknown"));
+    lblSpaceInfo->setText(LangText("FormTempletManage_SpaceUnknown"));
     ShowSpaceUnread(count > 0);
 }
 
@@ -183,7 +184,7 @@ void T_frmTempletManage::MouseClick(QPushButton* sender) {
     const TsplFiles::Memory memory = flashSelected() ? TsplFiles::Memory::Flash : TsplFiles::Memory::Default;
     // Printing and deleting one entry need an entry.
     if ((sender == btnDelCurrent || sender == btnPrint) && !lstImagesList->currentItem()) {
-        ShowMessage(gMSG_Title_Warn, DownloadLangText("msgsi"), QMessageBox::Warning);
+        ShowMessage(gMSG_Title_Warn, LangText("msgsi"), QMessageBox::Warning);
         return;
     }
     if (!openPort())

@@ -5,6 +5,7 @@
 #include "FileDialogs.h"
 #include "FormHelpers.h"
 #include "Global.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "ZorvVar.h"
 
@@ -57,9 +58,9 @@ PackDownloadDialog::PackDownloadDialog(const char* className, QString fileFilter
 }
 
 void PackDownloadDialog::loadTexts() {
-    idleText_ = DownloadLangText("FormDownloadFont_btnDownload");
-    cancelText_ = DownloadLangText("FormDownloadFont_btnDownload1");
-    progressTemplate_ = DownloadLangText("FormDownloadFont_lblProgressInfo");
+    idleText_ = LangText("FormDownloadFont_btnDownload");
+    cancelText_ = LangText("FormDownloadFont_btnDownload1");
+    progressTemplate_ = LangText("FormDownloadFont_lblProgressInfo");
     btnDownload->setText(sending_ ? cancelText_ : idleText_);
     btnClose->setText(gClose);
 }

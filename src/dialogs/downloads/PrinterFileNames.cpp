@@ -40,7 +40,7 @@ QStringList foundIn(const QString& name, const std::function<bool(char16_t)>& re
 // The language's message with the name and the characters found; the English
 // text when the language file lacks it, as a refusal never depends on it.
 QString refusal(const char* key, const char* english, const QString& name, const QStringList& found) {
-    QString text = ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
+    QString text = LangText(key);
     if (text.isEmpty())
         text = QString::fromLatin1(english);
     return ReplaceFirst(ReplaceFirst(text, QStringLiteral("{0}"), name), QStringLiteral("{1}"),

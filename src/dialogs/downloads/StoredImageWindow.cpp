@@ -7,6 +7,7 @@
 #include "Global.h"
 #include "PieceTransfer.h"
 #include "PrinterFileNames.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 
 #include <QFileInfo>
@@ -57,14 +58,14 @@ void StoredImageWindow::showEvent(QShowEvent* event) {
     RunGuarded(
         [this] {
             LoadDownloadTexts();
-            setWindowTitle(DownloadLangText("FormDLFile_Caption"));
-            gpbDLFiles->setTitle(DownloadLangText("FormDLFile_gpbDLFiles"));
-            lblFN_File->setText(DownloadLangText("FormDLFile_lblSelectFile"));
-            lblProgressInfo_F->setText(DownloadLangText("FormDLF_ProgressInfo"));
-            btnGetAllImage->setText(DownloadLangText("FormDLFile_btnGetAllImage"));
-            btnPrintImage->setText(DownloadLangText("FormDLFile_btnPrintImage"));
-            btnDelCurImage->setText(DownloadLangText("FormDLFile_btnDelCurImage"));
-            btnDelAllImage->setText(DownloadLangText("FormDLFile_btnDelAllImage"));
+            setWindowTitle(LangText("FormDLFile_Caption"));
+            gpbDLFiles->setTitle(LangText("FormDLFile_gpbDLFiles"));
+            lblFN_File->setText(LangText("FormDLFile_lblSelectFile"));
+            lblProgressInfo_F->setText(LangText("FormDLF_ProgressInfo"));
+            btnGetAllImage->setText(LangText("FormDLFile_btnGetAllImage"));
+            btnPrintImage->setText(LangText("FormDLFile_btnPrintImage"));
+            btnDelCurImage->setText(LangText("FormDLFile_btnDelCurImage"));
+            btnDelAllImage->setText(LangText("FormDLFile_btnDelAllImage"));
             btnDLFile->setText(DownloadTexts.msgDL);
             FormShow();
         },
@@ -100,8 +101,7 @@ void StoredImageWindow::chooseFile(const QString& filter, const PrinterNameRules
         return;
     }
     if (name.size() > kMaxNameLength) {
-        ShowDownloadError(
-            DownloadLangText("_Error_1102").replace(QStringLiteral("17"), QStringLiteral("30")));
+        ShowDownloadError(LangText("_Error_1102").replace(QStringLiteral("17"), QStringLiteral("30")));
         return;
     }
     txtFilePath->setText(path);

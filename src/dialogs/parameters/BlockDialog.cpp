@@ -114,9 +114,9 @@ void ParaBlockDialog::buildForm() {
 }
 
 void ParaBlockDialog::applyFrameTexts() {
-    setWindowTitle(ParaLangText("_ParaSet"));
-    btnSet->setText(ParaLangText("_Set"));
-    btnClose->setText(ParaLangText("_Close"));
+    setWindowTitle(LangText("_ParaSet"));
+    btnSet->setText(LangText("_Set"));
+    btnClose->setText(LangText("_Close"));
 }
 
 void ParaBlockDialog::bindEdit(QLineEdit* edit, const BlockRow& row) {

@@ -2,6 +2,7 @@
 
 #include "CodedCombo.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +48,7 @@ BlockRow CodeRow(const char* group, const char* label, const char* labelKey, con
                  std::span<const CodeItem> items, std::vector<std::pair<int, int>> aliases) {
     return {.group = group,
             .label = label,
-            .caption = ParaLangText(labelKey),
+            .caption = LangText(labelKey),
             .control = control,
             .field = BlockChoice(ByteCodes(offset, items, std::move(aliases))),
             .items = CodeItemTexts(items)};

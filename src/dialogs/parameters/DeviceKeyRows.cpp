@@ -9,6 +9,7 @@
 #include "ParaMessages.h"
 #include "PortSession.h"
 #include "PrinterCmd.h"
+#include "SettingsFiles.h"
 #include "Waits.h"
 #include "ZorvVar.h"
 
@@ -90,7 +91,7 @@ bool CheckRanges(const DeviceKeyRows& rows, std::initializer_list<RangedRow> ran
     for (const RangedRow& each : ranged) {
         if (!rows.refused(each.row))
             continue;
-        ShowWarningBox(RangeText(ParaLangText(each.textKey), each.minimum, each.maximum));
+        ShowWarningBox(RangeText(LangText(each.textKey), each.minimum, each.maximum));
         return false;
     }
     return true;

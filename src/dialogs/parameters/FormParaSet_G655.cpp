@@ -6,6 +6,7 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
+#include "SettingsFiles.h"
 #include "SharedBlockRows.h"
 #include "TextHelpers.h"
 #include "ZorvVar.h"
@@ -21,7 +22,7 @@ QString Replaced(QString text, std::initializer_list<std::pair<const char*, QStr
 }
 
 QStringList DensityTexts(bool fifth) {
-    QStringList texts = ParaLangTexts({"_Density1", "_Density2", "_Density3", "_Density4"});
+    QStringList texts = LangTexts({"_Density1", "_Density2", "_Density3", "_Density4"});
     if (fifth)
         texts << QStringLiteral("指定");
     return texts;
@@ -83,7 +84,7 @@ std::vector<BlockRow> T_frmParaSet_G655::layoutRows() const {
         BtNameRow(BlockText(10, 16, 16, 16, TextRule::Name), "FormParaSet_G655_lblBTNameLen"),
         {.group = "gpbBT",
          .label = "lblBTPWD",
-         .caption = ParaLangText("_BTPWD"),
+         .caption = LangText("_BTPWD"),
          .control = "txtBTPWD",
          .field = BlockPin(28, 6, pinRule_.readWidth, pinRule_.editLimit),
          .hint = "lblBTPWDLen",
@@ -94,21 +95,21 @@ std::vector<BlockRow> T_frmParaSet_G655::layoutRows() const {
         ArabicRow(),
         {.group = "gpbOther",
          .label = "lblStandBy",
-         .caption = ParaLangText("FormParaSet_G655_lblStandBy"),
+         .caption = LangText("FormParaSet_G655_lblStandBy"),
          .control = "txtStandBy",
          .field = BlockNumber(34, 2, 10, 9999),
          .hint = "Label10",
-         .hintText = ParaLangText("FormParaSet_K355_lblSleep")},
+         .hintText = LangText("FormParaSet_K355_lblSleep")},
         {.group = "gpbOther",
          .label = "lblPowerDown",
-         .caption = ParaLangText("FormParaSet_G655_lblPowerDown"),
+         .caption = LangText("FormParaSet_G655_lblPowerDown"),
          .control = "txtPowerDown",
          .field = BlockNumber(36, 2, 0, 9999),
          .hint = "Label16",
-         .hintText = ParaLangText("FormParaSet_K355_lblPowerOff")},
+         .hintText = LangText("FormParaSet_K355_lblPowerOff")},
         {.group = "gpbOther",
          .label = "lblDensity",
-         .caption = ParaLangText("FormParaSet_G655_lblDensity"),
+         .caption = LangText("FormParaSet_G655_lblDensity"),
          .control = "cmbDensity",
          .field = BlockChoice(IndexCodes(42, static_cast<int>(densities.size()))),
          .items = densities},
@@ -117,14 +118,13 @@ std::vector<BlockRow> T_frmParaSet_G655::layoutRows() const {
          .caption = gLang_All_00210093_11,
          .control = "cmbPaperType",
          .field = BlockChoice(IndexCodes(78, 6)),
-         .items =
-             ParaLangTexts({"FormParaSet_G655_cmbPaperType_Item1", "FormParaSet_G655_cmbPaperType_Item2",
-                            "FormParaSet_G655_cmbPaperType_Item3", "FormParaSet_G655_cmbPaperType_Item4",
-                            "FormParaSet_G655_cmbPaperType_Item5", "FormParaSet_G655_cmbPaperType_Item6"})},
+         .items = LangTexts({"FormParaSet_G655_cmbPaperType_Item1", "FormParaSet_G655_cmbPaperType_Item2",
+                             "FormParaSet_G655_cmbPaperType_Item3", "FormParaSet_G655_cmbPaperType_Item4",
+                             "FormParaSet_G655_cmbPaperType_Item5", "FormParaSet_G655_cmbPaperType_Item6"})},
         // Shown as the printer holds it; the printer's own setting.
         {.group = "gpbOther",
          .label = "lblLabelPWM",
-         .caption = ParaLangText("FormParaSet_G655_lblLabelPWM"),
+         .caption = LangText("FormParaSet_G655_lblLabelPWM"),
          .control = "txtLabelPWM",
          .field = BlockNumber(212, 1, 0, 100),
          .hint = "lblLabelPWMTip",
@@ -132,7 +132,7 @@ std::vector<BlockRow> T_frmParaSet_G655::layoutRows() const {
         // A row the form carries but never shows, reads or writes.
         {.group = "gpbOther",
          .label = "lblFeedAfterLocation",
-         .caption = ParaLangText("FormParaSet_G655_lblFeedAfterLocation"),
+         .caption = LangText("FormParaSet_G655_lblFeedAfterLocation"),
          .control = "txtFeedAfterLocation",
          .field = UnmappedNumber(0, 8191),
          .shown = false},

@@ -18,6 +18,7 @@
 #include "OptionTables.h"
 #include "ParaMessages.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "ZorvVar.h"
@@ -65,7 +66,7 @@ QStringList OptionValues(std::span<const G655ProOption> options) {
 QStringList OptionTexts(std::span<const G655ProOption> options) {
     QStringList texts;
     for (const G655ProOption& option : options)
-        texts << ParaLangText(option.key);
+        texts << LangText(option.key);
     return texts;
 }
 
@@ -347,9 +348,9 @@ void TfrmParaSet_G655PRO::InitLanguage() {
     btnBTRestoreFactorySetting->setText(gLang_All_00210129_20);
     grpOther->setTitle(gLang_All_00210091_12);
     lblPaperType->setText(gLang_All_00210093_11);
-    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
-    lblFeed_after_cover_in->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
-    lblFeed_after_power_on->setText(ParaLangText("lblFeed_after_power_on"));
+    lblDensity->setText(LangText("FormParaSet_R655S_lblDensity"));
+    lblFeed_after_cover_in->setText(LangText("FormParaSet_R655_lblFeedType"));
+    lblFeed_after_power_on->setText(LangText("lblFeed_after_power_on"));
     lblFeedAfterLocation->setText(gLang_All_00210185_11);
     lblFirstPageFeed->setText(gLang_All_00210184_11 + sep);
     if (gConstLang)
@@ -359,12 +360,12 @@ void TfrmParaSet_G655PRO::InitLanguage() {
     lblStandByTimeTip->setText(gLang_Pos_00010006_11);
     lblPowerDownTimeTip->setText(gLang_Pos_00010006_11);
     lblPrintSpeed->setText(gLang_All_00210096_11);
-    lblPrintWidth->setText(ParaLangText("FormPrintTextLabel_lblPrintableWidth"));
+    lblPrintWidth->setText(LangText("FormPrintTextLabel_lblPrintableWidth"));
     lblArabicDeformation->setText(gLang_All_00210117_11 + sep);
     lblCodepage->setText(gLang_All_00210218_11 + sep);
     txtSupport_Codepage->setText(Perm_0142020002 == 1 ? gLang_Pos_00010004_11 : gLang_Pos_00010003_11);
-    lblBuzzerVolume->setText(ParaLangText("lblBuzzerVolume"));
-    lblBlack_Position->setText(ParaLangText("FormParaSet_G655PRO_lblBlack_Position"));
+    lblBuzzerVolume->setText(LangText("lblBuzzerVolume"));
+    lblBlack_Position->setText(LangText("FormParaSet_G655PRO_lblBlack_Position"));
     if (gConstLang) {
         btnRead->setText(gConstLang->Lang_Word_Read);
         btnWrite->setText(gConstLang->Lang_Word_Set);
@@ -394,7 +395,7 @@ void TfrmParaSet_G655PRO::fillOptionTables() {
     if (proModel_) {
         paperTypeMap_ = std::make_unique<QStringList>();
         for (const G655ProOption& kind : G655ProPaperTypeMap())
-            *paperTypeMap_ << QString::fromLatin1(kind.value) + QLatin1Char('=') + ParaLangText(kind.key);
+            *paperTypeMap_ << QString::fromLatin1(kind.value) + QLatin1Char('=') + LangText(kind.key);
         gZorvVar->PaperTypeMap = paperTypeMap_.get();
     }
 }
@@ -432,7 +433,7 @@ void TfrmParaSet_G655PRO::fillCombos() {
             for (const G655ProOption& kind : G655ProPaperTypeMap())
                 if (qstrcmp(kind.key, key) == 0)
                     codes << QStringLiteral("1/") + QString::fromLatin1(kind.value);
-            shown << ParaLangText(key);
+            shown << LangText(key);
         }
         values = codes;
         texts = shown;

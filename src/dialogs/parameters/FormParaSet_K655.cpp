@@ -2,6 +2,7 @@
 
 #include "BlockCodecs.h"
 #include "CodePageTables.h"
+#include "SettingsFiles.h"
 #include "SharedBlockRows.h"
 
 namespace {
@@ -26,9 +27,9 @@ const std::initializer_list<const char*> kDensities = {"_Density1", "_Density2",
 KParaBlockDialog::KParaBlockDialog(const Variant& variant)
     : ParaBlockDialog({variant.className,
                        BlockRoute::EscVariable,
-                       {{"gpbBT", ParaLangText("_BTSet")},
-                        {"gpbOther", ParaLangText("_Other")},
-                        {"gpbLanguage", ParaLangText("_LanguageSet")}},
+                       {{"gpbBT", LangText("_BTSet")},
+                        {"gpbOther", LangText("_Other")},
+                        {"gpbLanguage", LangText("_LanguageSet")}},
                        LanguageLayout::Shrink}),
       variant_(variant), languageOffsetC_(kLanguageByteC) {}
 
@@ -38,46 +39,46 @@ void KParaBlockDialog::prepareShow() {
 }
 
 std::vector<BlockRow> KParaBlockDialog::layoutRows() const {
-    const QStringList paperTypes = ParaLangTexts(sercalPaperOrder_ ? kPaperOrderSercal : kPaperOrder);
-    const QStringList languages = {ParaLangText("FormParaSet_K355_cmbLanguageMode1"),
-                                   ParaLangText(variant_.languageItem2Key),
-                                   ParaLangText("FormParaSet_K355_cmbLanguageMode3")};
+    const QStringList paperTypes = LangTexts(sercalPaperOrder_ ? kPaperOrderSercal : kPaperOrder);
+    const QStringList languages = {LangText("FormParaSet_K355_cmbLanguageMode1"),
+                                   LangText(variant_.languageItem2Key),
+                                   LangText("FormParaSet_K355_cmbLanguageMode3")};
     return {
         BtNameRow(BlockText(10, 16, 16, 10, TextRule::Name), "FormParaSet_K355_lblBTNameLen"),
         BtPinRow(BlockPin(28, 4, 4, 4), "FormParaSet_K355_lblBTPWDLen"),
         {.group = "gpbBT",
-         .caption = ParaLangText("FormParaSet_K355_chkSimplePairing"),
+         .caption = LangText("FormParaSet_K355_chkSimplePairing"),
          .control = "chkSimplePairing",
          .field = BlockFlag(88, 1, 0, FlagRead::NonZero)},
         {.group = "gpbOther",
          .label = "lblDensity",
-         .caption = ParaLangText("FormParaSet_K355_lblDensity"),
+         .caption = LangText("FormParaSet_K355_lblDensity"),
          .control = "cmbDensity",
          .field = BlockChoice(IndexCodes(42, 4)),
-         .items = ParaLangTexts(kDensities)},
+         .items = LangTexts(kDensities)},
         {.group = "gpbOther",
          .label = "lblPaperType",
-         .caption = ParaLangText("FormParaSet_K355_lblPaperType"),
+         .caption = LangText("FormParaSet_K355_lblPaperType"),
          .control = "cmbPaperType",
          .field = BlockChoice(IndexCodes(78, static_cast<int>(paperTypes.size()))),
          .items = paperTypes},
         {.group = "gpbOther",
          .label = "lblStandBy",
-         .caption = ParaLangText("FormParaSet_K355_lblStandBy"),
+         .caption = LangText("FormParaSet_K355_lblStandBy"),
          .control = "txtStandBy",
          .field = BlockNumber(34, 2, 10, 9999),
          .hint = "Label19",
-         .hintText = ParaLangText("FormParaSet_K355_lblSleep")},
+         .hintText = LangText("FormParaSet_K355_lblSleep")},
         {.group = "gpbOther",
          .label = "lblPowerDown",
-         .caption = ParaLangText("FormParaSet_K355_lblPowerDown"),
+         .caption = LangText("FormParaSet_K355_lblPowerDown"),
          .control = "txtPowerDown",
          .field = BlockNumber(36, 2, 0, 9999),
          .hint = "Label20",
-         .hintText = ParaLangText("FormParaSet_K355_lblPowerOff")},
+         .hintText = LangText("FormParaSet_K355_lblPowerOff")},
         {.group = "gpbLanguage",
          .label = "lblLanguageMode",
-         .caption = ParaLangText("FormParaSet_K355_lblLanguageMode"),
+         .caption = LangText("FormParaSet_K355_lblLanguageMode"),
          .control = "cmbLanguageMode",
          .field = BlockChoice(LanguageModeCodes(81, 133, languageOffsetC_)),
          .items = languages,

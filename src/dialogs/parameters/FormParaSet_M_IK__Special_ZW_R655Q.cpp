@@ -10,6 +10,7 @@
 #include "ModelNames.h"
 #include "ParaMessages.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -136,14 +137,14 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::SetLanguageTexts() {
     pagecA->setTabVisible(pagecA->indexOf(tabsFactoryParaA), gDebugMode);
     pagecA->setTabVisible(pagecA->indexOf(tabpFactoryHideA), gDebugMode);
 
-    lblBTPWDLen->setText(ParaLangText("FormParaSet_R655S_lblBTPWDLen"));
-    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
-    lblStandBy->setText(ParaLangText("FormParaSet_R655S_lblStandBy"));
-    lblFeedAfterLocation->setText(ParaLangText("FormParaSet_R655S_lblFeedAfterLocation"));
-    lblFirstPageFeed->setText(ParaLangText("FormParaSet_R655S_lblFirstPageFeed"));
-    Label3->setText(ParaLangText("FormParaSet_R655S_lblPhotoelectric"));
-    lblPowerDown->setText(ParaLangText("FormParaSet_WLG36_lblPowerDown"));
-    Label2->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
+    lblBTPWDLen->setText(LangText("FormParaSet_R655S_lblBTPWDLen"));
+    lblDensity->setText(LangText("FormParaSet_R655S_lblDensity"));
+    lblStandBy->setText(LangText("FormParaSet_R655S_lblStandBy"));
+    lblFeedAfterLocation->setText(LangText("FormParaSet_R655S_lblFeedAfterLocation"));
+    lblFirstPageFeed->setText(LangText("FormParaSet_R655S_lblFirstPageFeed"));
+    Label3->setText(LangText("FormParaSet_R655S_lblPhotoelectric"));
+    lblPowerDown->setText(LangText("FormParaSet_WLG36_lblPowerDown"));
+    Label2->setText(LangText("FormParaSet_R655_lblFeedType"));
     lblBTPWD->setText(gBTPWD);
     lblPaperType->setText(gLang_All_00210093_11);
     btnGet->setText(gLang_All_00210102_11);
@@ -152,9 +153,9 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::SetLanguageTexts() {
     chkSimplePairing->setText(gLang_All_00210129_14);
     RetitleSecretEdits(this);
 
-    SetChoices(cmbPaperType, {QStringLiteral("0"), QStringLiteral("2")},
-               {ParaLangText("FormParaSet_R655S_cmbPaperType_Item1"),
-                ParaLangText("FormParaSet_R655S_cmbPaperType_Item2")});
+    SetChoices(
+        cmbPaperType, {QStringLiteral("0"), QStringLiteral("2")},
+        {LangText("FormParaSet_R655S_cmbPaperType_Item1"), LangText("FormParaSet_R655S_cmbPaperType_Item2")});
     SetChoices(cmbDensity, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")},
                {gDensityA, gDensityB, gDensityC});
     SetSensorModeChoices(ComboBox2);

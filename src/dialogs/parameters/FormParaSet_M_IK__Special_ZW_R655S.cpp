@@ -11,6 +11,7 @@
 #include "ParaMessages.h"
 #include "PrinterLib.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -91,7 +92,7 @@ TfrmParaSet_M_IK__Special_ZW_R655S::TfrmParaSet_M_IK__Special_ZW_R655S()
     const bool calibration = Listed(ModelTest::Name, FtnListParaR655SCalibration);
     if (calibration)
         SetChoices(cmbAutomaticCalibration, {QStringLiteral("0"), QStringLiteral("1")},
-                   {ParaLangText("Lang_Word_Close"), ParaLangText("Lang_Word_Open")});
+                   {LangText("Lang_Word_Close"), LangText("Lang_Word_Open")});
     setRowShown(cmbAutomaticCalibration, calibration);
     setRowShown(txtHorizontalOffset, Listed(ModelTest::Name, FtnListParaR655SOffset));
 
@@ -245,24 +246,24 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::SetLanguageTexts() {
 }
 
 void TfrmParaSet_M_IK__Special_ZW_R655S::setRowTexts() {
-    lblSpeed->setText(ParaLangText("FormPrintSpeed"));
-    lblFirstPageFeed->setText(ParaLangText("lblPrintStartingPosition"));
-    lblScreenLanguage->setText(ParaLangText("lblScreenlanguage"));
-    lblLanguage->setText(ParaLangText("lbllanguage"));
-    lblAutomaticCalibration->setText(ParaLangText("lblAutomaticCalibration"));
-    lblHorizontalOffset->setText(ParaLangText("lblHorizontalOffset"));
-    lblYNLanguage->setText(ParaLangText("lblYNLanguage"));
-    lblFeedAfterLocation->setText(ParaLangText("lblPrintStopPosition"));
-    lblBTNameLen->setText(ParaLangText("FormParaSet_W395_lblBTNameLen"));
-    lblBTName->setText(ParaLangText("_BTName"));
-    lblBTPWDLen->setText(ParaLangText("FormParaSet_R655S_lblBTPWDLen"));
-    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
-    lblStandBy->setText(ParaLangText("FormParaSet_R655S_lblStandBy"));
-    Label3->setText(ParaLangText("FormParaSet_R655S_lblPhotoelectric"));
-    lblPowerDown->setText(ParaLangText("FormParaSet_WLG36_lblPowerDown"));
-    Label2->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
-    CustomerItemText = ParaLangText("csutomerItem");
-    PhotoelectricLockText = ParaLangText("FormParaSet_R655S_cmbPhotoelectric_Item8");
+    lblSpeed->setText(LangText("FormPrintSpeed"));
+    lblFirstPageFeed->setText(LangText("lblPrintStartingPosition"));
+    lblScreenLanguage->setText(LangText("lblScreenlanguage"));
+    lblLanguage->setText(LangText("lbllanguage"));
+    lblAutomaticCalibration->setText(LangText("lblAutomaticCalibration"));
+    lblHorizontalOffset->setText(LangText("lblHorizontalOffset"));
+    lblYNLanguage->setText(LangText("lblYNLanguage"));
+    lblFeedAfterLocation->setText(LangText("lblPrintStopPosition"));
+    lblBTNameLen->setText(LangText("FormParaSet_W395_lblBTNameLen"));
+    lblBTName->setText(LangText("_BTName"));
+    lblBTPWDLen->setText(LangText("FormParaSet_R655S_lblBTPWDLen"));
+    lblDensity->setText(LangText("FormParaSet_R655S_lblDensity"));
+    lblStandBy->setText(LangText("FormParaSet_R655S_lblStandBy"));
+    Label3->setText(LangText("FormParaSet_R655S_lblPhotoelectric"));
+    lblPowerDown->setText(LangText("FormParaSet_WLG36_lblPowerDown"));
+    Label2->setText(LangText("FormParaSet_R655_lblFeedType"));
+    CustomerItemText = LangText("csutomerItem");
+    PhotoelectricLockText = LangText("FormParaSet_R655S_cmbPhotoelectric_Item8");
 
     lblBTPWD->setText(gBTPWD);
     lblPaperType->setText(gLang_All_00210093_11);

@@ -5,6 +5,7 @@
 #include "FtnModelLists.h"
 #include "LangTextTable.h"
 #include "ParaMessages.h"
+#include "SettingsFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,8 +46,8 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::buildItems() {
     // read is neither checked nor written.
     pin.writtenWhen = [this] { return !Items.wasRead(2) || !chkSimplePairing->isChecked(); };
     // 2: the command set steers the rest of the window and is never written.
-    KeyItem& commandSet = add(
-        CustomerReadItem(ParaLangText("Lang_Word_ProtocolType"), keys::CommandSet, ByteFormat(), nullptr));
+    KeyItem& commandSet =
+        add(CustomerReadItem(LangText("Lang_Word_ProtocolType"), keys::CommandSet, ByteFormat(), nullptr));
     commandSet.when = MembersOf(ModelTest::Model, FtnListParaR655SCommandSet);
     commandSet.showsStatus = false;
     commandSet.counted = false;

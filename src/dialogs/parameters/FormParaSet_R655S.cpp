@@ -8,6 +8,7 @@
 #include "LangTextTable.h"
 #include "ParaMessages.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "ZorvVar.h"
 
@@ -161,17 +162,17 @@ void T_frmParaSet_R655S::setRowTexts() {
     txtSupport_BtName->setText(support);
 
     lblBTPWD->setText(gBTPWD);
-    lblBTPWDLen->setText(ParaLangText("FormParaSet_R655S_lblBTPWDLen"));
+    lblBTPWDLen->setText(LangText("FormParaSet_R655S_lblBTPWDLen"));
     lblPaperType->setText(gLang_All_00210093_11);
-    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
-    lblSleepStandBy->setText(ParaLangText("FormParaSet_R655S_lblStandBy"));
-    lblFeedAfterLocation->setText(ParaLangText("FormParaSet_R655S_lblFeedAfterLocation"));
-    lblFirstPageFeed->setText(ParaLangText("FormParaSet_R655S_lblFirstPageFeed"));
+    lblDensity->setText(LangText("FormParaSet_R655S_lblDensity"));
+    lblSleepStandBy->setText(LangText("FormParaSet_R655S_lblStandBy"));
+    lblFeedAfterLocation->setText(LangText("FormParaSet_R655S_lblFeedAfterLocation"));
+    lblFirstPageFeed->setText(LangText("FormParaSet_R655S_lblFirstPageFeed"));
     btnSet->setText(gSet);
     btnClose->setText(gClose);
-    Label3->setText(ParaLangText("FormParaSet_R655S_lblPhotoelectric"));
-    lblShutdownTime->setText(ParaLangText("FormParaSet_WLG36_lblPowerDown"));
-    Label2->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
+    Label3->setText(LangText("FormParaSet_R655S_lblPhotoelectric"));
+    lblShutdownTime->setText(LangText("FormParaSet_WLG36_lblPowerDown"));
+    Label2->setText(LangText("FormParaSet_R655_lblFeedType"));
     chkSimplePairing->setText(gLang_All_00210129_14);
     RetitleSecretEdits(this);
 

@@ -4,6 +4,7 @@
 #include "DialogControls.h"
 #include "Global.h"
 #include "ParaMessages.h"
+#include "SettingsFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,11 +28,11 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength) {
 
 T_frmParaSet_R955::T_frmParaSet_R955() {
     setObjectName(QStringLiteral("T_frmParaSet_R955"));
-    setWindowTitle(ParaLangText("_ParaSet"));
+    setWindowTitle(LangText("_ParaSet"));
     txtBTPWD = MakeEdit(this, "txtBTPWD", 4);
     txtBTPWD->setEchoMode(QLineEdit::Password);
     chkSimplePairing = MakeNamed<QCheckBox>(this, "chkSimplePairing");
-    chkSimplePairing->setText(ParaLangText("FormParaSet_WLJ3_chkSimplePairing"));
+    chkSimplePairing->setText(LangText("FormParaSet_WLJ3_chkSimplePairing"));
     cmbDensity = MakeNamed<QComboBox>(this, "cmbDensity");
     cmbPaperType = MakeNamed<QComboBox>(this, "cmbPaperType");
     cmbCoverPositioning = MakeNamed<QComboBox>(this, "cmbCoverPositioning");
@@ -47,16 +48,16 @@ T_frmParaSet_R955::T_frmParaSet_R955() {
     btnClose->setText(gClose);
 
     auto* rows = new QFormLayout;
-    rows->addRow(ParaLangText("_BTPWD"), txtBTPWD);
+    rows->addRow(LangText("_BTPWD"), txtBTPWD);
     rows->addRow(QString(), chkSimplePairing);
-    rows->addRow(ParaLangText("FormParaSet_R655_lblDensity"), cmbDensity);
-    rows->addRow(ParaLangText("FormParaSet_R655_lblPaperType"), cmbPaperType);
-    rows->addRow(ParaLangText("FormParaSet_R955_lblCoverPositioning"), cmbCoverPositioning);
-    rows->addRow(ParaLangText("FormParaSet_R655_lblStandBy"), cmbStandBy);
-    rows->addRow(ParaLangText("FormParaSet_WLG36_lblPowerDown"), cmbPowerDown);
+    rows->addRow(LangText("FormParaSet_R655_lblDensity"), cmbDensity);
+    rows->addRow(LangText("FormParaSet_R655_lblPaperType"), cmbPaperType);
+    rows->addRow(LangText("FormParaSet_R955_lblCoverPositioning"), cmbCoverPositioning);
+    rows->addRow(LangText("FormParaSet_R655_lblStandBy"), cmbStandBy);
+    rows->addRow(LangText("FormParaSet_WLG36_lblPowerDown"), cmbPowerDown);
     rows->addRow(gConstLang ? gConstLang->Lang_Word_ProtocolType : QString(), cmbProtocolType);
-    rows->addRow(ParaLangText("FormParaSet_R655_lblFirstPageFeed"), txtFirstPageFeed);
-    rows->addRow(ParaLangText("FormParaSet_R655_lblFeedAfterLocation"), txtFeedAfterLocation);
+    rows->addRow(LangText("FormParaSet_R655_lblFirstPageFeed"), txtFirstPageFeed);
+    rows->addRow(LangText("FormParaSet_R655_lblFeedAfterLocation"), txtFeedAfterLocation);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnSet);

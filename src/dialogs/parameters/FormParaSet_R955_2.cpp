@@ -19,6 +19,7 @@
 #include "OptionTables.h"
 #include "ParaMessages.h"
 #include "PortSession.h"
+#include "SettingsFiles.h"
 #include "ZorvVar.h"
 
 #include <QComboBox>
@@ -184,12 +185,12 @@ void TfrmParaSet_R955_2::InitLanguage() {
     pagecA->setTabText(0, gLang_All_00210091_11);
     pagecA->setTabText(1, gLang_All_00210091_11);
     lblPaperType->setText(gLang_All_00210093_11);
-    lblDensity->setText(ParaLangText("FormParaSet_R655S_lblDensity"));
-    lblFeed_after_cover_in->setText(ParaLangText("FormParaSet_R655_lblFeedType"));
-    lblSuspend_time->setText(ParaLangText("FormParaSet_R655S_lblStandBy"));
-    lblPower_off_time->setText(ParaLangText("FormParaSet_WLG36_lblPowerDown"));
-    lblFeedAfterLocation->setText(ParaLangText("FormParaSet_R655S_lblFeedAfterLocation"));
-    lblFirstPageFeed->setText(ParaLangText("FormParaSet_R655S_lblFirstPageFeed"));
+    lblDensity->setText(LangText("FormParaSet_R655S_lblDensity"));
+    lblFeed_after_cover_in->setText(LangText("FormParaSet_R655_lblFeedType"));
+    lblSuspend_time->setText(LangText("FormParaSet_R655S_lblStandBy"));
+    lblPower_off_time->setText(LangText("FormParaSet_WLG36_lblPowerDown"));
+    lblFeedAfterLocation->setText(LangText("FormParaSet_R655S_lblFeedAfterLocation"));
+    lblFirstPageFeed->setText(LangText("FormParaSet_R655S_lblFirstPageFeed"));
     lblProtocolType->setText(ConstText(&TConstLangV::Lang_Word_ProtocolType) +
                              ConstText(&TConstLangV::Lang_Word_Colon));
     edtlbl_Codepage->setText(gLang_All_00210218_11 + sep);

@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "ZorvVar.h"
 
@@ -94,12 +95,12 @@ void T_frmParaSet_WG155::InitLanguage() {
     lblBTPWD->setText(gBTPWD);
     btnSet->setText(gSet);
     btnClose->setText(gClose);
-    lblBTNameLen->setText(ParaLangText("FormParaSet_WG155_lblBTNameLen"));
-    lblBTPWDLen->setText(ParaLangText("FormParaSet_WLG1_lblBTPWDLen"));
-    chkImportPassword->setText(ParaLangText("FormParaSet_WLG1_chkImportPassword"));
-    lblDensity->setText(ParaLangText("FormParaSet_WLG1_lblDensity"));
-    lblPowerDown->setText(ParaLangText("FormParaSet_WLG1_lblPowerDown"));
-    Label16->setText(ParaLangText("FormParaSet_WG155_lblPowerDownInfo"));
+    lblBTNameLen->setText(LangText("FormParaSet_WG155_lblBTNameLen"));
+    lblBTPWDLen->setText(LangText("FormParaSet_WLG1_lblBTPWDLen"));
+    chkImportPassword->setText(LangText("FormParaSet_WLG1_chkImportPassword"));
+    lblDensity->setText(LangText("FormParaSet_WLG1_lblDensity"));
+    lblPowerDown->setText(LangText("FormParaSet_WLG1_lblPowerDown"));
+    Label16->setText(LangText("FormParaSet_WG155_lblPowerDownInfo"));
     RetitleSecretEdits(this);
 }
 
@@ -181,7 +182,7 @@ void T_frmParaSet_WG155::btnSetClick() {
         return;
     }
     QString message =
-        gParaSet_OK + QStringLiteral("\r\n") + ParaLangText(pinLess() ? "msgSRP" : "_Msg_RestarPrinter");
+        gParaSet_OK + QStringLiteral("\r\n") + LangText(pinLess() ? "msgSRP" : "_Msg_RestarPrinter");
     if (const QString note = NotWrittenNote(plan.notWritten); !note.isEmpty())
         message += QStringLiteral("\r\n") + note;
     ShowMessage(gMSG_Title_Message, message, QMessageBox::Information);

@@ -5,6 +5,7 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "NumberField.h"
+#include "SettingsFiles.h"
 #include "SharedBlockRows.h"
 
 #include <QKeyEvent>
@@ -32,21 +33,21 @@ std::vector<BlockRow> T_frmParaSet_WLG1::layoutRows() const {
         BtPinRow(BlockPin(66, 6, 4, 4), "FormParaSet_WLG1_lblBTPWDLen"),
         // Stored inverted: 0 when the PIN must be entered.
         {.group = "gpbBT",
-         .caption = ParaLangText("FormParaSet_WLG1_chkImportPassword"),
+         .caption = LangText("FormParaSet_WLG1_chkImportPassword"),
          .control = "chkImportPassword",
          .field = BlockFlag(75, 0, 1, FlagRead::Equals)},
         CodePageComboRow("FormParaSet_WLG1_lblCodepage", 38, ""),
         // One byte: the byte after it is not the standby time's.
         {.group = "gpbOther",
          .label = "lblStandBy",
-         .caption = ParaLangText("FormParaSet_WLG1_lblStandBy"),
+         .caption = LangText("FormParaSet_WLG1_lblStandBy"),
          .control = "txtStandBy",
          .field = BlockNumber(4, 1, 1, 99),
          .hint = "lblStandByTip",
          .hintText = QStringLiteral("(1-99)Minutes")},
         {.group = "gpbOther",
          .label = "lblPowerDown",
-         .caption = ParaLangText("FormParaSet_WLG1_lblPowerDown"),
+         .caption = LangText("FormParaSet_WLG1_lblPowerDown"),
          .control = "txtPowerDown",
          .field = BlockNumber(6, 2, 10, 1000),
          .hint = "lblPowerDownTip",
@@ -57,12 +58,12 @@ std::vector<BlockRow> T_frmParaSet_WLG1::layoutRows() const {
         CodeRow("gpbOther", "lblPaperType", "FormParaSet_WLG1_lblPaperType", "cmbPaperType", 14, kPaperTypes),
         {.group = "gpbOther",
          .label = "lblIP",
-         .caption = ParaLangText("FormParaSet_WLG1_lblIP"),
+         .caption = LangText("FormParaSet_WLG1_lblIP"),
          .control = "txtIP",
          .field = BlockAddressDigits(77)},
         {.group = "gpbOther",
          .label = "lblZPrintWidth",
-         .caption = ParaLangText("FormPrintTextLabel_lblPaperWidth"),
+         .caption = LangText("FormPrintTextLabel_lblPaperWidth"),
          .control = "txtZPrintWidth",
          .field = UnmappedNumber(0, kMaxPrintWidth),
          .hint = "lblZPrintWidthTip",

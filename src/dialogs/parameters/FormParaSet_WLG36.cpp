@@ -1,5 +1,6 @@
 #include "FormParaSet_WLG36.h"
 
+#include "SettingsFiles.h"
 #include "SharedBlockRows.h"
 
 namespace {
@@ -11,11 +12,11 @@ const CodeItem kIrProtocols[] = {{"RAW IR", 0}, {"VeyeeIR", 1}, {"SW40 compatibl
 T_frmParaSet_WLG36::T_frmParaSet_WLG36()
     : ParaBlockDialog({"T_frmParaSet_WLG36",
                        BlockRoute::Esc,
-                       {{"gpbBT", ParaLangText("_BTSet")},
-                        {"gpbLanguage", ParaLangText("_LanguageSet")},
-                        {"gpbOther", ParaLangText("_Other")},
-                        {"gpbCOM", ParaLangText("FormParaSet_WLG36_gpbCOM"), 1},
-                        {"gpbIR", ParaLangText("FormParaSet_WLG36_gpbIR"), 1}},
+                       {{"gpbBT", LangText("_BTSet")},
+                        {"gpbLanguage", LangText("_LanguageSet")},
+                        {"gpbOther", LangText("_Other")},
+                        {"gpbCOM", LangText("FormParaSet_WLG36_gpbCOM"), 1},
+                        {"gpbIR", LangText("FormParaSet_WLG36_gpbIR"), 1}},
                        LanguageLayout::KeepHeight}) {
     buildForm();
 }
@@ -29,18 +30,18 @@ std::vector<BlockRow> T_frmParaSet_WLG36::layoutRows() const {
         BtPinRow(BlockPin(20, 4, 4, 4), "FormParaSet_WLG36_lblBTPWDLen"),
         // The two flags use 0x55 and 0xAA in opposite senses.
         {.group = "gpbBT",
-         .caption = ParaLangText("FormParaSet_WLG36_chkAutoConnect"),
+         .caption = LangText("FormParaSet_WLG36_chkAutoConnect"),
          .control = "chkAutoConnect",
          .field = BlockFlag(38, 0x55, 0xAA, FlagRead::Equals)},
         {.group = "gpbBT",
          .label = "lblDeviceName",
-         .caption = ParaLangText("FormParaSet_WLG36_lblDeviceName"),
+         .caption = LangText("FormParaSet_WLG36_lblDeviceName"),
          .control = "txtDeviceName",
          .field = deviceName,
          .hint = "lblDeviceNameLen",
-         .hintText = ParaLangText("FormParaSet_WLG36_lblDeviceNameLen")},
+         .hintText = LangText("FormParaSet_WLG36_lblDeviceNameLen")},
         {.group = "gpbBT",
-         .caption = ParaLangText("FormParaSet_WLG36_chkAlwaysVisible"),
+         .caption = LangText("FormParaSet_WLG36_chkAlwaysVisible"),
          .control = "chkAlwaysVisible",
          .field = BlockFlag(55, 0xAA, 0x55, FlagRead::Equals)},
         IntlCharSetRow("FormParaSet_WLG36_lblInternationalCharacter", 56),
@@ -50,7 +51,7 @@ std::vector<BlockRow> T_frmParaSet_WLG36::layoutRows() const {
         CodeRow("gpbOther", "lblDensity", "FormParaSet_WLG36_lblDensity", "cmbDensity", 34, kDensityLevels),
         {.group = "gpbOther",
          .label = "lblEnglishFontMode",
-         .caption = ParaLangText("FormParaSet_WLG36_lblEnglishFontMode"),
+         .caption = LangText("FormParaSet_WLG36_lblEnglishFontMode"),
          .control = "cmbEnglishFontMode",
          .field = BlockChoice(FontCodes(57, kEnglishFonts, -1)),
          .items = FontItemTexts(kEnglishFonts)},

@@ -3,15 +3,16 @@
 #include "CapabilityFlags.h"
 #include "DeveloperMode.h"
 #include "FormHelpers.h"
+#include "SettingsFiles.h"
 #include "SharedBlockRows.h"
 
 Wlg3ParaBlockDialog::Wlg3ParaBlockDialog(const Variant& variant)
     : ParaBlockDialog({variant.className,
                        BlockRoute::Esc,
-                       {{"gpbBT", ParaLangText("_BTSet")},
-                        {"gpbCOM", ParaLangText("FormParaSet_WLG3BT4_gpbCOM")},
-                        {"gpbLanguage", ParaLangText("_LanguageSet")},
-                        {"gpbOther", ParaLangText("_Other")}},
+                       {{"gpbBT", LangText("_BTSet")},
+                        {"gpbCOM", LangText("FormParaSet_WLG3BT4_gpbCOM")},
+                        {"gpbLanguage", LangText("_LanguageSet")},
+                        {"gpbOther", LangText("_Other")}},
                        LanguageLayout::Shrink}),
       variant_(variant) {}
 
@@ -20,7 +21,7 @@ std::vector<BlockRow> Wlg3ParaBlockDialog::layoutRows() const {
         BtNameRow(BlockText(10, 18, 16, 16, TextRule::Name), "FormParaSet_WLG3BT4_lblBTNameLen"),
         BtPinRow(BlockPin(28, 6, 4, 4), "FormParaSet_WLG3BT4_lblBTPWDLen"),
         {.group = "gpbBT",
-         .caption = ParaLangText("FormParaSet_WLG3BT4_chkSimplePairing"),
+         .caption = LangText("FormParaSet_WLG3BT4_chkSimplePairing"),
          .control = "chkSimplePairing",
          .field = BlockFlag(variant_.pairingOffset, 1, 0, FlagRead::Equals)},
         CodePageComboRow("FormParaSet_WLG3BT4_lblCodepage", 45, "ZORV_WLG"),
@@ -29,7 +30,7 @@ std::vector<BlockRow> Wlg3ParaBlockDialog::layoutRows() const {
         CodeRow("gpbOther", "lblDensity", "FormParaSet_WLG3BT4_lblDensity", "cmbDensity", 42, kDensityLevels),
         {.group = "gpbOther",
          .label = "lblEnglishFontMode",
-         .caption = ParaLangText("FormParaSet_WLG3BT4_lblEnglishFontMode"),
+         .caption = LangText("FormParaSet_WLG3BT4_lblEnglishFontMode"),
          .control = "cmbEnglishFontMode",
          .field = BlockChoice(FontCodes(65, fonts(), variant_.fontHeightOffset)),
          .items = FontItemTexts(fonts())},
@@ -43,11 +44,11 @@ std::vector<BlockRow> Wlg3ParaBlockDialog::layoutRows() const {
     if (variant_.languageMode)
         rows.push_back({.group = "gpbLanguage",
                         .label = "Label1",
-                        .caption = ParaLangText("FormParaSet_WLG3BT4_lblLanguageMode"),
+                        .caption = LangText("FormParaSet_WLG3BT4_lblLanguageMode"),
                         .control = "ComboBox1",
                         .field = BlockChoice(IndexCodes(9, 2)),
-                        .items = {ParaLangText("FormParaSet_WLG3BT4_cmbLanguageMode1"),
-                                  ParaLangText("FormParaSet_WLG3BT4_cmbLanguageMode2")}});
+                        .items = {LangText("FormParaSet_WLG3BT4_cmbLanguageMode1"),
+                                  LangText("FormParaSet_WLG3BT4_cmbLanguageMode2")}});
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "FormParaSet_WLJ3.h"
 
+#include "SettingsFiles.h"
 #include "SharedBlockRows.h"
 
 namespace {
@@ -11,7 +12,7 @@ const QString kTimeHint = QStringLiteral("(S:0-65535)");
 T_frmParaSet_WLJ3::T_frmParaSet_WLJ3()
     : ParaBlockDialog({"T_frmParaSet_WLJ3",
                        BlockRoute::Esc,
-                       {{"gpbBT", ParaLangText("_BTSet")}, {"gpbOther", ParaLangText("_Other")}},
+                       {{"gpbBT", LangText("_BTSet")}, {"gpbOther", LangText("_Other")}},
                        LanguageLayout::None}) {
     buildForm();
 }
@@ -25,20 +26,20 @@ std::vector<BlockRow> T_frmParaSet_WLJ3::layoutRows() const {
         BtNameRow(BlockText(10, 10, 10, 9, TextRule::Name), "FormParaSet_WLJ3_lblBTNameLen"),
         BtPinRow(BlockPin(20, 4, 4, 4), "FormParaSet_WLJ3_lblBTPWDLen"),
         {.group = "gpbBT",
-         .caption = ParaLangText("FormParaSet_WLJ3_chkSimplePairing"),
+         .caption = LangText("FormParaSet_WLJ3_chkSimplePairing"),
          .control = "chkSimplePairing",
          .field = BlockFlag(105, 0xFF, 0x00, FlagRead::Equals)},
         {.group = "gpbBT",
-         .caption = ParaLangText("FormParaSet_WLJ3_chkAutoConnect"),
+         .caption = LangText("FormParaSet_WLJ3_chkAutoConnect"),
          .control = "chkAutoConnect",
          .field = BlockFlag(79, 0xFF, 0x00, FlagRead::Equals)},
         {.group = "gpbBT",
          .label = "lblHostName",
-         .caption = ParaLangText("FormParaSet_WLJ3_lblHostName"),
+         .caption = LangText("FormParaSet_WLJ3_lblHostName"),
          .control = "txtHostName",
          .field = hostName,
          .hint = "lblHostNameLen",
-         .hintText = ParaLangText("FormParaSet_WLJ3_lblHostNameLen")},
+         .hintText = LangText("FormParaSet_WLJ3_lblHostNameLen")},
         CodeRow("gpbOther", "lblBaudrate", "FormParaSet_WLJ3_lblBaudRate", "cmbBaudrate", 4, kBaudCodes),
         SecondsRow("lblStandBy", "FormParaSet_WLJ3_lblStandBy", "txtStandBy", 26, "lblStandByTip", kTimeHint),
         SecondsRow("lblPowerDown", "FormParaSet_WLJ3_lblPowerDown", "txtPowerDown", 28, "lblPowerDownTip",

@@ -1,5 +1,6 @@
 #include "FormParaSet_WXL3.h"
 
+#include "SettingsFiles.h"
 #include "SharedBlockRows.h"
 
 namespace {
@@ -23,13 +24,13 @@ std::vector<BlockRow> T_frmParaSet_WXL3::layoutRows() const {
         BtPinRow(BlockPin(28, 4, 4, 4), "FormParaSet_WXL3_lblBTPWDLen"),
         {.group = "gpbBT",
          .label = "lblDeviceName",
-         .caption = ParaLangText("FormParaSet_WXL3_lblDeviceName"),
+         .caption = LangText("FormParaSet_WXL3_lblDeviceName"),
          .control = "txtDeviceName",
          .field = deviceClass,
          .hint = "lblDeviceNameLen",
-         .hintText = ParaLangText("FormParaSet_WXL3_lblDeviceNameLen")},
+         .hintText = LangText("FormParaSet_WXL3_lblDeviceNameLen")},
         {.group = "gpbBT",
-         .caption = ParaLangText("FormParaSet_WXL3_chkAlwaysVisible"),
+         .caption = LangText("FormParaSet_WXL3_chkAlwaysVisible"),
          .control = "chkAlwaysVisible",
          .field = BlockFlag(63, 0xAA, 0x55, FlagRead::Equals)},
         CodePageComboRow("FormParaSet_WXL3_lblCodepage", 45, ""),
@@ -40,9 +41,9 @@ std::vector<BlockRow> T_frmParaSet_WXL3::layoutRows() const {
         CodeRow("gpbOther", "lblDensity", "FormParaSet_WXL3_lblDensity", "cmbDensity", 42, kDensityLevels),
         {.group = "gpbOther",
          .label = "lblPaperType",
-         .caption = ParaLangText("FormParaSet_WXL3_lblPaperType"),
+         .caption = LangText("FormParaSet_WXL3_lblPaperType"),
          .control = "cmbPaperType",
          .field = BlockChoice(IndexCodes(66, 2)),
-         .items = ParaLangTexts({"_PaperType_Label", "_PaperType_Receipt"})},
+         .items = LangTexts({"_PaperType_Label", "_PaperType_Receipt"})},
     };
 }

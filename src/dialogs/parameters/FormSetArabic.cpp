@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "PortFailureText.h"
+#include "SettingsFiles.h"
 #include "ZorvVar.h"
 
 #include <QButtonGroup>
@@ -91,12 +92,12 @@ void T_frmSetArabic::FormShow() {
 }
 
 void T_frmSetArabic::InitLanguage() {
-    setWindowTitle(ParaLangText("FormSetArabic_Caption"));
+    setWindowTitle(LangText("FormSetArabic_Caption"));
     btnSet->setText(gSet);
     btnClose->setText(gClose);
-    RadioGroup1->setTitle(ParaLangText("FormSetArabic_gpbArabic"));
-    const QStringList texts = ParaLangTexts({"FormSetArabic_rdoTrans1", "FormSetArabic_rdoTrans2",
-                                             "FormSetArabic_rdoTrans3", "FormSetArabic_rdoTrans4"});
+    RadioGroup1->setTitle(LangText("FormSetArabic_gpbArabic"));
+    const QStringList texts = LangTexts({"FormSetArabic_rdoTrans1", "FormSetArabic_rdoTrans2",
+                                         "FormSetArabic_rdoTrans3", "FormSetArabic_rdoTrans4"});
     for (int mode = 0; mode < kModes; ++mode)
         modes_->button(mode)->setText(texts[mode]);
 }
@@ -124,8 +125,7 @@ void T_frmSetArabic::btnSetClick() {
         CmdClosePrinter();
     }
     if (result == 0)
-        ShowMessage(gMSG_Title_Message,
-                    gParaSet_OK + QStringLiteral("\r\n") + ParaLangText("_Msg_RestarPrinter"),
+        ShowMessage(gMSG_Title_Message, gParaSet_OK + QStringLiteral("\r\n") + LangText("_Msg_RestarPrinter"),
                     QMessageBox::Information);
     else
         ShowPortFailure(PortStep::Send, gLastSdkResult);

@@ -10,6 +10,7 @@
 #include "ParaMessages.h"
 #include "PortFailureText.h"
 #include "PortSession.h"
+#include "SettingsFiles.h"
 #include "ZorvVar.h"
 
 #include <QComboBox>
@@ -91,8 +92,8 @@ void T_frmSetCodepage::FormShow() {
 }
 
 void T_frmSetCodepage::InitLanguage() {
-    setWindowTitle(ParaLangText("FormSetCodepage_Caption"));
-    lblCodepage->setText(ParaLangText("FormSetCodepage_lblCodepage"));
+    setWindowTitle(LangText("FormSetCodepage_Caption"));
+    lblCodepage->setText(LangText("FormSetCodepage_lblCodepage"));
     btnSet->setText(gSet);
     btnClose->setText(gClose);
 }

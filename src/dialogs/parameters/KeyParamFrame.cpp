@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "PrinterLibTspl.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "Waits.h"
 
@@ -81,7 +82,7 @@ void SetSensorModeChoices(QComboBox* combo) {
     QStringList texts;
     for (const char* key : kSensorModeTexts) {
         values << QString::number(values.size());
-        texts << ParaLangText(key);
+        texts << LangText(key);
     }
     SetChoices(combo, values, texts);
 }
@@ -252,8 +253,8 @@ void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText) {
         StatusTimer->start();
     } else {
         // The value the printer did not give stays named until the user acts.
-        ShowStatus(ReplaceFirst(ParaLangText("FormParaSetKey_ReadStopped"), QStringLiteral("{0}"),
-                                report.stoppedAt));
+        ShowStatus(
+            ReplaceFirst(LangText("FormParaSetKey_ReadStopped"), QStringLiteral("{0}"), report.stoppedAt));
     }
     if (gDebugMode)
         ShowInfoBox(QStringLiteral("Test - Dt____x:") +

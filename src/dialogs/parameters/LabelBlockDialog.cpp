@@ -8,6 +8,7 @@
 #include "PortSession.h"
 #include "PrinterLibCpcl.h"
 #include "PrinterLibTspl.h"
+#include "SettingsFiles.h"
 
 #include <QCheckBox>
 
@@ -49,7 +50,7 @@ void LabelParaBlockDialog::setPairingAllowed(bool allowed) {
 BlockRow LabelParaBlockDialog::pairingRow(const QString& note) const {
     const QString& hint = modeAllowsPairing_ ? gLang_Pos_00010004_11 : gLang_Pos_00010003_11;
     return {.group = "gpbBT",
-            .caption = ParaLangText("FormParaSet_WLJ3_chkSimplePairing"),
+            .caption = LangText("FormParaSet_WLJ3_chkSimplePairing"),
             .control = "chkSimplePairing",
             .field = BlockFlag(pairingAllowed_ ? kPairingOffset : -1, 1, 0, FlagRead::Equals),
             .hint = "txtSupport_SimplePairing",

@@ -5,17 +5,6 @@
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 
-QString ParaLangText(const char* key) {
-    return LangReadIniText(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
-QStringList ParaLangTexts(std::initializer_list<const char*> keys) {
-    QStringList texts;
-    for (const char* key : keys)
-        texts << ParaLangText(key);
-    return texts;
-}
-
 bool MakeSdkPrinter(int result) {
     gLastSdkResult = result;
     if (result == 0)
@@ -28,7 +17,7 @@ bool MakeSdkPrinter(int result) {
 QString NotWrittenNote(const QStringList& names) {
     if (names.isEmpty())
         return {};
-    return ParaLangText("FormParaSetKey_NotWritten") + QLatin1Char(' ') + names.join(QStringLiteral(", "));
+    return LangText("FormParaSetKey_NotWritten") + QLatin1Char(' ') + names.join(QStringLiteral(", "));
 }
 
 void ShowSetDone(const QStringList& notWritten) {
@@ -52,7 +41,7 @@ void ShowNothingToSet(const QStringList& notWritten) {
 
 void ShowBadValues(const QStringList& names) {
     ShowMessage(gMSG_Title_Error,
-                ParaLangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + names.join(QStringLiteral(", ")),
+                LangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + names.join(QStringLiteral(", ")),
                 QMessageBox::Critical);
 }
 

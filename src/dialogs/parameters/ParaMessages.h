@@ -1,17 +1,11 @@
 #pragma once
 // The texts and message boxes the parameter dialogs of every engine (block,
-// integer key and device object) share: their language texts, the failed
-// creation of the printer object, and the outcome of a write of several values.
+// integer key and device object) share: the failed creation of the printer
+// object and the outcome of a write of several values.
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <initializer_list>
-
-// A language text of the current language ("" for a missing key).
-QString ParaLangText(const char* key);
-// The texts of the keys, in order.
-QStringList ParaLangTexts(std::initializer_list<const char*> keys);
 
 // Keeps the result of the printer object's creation for the later calls;
 // false, after the error box with its code, when the creation failed.

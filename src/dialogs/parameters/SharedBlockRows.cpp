@@ -1,29 +1,30 @@
 #include "SharedBlockRows.h"
+#include "SettingsFiles.h"
 
 std::vector<BlockGroup> BtLanguageOtherGroups() {
-    return {{"gpbBT", ParaLangText("_BTSet")},
-            {"gpbLanguage", ParaLangText("_LanguageSet")},
-            {"gpbOther", ParaLangText("_Other")}};
+    return {{"gpbBT", LangText("_BTSet")},
+            {"gpbLanguage", LangText("_LanguageSet")},
+            {"gpbOther", LangText("_Other")}};
 }
 
 BlockRow BtNameRow(BlockField field, const char* hintKey) {
     return {.group = "gpbBT",
             .label = "lblBTName",
-            .caption = ParaLangText("_BTName"),
+            .caption = LangText("_BTName"),
             .control = "txtBTName",
             .field = std::move(field),
             .hint = "lblBTNameLen",
-            .hintText = ParaLangText(hintKey)};
+            .hintText = LangText(hintKey)};
 }
 
 BlockRow BtPinRow(BlockField field, const char* hintKey) {
     return {.group = "gpbBT",
             .label = "lblBTPWD",
-            .caption = ParaLangText("_BTPWD"),
+            .caption = LangText("_BTPWD"),
             .control = "txtBTPWD",
             .field = std::move(field),
             .hint = "lblBTPWDLen",
-            .hintText = ParaLangText(hintKey)};
+            .hintText = LangText(hintKey)};
 }
 
 BlockRow CodePageComboRow(const char* labelKey, int offset, const char* family,
@@ -31,7 +32,7 @@ BlockRow CodePageComboRow(const char* labelKey, int offset, const char* family,
     const QStringList names = CodePageComboNames(QString::fromLatin1(family));
     return {.group = "gpbLanguage",
             .label = "lblCodepage",
-            .caption = ParaLangText(labelKey),
+            .caption = LangText(labelKey),
             .control = "cmbCodepage",
             .field = BlockChoice(CodePageCodes(offset, names, table)),
             .items = names};
@@ -43,7 +44,7 @@ BlockRow IntlCharSetRow(const char* labelKey, int offset) {
         names << QString::fromUtf8(name);
     return {.group = "gpbLanguage",
             .label = "lblInternationalCharacter",
-            .caption = ParaLangText(labelKey),
+            .caption = LangText(labelKey),
             .control = "cmbInternationalCharacter",
             .field = BlockChoice(IndexCodes(offset, static_cast<int>(IntlCharSetTable.size()))),
             .items = names};
@@ -65,7 +66,7 @@ BlockRow SecondsRow(const char* label, const char* labelKey, const char* control
                     const char* hint, const QString& hintText) {
     return {.group = "gpbOther",
             .label = label,
-            .caption = ParaLangText(labelKey),
+            .caption = LangText(labelKey),
             .control = control,
             .field = BlockNumber(offset, 2, 0, 65535),
             .hint = hint,

@@ -10,6 +10,7 @@
 #include "RfidExchange.h"
 #include "RfidInput.h"
 #include "RfidOperations.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "WirelessMessages.h"
 
@@ -352,8 +353,8 @@ void TfrmRfidSet_M_SK__Special_ZW_G365::MoveNumberOn() {
     if (const std::optional<QString> next = IncrementTagNumber(edtRfidR->text(), step))
         edtRfidR->setText(*next);
     else
-        ShowRfidInfo(ReplaceFirst(WifiLangText("FormRfidSet_NumberFull"), QStringLiteral("{0}"),
-                                  QString::number(step)));
+        ShowRfidInfo(
+            ReplaceFirst(LangText("FormRfidSet_NumberFull"), QStringLiteral("{0}"), QString::number(step)));
 }
 
 void TfrmRfidSet_M_SK__Special_ZW_G365::WriteAndReadTag() {

@@ -20,6 +20,7 @@
 #include "PortSession.h"
 #include "PrinterCmd.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -415,7 +416,7 @@ bool TfrmSet_Bt_1::CheckInput() {
     // The printer keeps 32 bytes of the name in its code page: a longer one
     // would arrive cut, a character the page lacks as "?".
     if (!EncodeFieldText(name, kNameField, TextBytes::Ansi)) {
-        ShowWarningBox(ReplaceFirst(ReplaceFirst(WifiLangText("FormWifiNumKey_FieldTooLong"),
+        ShowWarningBox(ReplaceFirst(ReplaceFirst(LangText("FormWifiNumKey_FieldTooLong"),
                                                  QStringLiteral("{0}"), lang(&TConstLangV::Lang_Word_BtName)),
                                     QStringLiteral("{1}"), QString::number(kNameField)));
         return false;

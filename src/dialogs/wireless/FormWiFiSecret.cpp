@@ -13,6 +13,7 @@
 #include "Pkcs12Split.h"
 #include "PortFailureText.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "WirelessMessages.h"
 #include "ZorvVar.h"
 
@@ -66,7 +67,7 @@ bool ReadCertificateFile(const QString& path, BArr& bytes, QString& error) {
         return false;
     }
     if (file.size() > kMaxCertificateFileBytes || data.size() > kMaxCertificateFileBytes) {
-        error = WifiLangText("certificateTooLarge")
+        error = LangText("certificateTooLarge")
                     .replace(QLatin1String("{0}"), QDir::toNativeSeparators(path))
                     .replace(QLatin1String("{1}"), QString::number(kMaxCertificateFileBytes / 1024));
         return false;
@@ -204,40 +205,40 @@ void TForm20::ConnectHandlers() {
 }
 
 void TForm20::InitLanguage() {
-    setWindowTitle(WifiLangText("lblCertificateDownload"));
-    const QString batch = WifiLangText("GCertificateDownload") + QStringLiteral("(.p12 or .pfx)");
-    const QString single = WifiLangText("gDownloadPem") + QStringLiteral("(.pem)");
-    lblDownloadType->setText(WifiLangText("lblDownloadType"));
+    setWindowTitle(LangText("lblCertificateDownload"));
+    const QString batch = LangText("GCertificateDownload") + QStringLiteral("(.p12 or .pfx)");
+    const QString single = LangText("gDownloadPem") + QStringLiteral("(.pem)");
+    lblDownloadType->setText(LangText("lblDownloadType"));
     {
         const QSignalBlocker quiet(cmbDownloadType);
         cmbDownloadType->clear();
         cmbDownloadType->addItems({batch, single});
     }
     GCertificateDownload->setTitle(batch);
-    lblCertificate->setText(WifiLangText("certificate"));
-    lblcertPassword->setText(WifiLangText("lblCertPassword"));
-    const QString download = WifiLangText("FormDownloadFont_btnDownload");
+    lblCertificate->setText(LangText("certificate"));
+    lblcertPassword->setText(LangText("lblCertPassword"));
+    const QString download = LangText("FormDownloadFont_btnDownload");
     btnDownload->setText(download);
     gDownloadPem->setTitle(single);
-    lblClientkey->setText(WifiLangText("lblClientkey"));
-    lblClientCert->setText(WifiLangText("lblClientCert"));
-    lblRootCA->setText(WifiLangText("lblRootCA"));
+    lblClientkey->setText(LangText("lblClientkey"));
+    lblClientCert->setText(LangText("lblClientCert"));
+    lblRootCA->setText(LangText("lblRootCA"));
     for (QPushButton* send : {btnClientkey, btnClientCert, btnRootCA})
         send->setText(download);
-    gDomainSet->setTitle(WifiLangText("gServerSet"));
-    lblUsername->setText(WifiLangText("FormWifiSetting_lblSSID"));
-    lblPassword->setText(WifiLangText("FormWifiSetting_lblPWD"));
-    lblDomain->setText(WifiLangText("lblDomain"));
-    btnSet->setText(WifiLangText("Lang_Word_Set"));
+    gDomainSet->setTitle(LangText("gServerSet"));
+    lblUsername->setText(LangText("FormWifiSetting_lblSSID"));
+    lblPassword->setText(LangText("FormWifiSetting_lblPWD"));
+    lblDomain->setText(LangText("lblDomain"));
+    btnSet->setText(LangText("Lang_Word_Set"));
     btnClose->setText(gClose);
     const QString showPassword = gConstLang ? gConstLang->Lang_ShowPwd : QString();
     chkShowCertPassword->setText(showPassword);
     chkShowPassword->setText(showPassword);
-    tipPassphraseEmpty_ = WifiLangText("certificateTip1");
-    tipNoKey_ = WifiLangText("certificateTip3");
-    tipUserEmpty_ = WifiLangText("usernameEmptyTip");
-    tipPasswordEmpty_ = WifiLangText("passwordEmptyTip");
-    tipDomainEmpty_ = WifiLangText("domianEmptyTip");
+    tipPassphraseEmpty_ = LangText("certificateTip1");
+    tipNoKey_ = LangText("certificateTip3");
+    tipUserEmpty_ = LangText("usernameEmptyTip");
+    tipPasswordEmpty_ = LangText("passwordEmptyTip");
+    tipDomainEmpty_ = LangText("domianEmptyTip");
 }
 
 void TForm20::InitComponent() {
@@ -330,16 +331,16 @@ std::optional<SplitCertificates> TForm20::SplitPkcs12File(const QString& path, c
     case Pkcs12Splitter::Outcome::Done:
         break;
     case Pkcs12Splitter::Outcome::ToolMissing:
-        ShowError(WifiLangText("certificateToolMissing"));
+        ShowError(LangText("certificateToolMissing"));
         return std::nullopt;
     case Pkcs12Splitter::Outcome::FileUnreadable:
         ShowError(result.detail);
         return std::nullopt;
     case Pkcs12Splitter::Outcome::WrongPassphrase:
-        ShowError(WifiLangText("certificatePassphraseWrong"));
+        ShowError(LangText("certificatePassphraseWrong"));
         return std::nullopt;
     case Pkcs12Splitter::Outcome::ToolFailed:
-        ShowError(WifiLangText("certificateSplitFailed") + QStringLiteral("\n") + result.detail);
+        ShowError(LangText("certificateSplitFailed") + QStringLiteral("\n") + result.detail);
         return std::nullopt;
     }
     SplitCertificates split = CheckSplitCertificates(result.keyFile, result.certFile, result.caFile);
@@ -350,11 +351,11 @@ std::optional<SplitCertificates> TForm20::SplitPkcs12File(const QString& path, c
         ShowError(tipNoKey_);
         break;
     case SplitCertificates::Fault::NoCa:
-        ShowError(WifiLangText("certificateNoRootCA"));
+        ShowError(LangText("certificateNoRootCA"));
         break;
     case SplitCertificates::Fault::BlockMissing:
         // Nothing was sent: the split gave no block of the kind the printer takes.
-        ShowError(WifiLangText("certificateBlockMissing"));
+        ShowError(LangText("certificateBlockMissing"));
         break;
     }
     return std::nullopt;

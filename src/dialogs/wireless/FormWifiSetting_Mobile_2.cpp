@@ -9,6 +9,7 @@
 #include "LangTextTable.h"
 #include "NumberField.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "WifiControls.h"
 #include "WifiFullFeatures.h"
@@ -256,11 +257,11 @@ void TfrmWifiSetting_Mobile_2::BuildParaRows() {
     };
     row(StaRows, {lblWifiSTA_WifiName, txtWifiSTA_WifiName}, true, gLang_All_00210128_51);
     row(StaRows, {lblPort, editPort}, s.portModel, QStringLiteral("port"));
-    row(StaRows, {lblWifiStatus, cmbSTAStatus}, s.proModel, WifiLangText("Lang_WifiStatus"));
-    row(StaRows, {lblType, cmdType}, s.eapByCaption, WifiLangText("lblType"));
+    row(StaRows, {lblWifiStatus, cmbSTAStatus}, s.proModel, LangText("Lang_WifiStatus"));
+    row(StaRows, {lblType, cmdType}, s.eapByCaption, LangText("lblType"));
     row(StaRows, {lblWifiSTA_DHCP, cmbWifiSTA_DHCP}, true, gLang_All_00210015_11);
     row(StaRows, {lblWifiSTA_Ip, edtWifiSTA_Ip}, true, gLang_All_00010029_11);
-    row(StaRows, {lblDNS, edtDNS}, s.eapByCaption, WifiLangText("lblDNS"));
+    row(StaRows, {lblDNS, edtDNS}, s.eapByCaption, LangText("lblDNS"));
     row(StaRows, {lblWifiSTA_SubMask, edtWifiSTA_SubMask}, true, gLang_Pos_00010080_11);
     row(StaRows, {txtTip1_WifiSTA_DefGateway, edtWifiSTA_DefGateway}, true, gLang_All_00010029_13);
     row(StaRows, {lblWifiStaWifiAuth, cmbWifiStaWifiAuth}, s.staAuth, gLang_All_00210187_11);
@@ -268,9 +269,9 @@ void TfrmWifiSetting_Mobile_2::BuildParaRows() {
     row(StaRows, {chkShowPwdSTAAbout}, true, gLang_All_00210189_11);
     // With the authentication mode to choose, the mode says whether there is
     // a password; the no-password box is for the printers without it.
-    row(StaRows, {chkShowPwd}, !s.staAuth, WifiLangText("lblIsPassword"));
+    row(StaRows, {chkShowPwd}, !s.staAuth, LangText("lblIsPassword"));
     row(StaRows, {lblWifiSTA_RoamTrigger, cmbWifiSTA_RoamTrigger}, s.roam,
-        WifiLangText("FormWifiSetting_lblWifiSTA_RoamTrigger"));
+        LangText("FormWifiSetting_lblWifiSTA_RoamTrigger"));
     row(StaRows, {btnWifiSTA_Test01}, false, QStringLiteral("test"));
 
     row(ApRows, {lblWifiAP_WifiName, txtWifiAP_WifiName}, true, gLang_All_00210128_51);
@@ -312,22 +313,22 @@ void TfrmWifiSetting_Mobile_2::InitLanguage() {
     const QString colon = WifiConstText(&TConstLangV::Lang_Word_Colon);
     InitFrameLanguage();
     lblMAC->setText(WifiConstText(&TConstLangV::Lang_Word_MacAddr));
-    lblType->setText(WifiLangText("lblType"));
-    lblWifiStatus->setText(WifiLangText("Lang_WifiStatus"));
-    lblDNS->setText(WifiLangText("lblDNS"));
+    lblType->setText(LangText("lblType"));
+    lblWifiStatus->setText(LangText("Lang_WifiStatus"));
+    lblDNS->setText(LangText("lblDNS"));
     // The language's own colon: the Chinese one is the full-width colon.
-    lblPort->setText(WifiLangText("Lang_Port") + colon);
+    lblPort->setText(LangText("Lang_Port") + colon);
     lblWifiSTA_WifiName->setText(WifiConstText(&TConstLangV::Lang_WifiName) + colon);
     lblWifiAP_WifiName->setText(WifiConstText(&TConstLangV::Lang_WifiName) + colon);
     lblWifiSTA_DHCP->setText(WifiConstText(&TConstLangV::Lang_WifiDHCP) + colon);
-    lblWifiSTA_Ip->setText(WifiLangText("FormWifiSetting_lblIP"));
-    lblWifiAP_Ip->setText(WifiLangText("FormWifiSetting_lblIP"));
-    lblWifiSTA_Pwd->setText(WifiLangText("FormWifiSetting_lblPWD"));
-    lblWifiAP_Pwd->setText(WifiLangText("FormWifiSetting_lblPWD"));
-    chkShowPwd->setText(WifiLangText("lblIsPassword"));
-    chkShowPwdAPAbout->setText(WifiLangText("Lang_ShowPwd"));
-    chkShowPwdSTAAbout->setText(WifiLangText("Lang_ShowPwd"));
-    lblWifiSTA_RoamTrigger->setText(WifiLangText("FormWifiSetting_lblWifiSTA_RoamTrigger"));
+    lblWifiSTA_Ip->setText(LangText("FormWifiSetting_lblIP"));
+    lblWifiAP_Ip->setText(LangText("FormWifiSetting_lblIP"));
+    lblWifiSTA_Pwd->setText(LangText("FormWifiSetting_lblPWD"));
+    lblWifiAP_Pwd->setText(LangText("FormWifiSetting_lblPWD"));
+    chkShowPwd->setText(LangText("lblIsPassword"));
+    chkShowPwdAPAbout->setText(LangText("Lang_ShowPwd"));
+    chkShowPwdSTAAbout->setText(LangText("Lang_ShowPwd"));
+    lblWifiSTA_RoamTrigger->setText(LangText("FormWifiSetting_lblWifiSTA_RoamTrigger"));
     lblWifiSTA_SubMask->setText(gLang_Pos_00010080_11);
     txtTip1_WifiSTA_DefGateway->setText(gLang_Pos_00010081_11);
     lblWifiStaWifiAuth->setText(gLang_All_00210187_11);
@@ -338,8 +339,8 @@ void TfrmWifiSetting_Mobile_2::InitLanguage() {
     btnWifiRestoreFactorySetting->setText(WifiConstText(&TConstLangV::Lang_Word_RestoreFactorySet));
     btnWifiSTA_Test01->setText(QStringLiteral("Test"));
     btnWifiAP_Test01->setText(QStringLiteral("Test"));
-    OnlineText = WifiLangText("Lang_WifiOnLine");
-    OfflineText = WifiLangText("Lang_WifiOffLine");
+    OnlineText = LangText("Lang_WifiOnLine");
+    OfflineText = LangText("Lang_WifiOffLine");
     FillWifiOptionTables(support_.staModeValue(), support_.apModeValue());
     FillWifiStatusTable(OnlineText, OfflineText);
     fillCombos();

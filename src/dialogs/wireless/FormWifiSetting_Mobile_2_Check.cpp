@@ -8,6 +8,7 @@
 #include "GlobalVar.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "WifiControls.h"
 #include "WifiFullFeatures.h"
@@ -29,7 +30,7 @@ bool TfrmWifiSetting_Mobile_2::checkStation() {
     if (!WifiFieldFits(name, GetWifiStaNameMaxLen(31)))
         return RefuseInput(txtWifiSTA_WifiName, InvalidInputMessage(wifiName));
     if (s.portModel && !portNumber())
-        return RefuseInput(editPort, InvalidInputMessage(WifiLangText("Lang_Port")));
+        return RefuseInput(editPort, InvalidInputMessage(LangText("Lang_Port")));
     if (s.dhcp && !ShowsOneOf(cmbWifiSTA_DHCP, z.WifiDhcpOnText, z.WifiDhcpOffText))
         return RefuseInput(cmbWifiSTA_DHCP, SelectMessage(WifiConstText(&TConstLangV::Lang_WifiDHCP)));
     if (dhcpOff()) {
@@ -41,7 +42,7 @@ bool TfrmWifiSetting_Mobile_2::checkStation() {
             return RefuseInput(edtWifiSTA_DefGateway, InvalidInputMessage(gLang_Pos_00010081_12));
         // The DNS server may stay empty: it is then left as the printer has it.
         if (s.eapByModel && !edtDNS->text().trimmed().isEmpty() && !HoldsAddress(edtDNS))
-            return RefuseInput(edtDNS, InvalidInputMessage(WifiLangText("lblDNS")));
+            return RefuseInput(edtDNS, InvalidInputMessage(LangText("lblDNS")));
     }
     if (s.staAuth && !ListKeyShown(cmbWifiStaWifiAuth, StaAuthList)) {
         ShowWarningBox(ValidChoiceMessage(gLang_All_00210187_11));

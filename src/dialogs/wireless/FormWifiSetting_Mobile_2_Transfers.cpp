@@ -22,6 +22,7 @@
 #include "MessageBoxes.h"
 #include "PortSession.h"
 #include "PrinterCmd.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "WifiControls.h"
 #include "WifiFullFeatures.h"
@@ -376,7 +377,7 @@ void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
     if (writer.ok() && !(port.ensureOpen() && saveAndRestart(dev)))
         writer.stop();
     if (writer.ok())
-        ShowMessage(gMSG_Title_Message, WifiLangText("_ParaSet_OK") + "\r\n" + WifiLangText("msgSRP"),
+        ShowMessage(gMSG_Title_Message, LangText("_ParaSet_OK") + "\r\n" + LangText("msgSRP"),
                     QMessageBox::Information);
     else
         ShowKeyWriteFailure(writer.outcome());

@@ -12,6 +12,7 @@
 #include "PortSession.h"
 #include "PrinterCmd.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "WifiControls.h"
 #include "WifiPortUse.h"
 #include "WifiRecord.h"
@@ -131,14 +132,14 @@ void TfrmWifiSetting_Mobile_3::InitLanguage() {
     lblWifiSTA_WifiName->setText(WifiConstText(&TConstLangV::Lang_WifiName) + colon);
     lblWifiAP_WifiName->setText(WifiConstText(&TConstLangV::Lang_WifiName) + colon);
     lblWifiSTA_DHCP->setText(WifiConstText(&TConstLangV::Lang_WifiDHCP) + colon);
-    lblWifiSTA_Ip->setText(WifiLangText("FormWifiSetting_lblIP"));
-    lblWifiAP_Ip->setText(WifiLangText("FormWifiSetting_lblIP"));
-    lblWifiSTA_Pwd->setText(WifiLangText("FormWifiSetting_lblPWD"));
-    lblWifiAP_Pwd->setText(WifiLangText("FormWifiSetting_lblPWD"));
+    lblWifiSTA_Ip->setText(LangText("FormWifiSetting_lblIP"));
+    lblWifiAP_Ip->setText(LangText("FormWifiSetting_lblIP"));
+    lblWifiSTA_Pwd->setText(LangText("FormWifiSetting_lblPWD"));
+    lblWifiAP_Pwd->setText(LangText("FormWifiSetting_lblPWD"));
     chkShowPwd->setText(WifiConstText(&TConstLangV::Lang_ShowPwd));
-    chkShowPwdAPAbout->setText(WifiLangText("Lang_ShowPwd"));
+    chkShowPwdAPAbout->setText(LangText("Lang_ShowPwd"));
     lblWifiAP_PwdNeeded->setText(WifiConstText(&TConstLangV::Lang_PwdNeeded));
-    btnWifiRestoreFactorySetting->setText(WifiLangText("Lang_Word_WifiParamRestoreFactorySet"));
+    btnWifiRestoreFactorySetting->setText(LangText("Lang_Word_WifiParamRestoreFactorySet"));
     // This dialog always numbers the station 1 and the access point 2.
     FillWifiOptionTables(1, 2);
     const TZorvVar& z = *gZorvVar;
@@ -295,9 +296,9 @@ bool checkPassword(QLineEdit* edit) {
     if (edit->text().trimmed().isEmpty())
         return RefuseInput(edit, InputMessage(WifiConstText(&TConstLangV::Lang_Word_Pwd)));
     if (edit->text().size() < kPasswordMin)
-        return RefuseInput(edit, WifiLangText("FormWifiSetting_Mobile_3_PwdMin8"));
+        return RefuseInput(edit, LangText("FormWifiSetting_Mobile_3_PwdMin8"));
     if (!WifiFieldFits(edit->text().trimmed(), kPasswordMax))
-        return RefuseInput(edit, InvalidInputMessage(WifiLangText("Lang_All_00010018_11")));
+        return RefuseInput(edit, InvalidInputMessage(LangText("Lang_All_00010018_11")));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "LangTextTable.h"
 #include "ModelNames.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "WifiControls.h"
@@ -303,7 +304,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::InitLanguage() {
     const QString sep = gLang_All_00010002_11;
     const QString sta = gZorvVar ? gZorvVar->WifiModeStaText : QString();
     const QString ap = gZorvVar ? gZorvVar->WifiModeApText : QString();
-    setWindowTitle(WifiLangText("FormWifiSetting_Caption"));
+    setWindowTitle(LangText("FormWifiSetting_Caption"));
     btnRead->setText(gConstLang->Lang_Word_Read);
     btnGetWifiProgramVer->setText(gConstLang->Lang_Word_Read);
     btnWrite->setText(gConstLang->Lang_Word_Set);
@@ -317,12 +318,12 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::InitLanguage() {
     lblWifiSTA_WifiName->setText(gConstLang->Lang_WifiName + gConstLang->Lang_Word_Colon);
     lblWifiAP_WifiName->setText(gConstLang->Lang_WifiName + gConstLang->Lang_Word_Colon);
     lblWifiSTA_DHCP->setText(gConstLang->Lang_WifiDHCP + gConstLang->Lang_Word_Colon);
-    lblWifiSTA_Ip->setText(WifiLangText("FormWifiSetting_lblIP"));
-    lblWifiAP_Ip->setText(WifiLangText("FormWifiSetting_lblIP"));
-    lblWifiSTA_Pwd->setText(WifiLangText("FormWifiSetting_lblPWD"));
-    lblWifiAP_Pwd->setText(WifiLangText("FormWifiSetting_lblPWD"));
+    lblWifiSTA_Ip->setText(LangText("FormWifiSetting_lblIP"));
+    lblWifiAP_Ip->setText(LangText("FormWifiSetting_lblIP"));
+    lblWifiSTA_Pwd->setText(LangText("FormWifiSetting_lblPWD"));
+    lblWifiAP_Pwd->setText(LangText("FormWifiSetting_lblPWD"));
     chkShowPwd->setText(gConstLang->Lang_ShowPwd);
-    chkShowPwdAPAbout->setText(WifiLangText("Lang_ShowPwd"));
+    chkShowPwdAPAbout->setText(LangText("Lang_ShowPwd"));
     txtTip1_WifiSTA_DefGateway->setText(gLang_Pos_00010081_11);
     lblWifiStaWifiAuth->setText(gLang_All_00210187_11);
     lblWifiApWifiAuth->setText(gLang_All_00210129_13 +

@@ -10,6 +10,7 @@
 #include "Global.h"
 #include "LangTextTable.h"
 #include "ParamCodecs.h"
+#include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "WifiControls.h"
 #include "WifiRecord.h"
@@ -46,7 +47,7 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkField(const QString& 
                                                                  const QString& what, QWidget* control) {
     if (EncodeFieldText(text, kTextField, utf8 ? TextBytes::Utf8 : TextBytes::Ansi))
         return true;
-    return RefuseInput(control, ReplaceFirst(ReplaceFirst(WifiLangText("FormWifiNumKey_FieldTooLong"),
+    return RefuseInput(control, ReplaceFirst(ReplaceFirst(LangText("FormWifiNumKey_FieldTooLong"),
                                                           QStringLiteral("{0}"), what),
                                              QStringLiteral("{1}"), QString::number(kTextField)));
 }

@@ -7,6 +7,7 @@
 #include "PortSession.h"
 #include "RfidExchange.h"
 #include "RfidInput.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "WirelessMessages.h"
@@ -57,8 +58,8 @@ RfidTexts RfidTexts::Load() {
     texts.calibrationSent = gRfidText10;
     texts.powerRange = gRfidText11;
     texts.rssiRange = gRfidText12;
-    texts.tagDataRule = WifiLangText("FormRfidSet_TagDataRule");
-    texts.settingAccepted = WifiLangText("FormRfidSet_SettingAccepted");
+    texts.tagDataRule = LangText("FormRfidSet_TagDataRule");
+    texts.settingAccepted = LangText("FormRfidSet_SettingAccepted");
     return texts;
 }
 

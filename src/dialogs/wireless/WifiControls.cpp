@@ -4,6 +4,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "ParamCodecs.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "WifiTextCommands.h"
@@ -29,8 +30,8 @@ void FillWifiOptionTables(int staModeValue, int apModeValue) {
     z.WifiStateOffText = gOff;
     z.WifiStateOptions = {{QString::number(c.WifiStateOn), QString::number(c.WifiStateOff)},
                           {z.WifiStateOnText, z.WifiStateOffText}};
-    z.WifiModeStaText = WifiLangText("Lang_WifiModeCaptionSTA");
-    z.WifiModeApText = WifiLangText("Lang_WifiModeCaptionAP");
+    z.WifiModeStaText = LangText("Lang_WifiModeCaptionSTA");
+    z.WifiModeApText = LangText("Lang_WifiModeCaptionAP");
     z.WifiModeOptions = {{QString::number(staModeValue), QString::number(apModeValue)},
                          {z.WifiModeStaText, z.WifiModeApText}};
     z.WifiDhcpOnText = gEnable;

@@ -3,6 +3,7 @@
 #include "ConstLang.h"
 #include "DialogControls.h"
 #include "Global.h"
+#include "SettingsFiles.h"
 #include "WifiControls.h"
 #include "WifiPortUse.h"
 #include "WirelessMessages.h"
@@ -76,15 +77,15 @@ bool WifiSetupDialog::dhcpOff() const {
 }
 
 void WifiSetupDialog::InitFrameLanguage() {
-    setWindowTitle(WifiLangText("FormWifiSetting_Caption"));
+    setWindowTitle(LangText("FormWifiSetting_Caption"));
     btnRead->setText(WifiConstText(&TConstLangV::Lang_Word_Read));
     btnWrite->setText(WifiConstText(&TConstLangV::Lang_Word_Set));
     lblWifiState->setText(WifiConstText(&TConstLangV::Lang_WifiState));
     lblWifiMode->setText(WifiConstText(&TConstLangV::Lang_WifiMode));
-    btnOpenWifi->setText(WifiLangText("Lang_OpenWifi"));
-    btnCloseWifi->setText(WifiLangText("Lang_CloseWifi1"));
-    PagecA->setTabText(0, WifiLangText("Lang_WifiModeCaptionSTA"));
-    PagecA->setTabText(1, WifiLangText("Lang_WifiModeCaptionAP"));
+    btnOpenWifi->setText(LangText("Lang_OpenWifi"));
+    btnCloseWifi->setText(LangText("Lang_CloseWifi1"));
+    PagecA->setTabText(0, LangText("Lang_WifiModeCaptionSTA"));
+    PagecA->setTabText(1, LangText("Lang_WifiModeCaptionAP"));
 }
 
 void WifiSetupDialog::onChange(QComboBox* combo, std::function<void()> handler, const char* place) {

@@ -10,6 +10,7 @@
 #include "PortSession.h"
 #include "ReadFaults.h"
 #include "SecretEdit.h"
+#include "SettingsFiles.h"
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -60,14 +61,14 @@ QString CheckText(WifiTextProblem problem) {
     case WifiTextProblem::NoMode:
         return gConstLang->Lang_PSelect + gConstLang->Lang_Word_Space + gConstLang->Lang_WifiMode;
     case WifiTextProblem::NameEmpty:
-        return WifiLangText("FormWifiSetting_WIFINameEmpty");
+        return LangText("FormWifiSetting_WIFINameEmpty");
     case WifiTextProblem::PasswordShort:
-        return ReplaceFirst(WifiLangText("FormWifiSetting_PWDLenErr"), QStringLiteral("{0}"),
+        return ReplaceFirst(LangText("FormWifiSetting_PWDLenErr"), QStringLiteral("{0}"),
                             QString::number(kWifiTextPasswordMin));
     case WifiTextProblem::InvalidIp:
-        return WifiLangText("FormWifiSetting_InvalidIP");
+        return LangText("FormWifiSetting_InvalidIP");
     case WifiTextProblem::Unsendable:
-        return WifiLangText("FormWifiSetting_ValueUnsendable");
+        return LangText("FormWifiSetting_ValueUnsendable");
     }
     return {};
 }
@@ -213,23 +214,23 @@ void WifiTextDialog::showEvent(QShowEvent* event) {
 }
 
 void WifiTextDialog::setCaptions() {
-    setWindowTitle(WifiLangText("FormWifiSetting_Caption"));
-    Label1->setText(WifiLangText("FormWifiSetting_lblMAC"));
-    Label2->setText(WifiLangText("FormWifiSetting_lblVersion"));
-    lblInternationalCharacter->setText(WifiLangText("FormWifiSetting_lblModel"));
-    lblBTName->setText(WifiLangText("FormWifiSetting_lblSSID"));
-    Label6->setText(WifiLangText("FormWifiSetting_lblSSID"));
-    lblBTPWD->setText(WifiLangText("FormWifiSetting_lblPWD"));
-    Label7->setText(WifiLangText("FormWifiSetting_lblPWD"));
-    Label3->setText(WifiLangText("FormWifiSetting_lblDHCP"));
-    Label4->setText(WifiLangText("FormWifiSetting_lblIP"));
-    Label9->setText(WifiLangText("FormWifiSetting_lblIP"));
-    Label10->setText(WifiLangText("FormWifiSetting_lblChannel"));
-    CheckBox1->setText(WifiLangText("FormWifiSetting_chkShowPWD"));
-    CheckBox2->setText(WifiLangText("FormWifiSetting_chkShowPWD"));
-    ReadButton->setText(WifiLangText("_Read"));
+    setWindowTitle(LangText("FormWifiSetting_Caption"));
+    Label1->setText(LangText("FormWifiSetting_lblMAC"));
+    Label2->setText(LangText("FormWifiSetting_lblVersion"));
+    lblInternationalCharacter->setText(LangText("FormWifiSetting_lblModel"));
+    lblBTName->setText(LangText("FormWifiSetting_lblSSID"));
+    Label6->setText(LangText("FormWifiSetting_lblSSID"));
+    lblBTPWD->setText(LangText("FormWifiSetting_lblPWD"));
+    Label7->setText(LangText("FormWifiSetting_lblPWD"));
+    Label3->setText(LangText("FormWifiSetting_lblDHCP"));
+    Label4->setText(LangText("FormWifiSetting_lblIP"));
+    Label9->setText(LangText("FormWifiSetting_lblIP"));
+    Label10->setText(LangText("FormWifiSetting_lblChannel"));
+    CheckBox1->setText(LangText("FormWifiSetting_chkShowPWD"));
+    CheckBox2->setText(LangText("FormWifiSetting_chkShowPWD"));
+    ReadButton->setText(LangText("_Read"));
     WriteButton->setText(gSet);
-    Button1->setText(WifiLangText("FormWifiSetting_lblRestore"));
+    Button1->setText(LangText("FormWifiSetting_lblRestore"));
     if (variant_.wifiPortButtons && gZorvVar) {
         QString text;
         gZorvVar->GetLangText(QStringLiteral("Lang_OpenWifi"), text);
@@ -418,7 +419,7 @@ std::optional<WifiTextNotice> WifiTextDialog::writeValues(const WifiTextForm& fo
 }
 
 void WifiTextDialog::Button1Click() {
-    if (!AskOkCancel(WifiLangText("FormWifiSetting_MSGRestore")))
+    if (!AskOkCancel(LangText("FormWifiSetting_MSGRestore")))
         return;
     runExchange([]() -> std::optional<Notice> {
         if (CmdDo("\"wifi_default\"") != 0)
@@ -433,6 +434,6 @@ void WifiTextDialog::WifiPortClick(bool enable) {
         if (CmdSetValLowerAck("\"wifi_port\"", 0, enable ? "enable" : "disable") != 0 ||
             CmdDo(kUpdateParams) != 0)
             return WriteFailed();
-        return SetDone(gParaSet_OK + QStringLiteral("\r\n") + WifiLangText("_Msg_RestarPrinter"));
+        return SetDone(gParaSet_OK + QStringLiteral("\r\n") + LangText("_Msg_RestarPrinter"));
     });
 }

@@ -10,10 +10,6 @@
 
 #include <QLineEdit>
 
-QString WifiLangText(const char* key) {
-    return ReadFilesIni(gLangFile, gLangId, QString::fromLatin1(key));
-}
-
 QString WifiConstText(QString TConstLangV::*field) {
     return gConstLang ? (*gConstLang).*field : QString();
 }
@@ -23,7 +19,7 @@ QString WifiSetDoneText() {
                                              QStringLiteral("WifiConfig_AutoRestar"));
     const bool restartsItself = IsModelFollowedByComma(gPrinterModel, autoRestart);
     return gParaSet_OK + QStringLiteral("\r\n") +
-           WifiLangText(restartsItself ? "_Msg_WaittingRestar" : "_Msg_RestarPrinter");
+           LangText(restartsItself ? "_Msg_WaittingRestar" : "_Msg_RestarPrinter");
 }
 
 bool RefuseInput(QWidget* focus, const QString& message) {
@@ -56,16 +52,16 @@ QString InvalidIpMessage() {
 }
 
 QString InvalidInputMessage(const QString& what) {
-    return WifiLangText("Lang_All_00010001_11") +
-           ReplaceFirst(WifiLangText("Lang_All_00010003_11"), QStringLiteral("{0}"), what);
+    return LangText("Lang_All_00010001_11") +
+           ReplaceFirst(LangText("Lang_All_00010003_11"), QStringLiteral("{0}"), what);
 }
 
 QString LengthMessage(const QString& what, int minimum, int maximum) {
-    QString text = ReplaceFirst(WifiLangText("Lang_All_00010021_11"), QStringLiteral("{0}"), what);
+    QString text = ReplaceFirst(LangText("Lang_All_00010021_11"), QStringLiteral("{0}"), what);
     text = ReplaceFirst(text, QStringLiteral("{1}"), QString::number(minimum));
     return ReplaceFirst(text, QStringLiteral("{2}"), QString::number(maximum));
 }
 
 QString ValidChoiceMessage(const QString& what) {
-    return ReplaceFirst(WifiLangText("Lang_All_00010014_11"), QStringLiteral("{0}"), what);
+    return ReplaceFirst(LangText("Lang_All_00010014_11"), QStringLiteral("{0}"), what);
 }

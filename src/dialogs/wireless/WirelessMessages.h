@@ -1,14 +1,11 @@
 #pragma once
-// The texts and message boxes of the wireless windows: their language texts,
-// the message after a Wi-Fi set-up, and the messages of the input checks.
+// The texts and message boxes of the wireless windows: the common texts, the
+// message after a Wi-Fi set-up, and the messages of the input checks.
 #include <QString>
 
 class QLineEdit;
 class QWidget;
 class TConstLangV;
-
-// A text of the language file's current section.
-QString WifiLangText(const char* key);
 
 // A common text of the current language ("" before the texts are loaded).
 QString WifiConstText(QString TConstLangV::*field);
