@@ -42,8 +42,9 @@ void BM_FirmwareOverLoopback(benchmark::State& state) {
     const double floorSeconds = packets * kPauseMs / 1000.0;
     double seconds = 0;
     for (auto _ : state) {
-        PackPort link(EscEntries(), QStringLiteral("NET,127.0.0.1,%1").arg(port));
-        if (port == 0 || !PackPort::opened(link.open())) {
+        gPortName = QStringLiteral("NET,127.0.0.1,%1").arg(port);
+        PortSession link(kEscPackPort);
+        if (port == 0 || !link.open()) {
             state.SkipWithError("the emulator did not start");
             break;
         }

@@ -33,12 +33,22 @@ const PortLibraryEntries& PortSession::library() {
     return *library_;
 }
 
-bool PortSession::keeps(Results kind) const {
-    return rule_.results == Results::Every || (kind == Results::OpenAndWrites && rule_.results == kind);
-}
-
-int PortSession::keep(int code, Results kind) {
-    if (keeps(kind))
+int PortSession::keep(int code, Call call) {
+    bool kept = false;
+    switch (rule_.results) {
+    case Results::TrafficAndClose:
+        kept = true;
+        break;
+    case Results::Traffic:
+        kept = call != Call::Close;
+        break;
+    case Results::OpenAndWrites:
+        kept = call == Call::Open || call == Call::Write;
+        break;
+    case Results::None:
+        break;
+    }
+    if (kept)
         gLastSdkResult = code;
     return code;
 }
@@ -46,7 +56,7 @@ int PortSession::keep(int code, Results kind) {
 int PortSession::openPort() {
     if (!setting_)
         setting_ = gPortName;
-    return keep(library().open(*setting_), Results::OpenAndWrites);
+    return keep(library().open(*setting_), Call::Open);
 }
 
 bool PortSession::open() {
@@ -114,7 +124,7 @@ int PortSession::close() {
             return 0;
         gPortOpened = 0;
     }
-    return library_->close();
+    return keep(library_->close(), Call::Close);
 }
 
 int PortSession::write(const std::uint8_t* bytes, std::int32_t length) {
@@ -122,7 +132,7 @@ int PortSession::write(const std::uint8_t* bytes, std::int32_t length) {
         return platform::kPortNotOpen;
     if (device_)
         return device_->Prt ? device_->Prt->WriteData(bytes, length) : platform::kPortNoPrinter;
-    return keep(library_->write(bytes, length), Results::OpenAndWrites);
+    return keep(library_->write(bytes, length), Call::Write);
 }
 
 int PortSession::read(std::uint8_t* buffer, std::int32_t size, std::int32_t& count) {
@@ -131,7 +141,7 @@ int PortSession::read(std::uint8_t* buffer, std::int32_t size, std::int32_t& cou
         return platform::kPortNotOpen;
     if (device_)
         return device_->Prt ? device_->Prt->ReadData(buffer, size, count) : platform::kPortNoPrinter;
-    return keep(library_->read(buffer, size, count), Results::Every);
+    return keep(library_->read(buffer, size, count), Call::Read);
 }
 
 int PortSession::readEOF(std::uint8_t* buffer, std::int32_t capacity, std::uint8_t endByte,
@@ -142,7 +152,7 @@ int PortSession::readEOF(std::uint8_t* buffer, std::int32_t capacity, std::uint8
     if (device_)
         return device_->Prt ? device_->Prt->ReadDataEOF(buffer, 0, capacity, 0, endByte, count)
                             : platform::kPortNoPrinter;
-    return keep(library_->readEOF(buffer, 0, capacity, 0, endByte, count), Results::Every);
+    return keep(library_->readEOF(buffer, 0, capacity, 0, endByte, count), Call::Read);
 }
 
 int PortSession::readWithin(std::uint8_t* buffer, std::int32_t capacity, int waitMs, std::int32_t& count) {
@@ -152,7 +162,7 @@ int PortSession::readWithin(std::uint8_t* buffer, std::int32_t capacity, int wai
     if (device_)
         return device_->Prt ? device_->Prt->ReadDataWithin(buffer, capacity, waitMs, count)
                             : platform::kPortNoPrinter;
-    return keep(library_->unit().readWithin(buffer, capacity, waitMs, count), Results::Every);
+    return keep(library_->unit().readWithin(buffer, capacity, waitMs, count), Call::Read);
 }
 
 int PortSession::readRetry(std::uint8_t* destination, std::int32_t size, std::int32_t& count, int tries,
@@ -179,7 +189,7 @@ void PortSession::drain() {
 int PortSession::makePrinter(const QString& model) {
     if (device_)
         return platform::kPortNoPrinter;
-    return keep(library().creator(model), Results::OpenAndWrites);
+    return keep(library().creator(model), Call::Open);
 }
 
 void PortSession::releasePrinter() {

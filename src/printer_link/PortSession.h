@@ -39,8 +39,9 @@ public:
         OnceOpened,
     };
     enum class Results {
-        Every,         // the open, every write and every read
-        OpenAndWrites, // the open and the writes
+        Traffic,         // the open, every write and every read
+        TrafficAndClose, // the same and the close
+        OpenAndWrites,   // the open and the writes
         None,
     };
     enum class Report {
@@ -51,7 +52,7 @@ public:
         Route route = Route::Dispatch;
         Opening opening = Opening::TakesAlreadyOpen;
         Report report = Report::Box;
-        Results results = Results::Every;
+        Results results = Results::Traffic;
     };
 
     // The rules most callers name (defined below the class).
@@ -86,7 +87,8 @@ public:
     // when this session holds it, then opens it again.
     bool reopen();
     // Closes the port when this session opened it; the library's answer, 0
-    // when there was nothing to close. Later calls do nothing.
+    // when there was nothing to close (nothing is kept then). Later calls do
+    // nothing.
     int close();
 
     // Traffic on the opened port; the results go to gLastSdkResult as the
@@ -119,8 +121,9 @@ private:
     const PortLibraryEntries& library();
     int openPort();
     int closePort();
-    bool keeps(Results kind) const;
-    int keep(int code, Results kind);
+    // The kinds of call whose results a rule may keep.
+    enum class Call { Open, Write, Read, Close };
+    int keep(int code, Call call);
 
     Rule rule_;
     TDevNewPrt* device_ = nullptr;

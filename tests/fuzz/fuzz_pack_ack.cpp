@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                                     packSize, 0x00));
 
     PrinterAnswers answers(data, 0);
-    PackPort port(EscEntries(), gPortName);
-    if (!PackPort::opened(port.open()))
+    PortSession port(kEscPackPort);
+    if (!port.open())
         std::abort();
     const long packets = PacketCount(fileSize, packSize);
     if (sumPackets) {

@@ -171,11 +171,12 @@ TEST_F(PortSessionTest, KeepsTheResultsItsRuleNames) {
     constexpr int kUntouched = 99;
     struct Case {
         PortSession::Results results;
-        int afterOpen, afterWrite, afterRead;
+        int afterOpen, afterWrite, afterRead, afterClose;
     } cases[] = {
-        {PortSession::Results::Every, 0, -5, -7},
-        {PortSession::Results::OpenAndWrites, 0, -5, kUntouched},
-        {PortSession::Results::None, kUntouched, kUntouched, kUntouched},
+        {PortSession::Results::Traffic, 0, -5, -7, kUntouched},
+        {PortSession::Results::TrafficAndClose, 0, -5, -7, 0},
+        {PortSession::Results::OpenAndWrites, 0, -5, kUntouched, kUntouched},
+        {PortSession::Results::None, kUntouched, kUntouched, kUntouched, kUntouched},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.results));
@@ -197,7 +198,7 @@ TEST_F(PortSessionTest, KeepsTheResultsItsRuleNames) {
         library.readResult = 0;
         gLastSdkResult = kUntouched;
         port.close();
-        EXPECT_EQ(gLastSdkResult.load(), kUntouched) << "a close keeps no result";
+        EXPECT_EQ(gLastSdkResult.load(), c.afterClose);
     }
 }
 

@@ -114,10 +114,9 @@ void CrcPackTransfer::startRecovery(Recovery kind) {
 PackTransfer::State CrcPackTransfer::recover() {
     ++attempt_;
     const bool lastAttempt = attempt_ >= kRecoveryAttempts;
-    port_.close();
-    if (const int code = port_.open(); !PackPort::opened(code)) {
+    if (!port_.reopen()) {
         if (lastAttempt)
-            return fail(Failure::OpenFailed, code);
+            return fail(Failure::OpenFailed, port_.openResult());
         SleepMs(kRecoveryGapMs);
         return State::Running;
     }

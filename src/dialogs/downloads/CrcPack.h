@@ -46,7 +46,7 @@ public:
     using Plan = CrcPackPlan;
     using Failure = CrcPackFailure;
 
-    CrcPackTransfer(PackPort& port, Plan plan) : PacketTransfer(port, std::move(plan)) {}
+    CrcPackTransfer(PortSession& port, Plan plan) : PacketTransfer(port, std::move(plan)) {}
 
     State step() override;
 

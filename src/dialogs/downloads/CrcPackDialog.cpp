@@ -42,9 +42,9 @@ std::unique_ptr<PackTransfer> CrcPackDialog::startTransfer(const QString& path) 
     std::optional<PacketFile> file = OpenDownloadFile(path, rules_.maxFileBytes);
     if (!file)
         return nullptr;
-    PackPort& port = usePort(PackPort::Dispatch());
+    PortSession& port = usePort(kPackPort);
     if (rules_.createOnEveryPort || gPortName.contains(QLatin1String("USB"))) {
-        const int created = port.createPrinter(gSdkPrinterModel);
+        const int created = port.makePrinter(gSdkPrinterModel);
         if (created != 0) {
             ShowDownloadError(gErr_CreatePrinter + ":" + QString::number(created));
             if (!rules_.createOnEveryPort)
@@ -65,13 +65,13 @@ std::unique_ptr<PackTransfer> CrcPackDialog::startTransfer(const QString& path) 
 }
 
 // A port that does not open is tried once more after a pause.
-bool CrcPackDialog::openPort(PackPort& port) {
-    if (PackPort::opened(port.open()))
+bool CrcPackDialog::openPort(PortSession& port) {
+    if (port.open())
         return true;
     SleepMs(kReopenWaitMs);
-    const int opened = port.open();
-    if (PackPort::opened(opened))
+    if (port.open())
         return true;
+    const int opened = port.openResult();
     closePort();
     ShowPortFailure(PortStep::Open, opened);
     return false;

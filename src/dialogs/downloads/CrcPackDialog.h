@@ -36,7 +36,7 @@ protected:
     bool wifiModuleOta_ = false;
 
 private:
-    bool openPort(PackPort& port);
+    bool openPort(PortSession& port);
     int packSize(bool networkRules);
 
     CrcPackDialogRules rules_;

@@ -63,7 +63,7 @@ void TDLThread::send(FontTransfer& transfer) {
     for (;;) {
         // A cancel ends the transfer between two steps.
         if (state.CancelFlag != 0) {
-            transfer.port.closePrinter();
+            transfer.port.releasePrinter();
             return;
         }
         const PackTransfer::State step = sender.step();

@@ -8,7 +8,7 @@
 // next one never share a flag.
 #include "FileHelpers.h"
 #include "Global.h"
-#include "PackPort.h"
+#include "PortSession.h"
 
 #include <QString>
 #include <QThread>
@@ -19,15 +19,15 @@
 
 class FontTransfer {
 public:
-    FontTransfer(PackPort transferPort, bool ramMemory) : port(std::move(transferPort)), ram(ramMemory) {}
+    FontTransfer(const PortSession::Rule& portRule, bool ramMemory) : port(portRule), ram(ramMemory) {}
 
     // PackSize, PackCount, TotalBytes and PrinterFileName are set before the
     // workers start and only read afterwards; CancelFlag (window and sender)
     // and PacksSent (sender) change while they run.
     TDownloadState state;
-    PacketFile file; // the font, set before the workers start; the sender reads it
-    PackPort port;   // open; the sender's alone while it runs
-    const bool ram;  // the memory whose space is read at the end
+    PacketFile file;  // the font, set before the workers start; the sender reads it
+    PortSession port; // open; the sender's alone while it runs
+    const bool ram;   // the memory whose space is read at the end
 
     // The window's cancel; the workers stop at their next turn.
     void cancel();

@@ -36,6 +36,10 @@ namespace {
 constexpr int kDefaultPackSize = 1024;
 constexpr int kLongNameMax = 30; // the file names of the network family
 
+// The font goes out on the dispatch port, which the window opens with the
+// error box of a failed open; as on every download port, every result is kept.
+constexpr PortSession::Rule kFontTransferPort{.results = PortSession::Results::TrafficAndClose};
+
 } // namespace
 
 TfrmDLF::TfrmDLF(QWidget* parent) : QDialog(parent) {
@@ -315,9 +319,9 @@ std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
     std::optional<PacketFile> file = OpenDownloadFile(txtFilePath_F->text(), kMaxFontFileBytes);
     if (!file)
         return nullptr;
-    if (!CmdOpenPort())
+    auto transfer = std::make_shared<FontTransfer>(kFontTransferPort, ram());
+    if (!transfer->port.open())
         return nullptr;
-    auto transfer = std::make_shared<FontTransfer>(PackPort::Dispatch(), ram());
     TDownloadState& state = transfer->state;
     std::uint8_t answer[4] = {};
     const int count = CmdGetValBytes("\"font_pack_length\"", answer, sizeof answer);

@@ -46,11 +46,12 @@ std::unique_ptr<PackTransfer> T_frmDownloadFont::startTransfer(const QString& pa
     std::optional<PacketFile> file = OpenDownloadFile(path, kMaxFontFileBytes);
     if (!file)
         return nullptr;
-    PackPort& port = usePort(PackPort::Esc());
-    const int created = port.createPrinter(gSdkPrinterModel);
+    PortSession& port = usePort(kEscPackPort);
+    const int created = port.makePrinter(gSdkPrinterModel);
     if (created != 0)
         ShowDownloadError(gErr_CreatePrinter + ":" + QString::number(created));
-    if (const int opened = port.open(); !PackPort::opened(opened)) {
+    if (!port.open()) {
+        const int opened = port.openResult();
         closePort();
         ShowPortFailure(PortStep::Open, opened);
         return nullptr;
@@ -65,7 +66,7 @@ std::unique_ptr<PackTransfer> T_frmDownloadFont::startTransfer(const QString& pa
 }
 
 // DC2 "F": the printer answers "OK" when it is ready for a font.
-bool T_frmDownloadFont::requestDownload(PackPort& port) {
+bool T_frmDownloadFont::requestDownload(PortSession& port) {
     if (const int written = port.write({0x12, 0x46}); written != 0) {
         ShowPortFailure(PortStep::Send, written);
         return false;

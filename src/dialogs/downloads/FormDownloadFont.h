@@ -21,5 +21,5 @@ protected:
     void reportFailure(const PackTransfer& transfer) override;
 
 private:
-    bool requestDownload(PackPort& port);
+    bool requestDownload(PortSession& port);
 };

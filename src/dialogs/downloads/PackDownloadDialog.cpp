@@ -154,14 +154,12 @@ void PackDownloadDialog::showIdle() {
     btnDownload->setText(idleText_);
 }
 
-PackPort& PackDownloadDialog::usePort(PackPort port) {
+PortSession& PackDownloadDialog::usePort(const PortSession::Rule& rule) {
     closePort();
-    return port_.emplace(std::move(port));
+    return port_.emplace(rule);
 }
 
 void PackDownloadDialog::closePort() {
-    if (port_)
-        port_->close();
     port_.reset();
 }
 

@@ -7,7 +7,6 @@
 // between steps. The port is open from the start of a transfer to its end,
 // its cancel or the close of the window.
 #include "DownloadMessages.h"
-#include "PackPort.h"
 #include "PackTransfer.h"
 
 #include <QDialog>
@@ -51,8 +50,10 @@ protected:
     // After a failed step; the port is closed.
     virtual void reportFailure(const PackTransfer& transfer) = 0;
 
-    PackPort& usePort(PackPort port);
-    PackPort* port() { return port_ ? &*port_ : nullptr; }
+    // A new port for the transfer, by the rule of the dialog's family (the
+    // one before is closed).
+    PortSession& usePort(const PortSession::Rule& rule);
+    PortSession* port() { return port_ ? &*port_ : nullptr; }
     void closePort();
     // The start button back to its idle text, so its next press starts again.
     void showIdle();
@@ -77,7 +78,7 @@ private:
     QString fileFilter_;
     bool shown_ = false;
     bool sending_ = false; // the button shows its cancel text
-    std::optional<PackPort> port_;
+    std::optional<PortSession> port_;
     std::unique_ptr<PackTransfer> transfer_;
     TransferProgress progress_; // as last shown
 };

@@ -4,12 +4,23 @@
 // recovery attempt), so the window, or a worker's cancel flag, acts between
 // steps; and its progress is counted in bytes.
 #include "Bytes.h"
-#include "PackPort.h"
+#include "PortSession.h"
 
 #include <cstdint>
 #include <limits>
 #include <span>
 #include <utility>
+
+// The port of a download: the library the dispatch names when it first
+// opens, or the ESC/POS library whatever is selected; "already open" counts
+// as open, every result (the close's too) goes to gLastSdkResult, and the
+// dialog words a failed open. The first open is the window's, so a worker's
+// reopen reaches the same library and port without reading a global.
+inline constexpr PortSession::Rule kPackPort{.report = PortSession::Report::None,
+                                             .results = PortSession::Results::TrafficAndClose};
+inline constexpr PortSession::Rule kEscPackPort{.route = PortSession::Route::Esc,
+                                                .report = PortSession::Report::None,
+                                                .results = PortSession::Results::TrafficAndClose};
 
 // Files the transfers refuse: their length and offsets travel in 32 bits.
 inline constexpr std::int64_t kMaxPackFileBytes = std::numeric_limits<std::int32_t>::max();
@@ -62,7 +73,7 @@ public:
     int packetsSent() const { return packetsSent_; }
 
 protected:
-    PacketTransfer(PackPort& port, Plan plan)
+    PacketTransfer(PortSession& port, Plan plan)
         : port_(port), plan_(std::move(plan)),
           packetCount_(PacketCount(static_cast<std::int64_t>(plan_.file.size()), plan_.packSize)) {}
 
@@ -73,7 +84,7 @@ protected:
         return State::Failed;
     }
 
-    PackPort& port_;
+    PortSession& port_;
     const Plan plan_;
     const int packetCount_;
     int packetsSent_ = 0;

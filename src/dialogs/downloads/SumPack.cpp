@@ -120,9 +120,8 @@ PackTransfer::State SumPackTransfer::readAnswer() {
 
 PackTransfer::State SumPackTransfer::resend() {
     ++resends_;
-    port_.close();
-    if (const int code = port_.open(); !PackPort::opened(code))
-        return fail(Failure::OpenFailed, code);
+    if (!port_.reopen())
+        return fail(Failure::OpenFailed, port_.openResult());
     port_.drain();
     if (const int code = port_.write(packet_); code != 0)
         return fail(Failure::SendFailed, code);

@@ -46,7 +46,7 @@ public:
     using Plan = SumPackPlan;
     using Failure = SumPackFailure;
 
-    SumPackTransfer(PackPort& port, Plan plan) : PacketTransfer(port, std::move(plan)) {}
+    SumPackTransfer(PortSession& port, Plan plan) : PacketTransfer(port, std::move(plan)) {}
 
     State step() override;
 

@@ -103,10 +103,9 @@ protected:
     CrcPackTransfer::Plan plan(BArr file, int packSize, bool recovery = false) {
         return {"ota", std::move(file), packSize, recovery ? 100 : 50, recovery};
     }
-    PackPort openPort() {
-        PackPort port(EscEntries(), "NET,127.0.0.1");
-        EXPECT_EQ(port.open(), 0);
-        return port;
+    void open(PortSession& port) {
+        EXPECT_TRUE(port.open());
+        EXPECT_EQ(port.openResult(), 0);
     }
 
     CrcPackProtocol crc{printer};
@@ -120,7 +119,8 @@ TEST_F(CrcPackTransferTest, PrinterReassemblesTheFileWhateverItsSize) {
         SCOPED_TRACE(size);
         const BArr file = Ramp(size);
         const auto before = crc.packets().size();
-        PackPort port = openPort();
+        PortSession port(kEscPackPort);
+        open(port);
         CrcPackTransfer transfer(port, plan(file, pack));
         ASSERT_EQ(run(transfer), PackTransfer::State::Succeeded);
         EXPECT_EQ(crc.file("ota"), file);
@@ -151,7 +151,8 @@ TEST_F(CrcPackTransferTest, AFileCutShortDuringTheTransferFailsIt) {
     out.close();
     std::optional<PacketFile> file = PacketFile::Open(path);
     ASSERT_TRUE(file);
-    PackPort port = openPort();
+    PortSession port(kEscPackPort);
+    open(port);
     CrcPackTransfer cut(port, {"ota", *file, 64, 50, false});
     while (cut.packetsSent() < 1)
         ASSERT_EQ(cut.step(), PackTransfer::State::Running);
@@ -162,7 +163,8 @@ TEST_F(CrcPackTransferTest, AFileCutShortDuringTheTransferFailsIt) {
 }
 
 TEST_F(CrcPackTransferTest, PausesAfterEachPacketAndCountsProgressInBytes) {
-    PackPort port = openPort();
+    PortSession port(kEscPackPort);
+    open(port);
     CrcPackTransfer transfer(port, plan(Ramp(2500), 1024));
     EXPECT_EQ(transfer.packetCount(), 3);
     ASSERT_EQ(transfer.step(), PackTransfer::State::Running); // packet 0 and its pause
@@ -178,7 +180,8 @@ TEST_F(CrcPackTransferTest, PausesAfterEachPacketAndCountsProgressInBytes) {
 }
 
 TEST_F(CrcPackTransferTest, AnAnswerInPiecesIsAssembledAcrossPasses) {
-    PackPort port = openPort();
+    PortSession port(kEscPackPort);
+    open(port);
     CrcPackTransfer transfer(port, plan(Ramp(10), 64));
     crc.setFault(0, PackFault::Silent);
     ASSERT_EQ(transfer.step(), PackTransfer::State::Running);
@@ -197,7 +200,8 @@ TEST_F(CrcPackTransferTest, AFaultyAnswerEndsTheTransferAndClosesThePort) {
         plug(otherLibrary);
         CrcPackProtocol protocol(other);
         protocol.setFault(1, fault);
-        PackPort port = openPort();
+        PortSession port(kEscPackPort);
+        open(port);
         CrcPackTransfer transfer(port, plan(Ramp(300), 100));
         EXPECT_EQ(run(transfer), PackTransfer::State::Failed);
         EXPECT_EQ(transfer.failure(), CrcPackTransfer::Failure::BadAnswer);
@@ -210,7 +214,8 @@ TEST_F(CrcPackTransferTest, AFaultyAnswerEndsTheTransferAndClosesThePort) {
 
 TEST_F(CrcPackTransferTest, ASilentPrinterIsAskedAHundredPassesOfFiveReads) {
     crc.setFault(0, PackFault::Silent);
-    PackPort port = openPort();
+    PortSession port(kEscPackPort);
+    open(port);
     CrcPackTransfer transfer(port, plan(Ramp(10), 64));
     EXPECT_EQ(run(transfer), PackTransfer::State::Failed);
     EXPECT_EQ(steps, 101) << "one step sends, then one step per pass, so close acts between passes";
@@ -223,7 +228,8 @@ TEST_F(CrcPackTransferTest, ASilentPrinterIsAskedAHundredPassesOfFiveReads) {
 TEST_F(CrcPackTransferTest, RecoveryReopensDrainsAndResendsUntilTheFirstGoodCopy) {
     // The answer to packet 1 stays out; the copy sent after reopening is answered.
     crc.setFault(1, PackFault::Silent);
-    PackPort port = openPort();
+    PortSession port(kEscPackPort);
+    open(port);
     const BArr file = Ramp(300);
     CrcPackTransfer transfer(port, plan(file, 100, true));
     const int opensBefore = library.opens;
@@ -238,7 +244,8 @@ TEST_F(CrcPackTransferTest, RecoveryReopensDrainsAndResendsUntilTheFirstGoodCopy
 
     // The last packet has no recovery: nothing follows that could tell.
     crc.setFault(6, PackFault::Silent);
-    PackPort again = openPort();
+    PortSession again(kEscPackPort);
+    open(again);
     CrcPackTransfer last(again, plan(file, 100, true));
     EXPECT_EQ(run(last), PackTransfer::State::Failed);
     EXPECT_EQ(last.failure(), CrcPackTransfer::Failure::BadAnswer);
@@ -272,7 +279,8 @@ TEST_F(CrcPackTransferTest, RecoveryGivesUpAfterThreeAttemptsWithItsTag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PackPort port = openPort();
+        PortSession port(kEscPackPort);
+        open(port);
         CrcPackTransfer transfer(port, plan(Ramp(300), 100, true));
         clock.clearSleeps();
         c.arrange();
@@ -289,7 +297,8 @@ TEST_F(CrcPackTransferTest, RecoveryGivesUpAfterThreeAttemptsWithItsTag) {
 }
 
 TEST_F(CrcPackTransferTest, ASendThatFailsOnceIsSentAgainAfterReopening) {
-    PackPort port = openPort();
+    PortSession port(kEscPackPort);
+    open(port);
     const BArr file = Ramp(250);
     CrcPackTransfer transfer(port, plan(file, 100, true));
     ASSERT_EQ(transfer.step(), PackTransfer::State::Running);

@@ -31,8 +31,9 @@ protected:
         file.resize(size);
         for (std::size_t i = 0; i < size; ++i)
             file[i] = static_cast<std::uint8_t>(i * 3 + 1);
-        auto transfer = std::make_shared<FontTransfer>(PackPort(EscEntries(), gPortName), false);
-        EXPECT_EQ(transfer->port.open(), 0);
+        auto transfer = std::make_shared<FontTransfer>(kEscPackPort, false);
+        EXPECT_TRUE(transfer->port.open());
+        EXPECT_EQ(transfer->port.openResult(), 0);
         TDownloadState& state = transfer->state;
         state.PackSize = kPack;
         state.TotalBytes = static_cast<int>(size);

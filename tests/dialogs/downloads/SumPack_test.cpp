@@ -97,10 +97,9 @@ protected:
     SumPackTransfer::Plan plan(BArr file, std::uint8_t padding = 0x00) {
         return {std::move(file), kPack, padding, 50, 50};
     }
-    PackPort openPort() {
-        PackPort port(EscEntries(), "NET,127.0.0.1");
-        EXPECT_EQ(port.open(), 0);
-        return port;
+    void open(PortSession& port) {
+        EXPECT_TRUE(port.open());
+        EXPECT_EQ(port.openResult(), 0);
     }
     BArr font() const { return store.fonts().at("E_test"); }
 
@@ -116,7 +115,8 @@ TEST_F(SumPackTransferTest, TheStoreReassemblesTheFileWithItsPadding) {
             printer.receive(V1("do \"download\" \"fonts\" \"E_test\""));
             const auto before = store.packets().size();
             const BArr file = Ramp(size);
-            PackPort port = openPort();
+            PortSession port(kEscPackPort);
+            open(port);
             SumPackTransfer transfer(port, plan(file, padding));
             ASSERT_EQ(run(transfer), PackTransfer::State::Succeeded);
             EXPECT_EQ(font(), file);
@@ -135,7 +135,8 @@ TEST_F(SumPackTransferTest, TheStoreReassemblesTheFileWithItsPadding) {
 }
 
 TEST_F(SumPackTransferTest, ALongFirstPauseGoesInSlicesThenTheShortOne) {
-    PackPort port = openPort();
+    PortSession port(kEscPackPort);
+    open(port);
     SumPackTransfer transfer(port, {Ramp(3 * kPack), kPack, 0xFF, 14000, 30});
     ASSERT_EQ(run(transfer), PackTransfer::State::Succeeded);
     std::vector<int> expected(140, 100);
@@ -158,7 +159,8 @@ TEST_F(SumPackTransferTest, AnAnswerThatCameDecidesWhateverTheLastReadReported) 
         SCOPED_TRACE(static_cast<int>(c.fault));
         store.setFault(static_cast<int>(store.packets().size()) + 1, c.fault);
         const auto before = store.packets().size();
-        PackPort port = openPort();
+        PortSession port(kEscPackPort);
+        open(port);
         SumPackTransfer transfer(port, plan(Ramp(3 * kPack)));
         library.readResult = -7; // every read also reports an error
         EXPECT_EQ(run(transfer), PackTransfer::State::Failed);
@@ -173,7 +175,8 @@ TEST_F(SumPackTransferTest, AnUnansweredPacketIsResentAtMostThreeTimes) {
     // Packet 1 goes unanswered once: reopened, drained and sent again.
     store.setFault(1, PackFault::Silent);
     const BArr file = Ramp(3 * kPack);
-    PackPort port = openPort();
+    PortSession port(kEscPackPort);
+    open(port);
     SumPackTransfer transfer(port, plan(file));
     const int opensBefore = library.opens;
     ASSERT_EQ(run(transfer), PackTransfer::State::Succeeded);
@@ -188,7 +191,8 @@ TEST_F(SumPackTransferTest, AnUnansweredPacketIsResentAtMostThreeTimes) {
     printer.receive(V1("do \"download\" \"fonts\" \"E_test\""));
     for (int arrival = 5; arrival <= 8; ++arrival)
         store.setFault(arrival, PackFault::Silent);
-    PackPort again = openPort();
+    PortSession again(kEscPackPort);
+    open(again);
     SumPackTransfer failing(again, plan(file));
     EXPECT_EQ(run(failing), PackTransfer::State::Failed);
     EXPECT_EQ(failing.failure(), SumPackTransfer::Failure::Unanswered);
@@ -198,14 +202,16 @@ TEST_F(SumPackTransferTest, AnUnansweredPacketIsResentAtMostThreeTimes) {
 
 TEST_F(SumPackTransferTest, ASendOrReopenThatFailsEndsTheTransfer) {
     store.setFault(0, PackFault::Silent);
-    PackPort port = openPort();
+    PortSession port(kEscPackPort);
+    open(port);
     SumPackTransfer transfer(port, plan(Ramp(kPack)));
     library.forcedOpenResults = {-4};
     EXPECT_EQ(run(transfer), PackTransfer::State::Failed);
     EXPECT_EQ(transfer.failure(), SumPackTransfer::Failure::OpenFailed);
     EXPECT_EQ(transfer.portResult(), -4);
 
-    PackPort second = openPort();
+    PortSession second(kEscPackPort);
+    open(second);
     SumPackTransfer sending(second, plan(Ramp(kPack)));
     library.writeResult = -5;
     EXPECT_EQ(run(sending), PackTransfer::State::Failed);
