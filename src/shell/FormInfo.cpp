@@ -6,7 +6,6 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PortFailureText.h"
-#include "PrinterLib.h"
 #include "PrinterStateReplies.h"
 #include "ReadFaults.h"
 #include "SettingsFiles.h"
@@ -103,13 +102,9 @@ TForm14::TForm14(QWidget* parent) : QDialog(parent) {
     ArrangeRows();
 }
 
-TForm14::~TForm14() {
-    // A window destroyed without closing still gives the port back.
-    if (portHeld_) {
-        PrtPortClose();
-        gPortOpened = 0;
-    }
-}
+// A window destroyed without closing still gives the port back, its session
+// going with it.
+TForm14::~TForm14() = default;
 
 QLabel* TForm14::makeLabel(const char* name) {
     auto* label = new QLabel(pnlPrinterInformation);
@@ -162,15 +157,9 @@ void TForm14::showEvent(QShowEvent* event) {
 
 void TForm14::FormShow() {
     try {
-        if (gPortOpened == 0) {
-            gLastSdkResult = PrtPortOpen(gPortName);
-            if (gLastSdkResult != 0) {
-                ShowPortFailure(PortStep::Open, gLastSdkResult);
-                return;
-            }
-            gPortOpened = -1;
-            portHeld_ = true;
-        }
+        port_.emplace(PortSession::kOnceOpened);
+        if (!port_->open())
+            return;
         CmdClearInput();
         readValues();
     } catch (const std::exception& error) {
@@ -222,8 +211,6 @@ void TForm14::btnCloseClick() {
 }
 
 void TForm14::done(int result) {
-    PrtPortClose();
-    gPortOpened = 0;
-    portHeld_ = false;
+    port_.reset();
     QDialog::done(result);
 }

@@ -2,8 +2,11 @@
 // The printer information window: per model family the model name, serial
 // number, firmware version and printed length, read when the window is shown.
 // The port stays open while the window is shown.
+#include "PortSession.h"
+
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -48,5 +51,6 @@ private:
     void readValues();
     QLabel* makeLabel(const char* name);
     bool shown_ = false;
-    bool portHeld_ = false;
+    // The port, held from the show to the close.
+    std::optional<PortSession> port_;
 };

@@ -224,8 +224,8 @@ void T_frmMain_Mobile::ReadPrinterBasicInfo(bool showError, QString& errorText) 
     if (!gZorvVar || !gZorvVar->Device)
         return;
     TDevNewPrt& device = *gZorvVar->Device;
-    QString openError;
-    if (!device.OpenPort(false, openError)) {
+    PortSession port(device, PortSession::Report::None);
+    if (!port.open()) {
         identityFault_ = IdentityFault::PortFailed;
         return;
     }
@@ -248,7 +248,7 @@ void T_frmMain_Mobile::ReadPrinterBasicInfo(bool showError, QString& errorText) 
         if (showError)
             ShowErrorBox(errorText);
     }
-    device.ClosePort();
+    port.close();
 }
 
 // ---- direct printer actions ----------------------------------------------------------
@@ -256,13 +256,9 @@ void T_frmMain_Mobile::ReadPrinterBasicInfo(bool showError, QString& errorText) 
 void T_frmMain_Mobile::btnConnectTestClick() {
     if (CurrentRow() < 0)
         SelectRow(SelectedIndex);
-    gLastSdkResult = PrtPortOpen(gPortName);
-    const int code = gLastSdkResult;
-    if (code != 0)
-        ShowPortFailure(PortStep::Open, code);
-    else
+    PortSession port(PortSession::kFreshOpen);
+    if (port.open())
         ShowMessage(gMSG_Title_Message, gConnectOK, QMessageBox::Information);
-    PrtPortClose();
 }
 
 void T_frmMain_Mobile::btnPrintConfigInfoClick() {
@@ -277,11 +273,9 @@ void T_frmMain_Mobile::btnPrintConfigInfoClick() {
         if (!gZorvVar->IsFtnSupported(QStringLiteral("FTNNo_ProtocolTypeGet_0")))
             return;
         TDevNewPrt& device = *gZorvVar->Device;
-        QString openError;
-        if (!device.OpenPort(false, openError)) {
-            ShowMessage(gMSG_Title_Error, openError, QMessageBox::Critical);
+        PortSession port(device);
+        if (!port.open())
             return;
-        }
         const auto area = static_cast<std::uint8_t>(gZorvVar->ParameterArea);
         std::uint8_t answer = 0;
         bool read = false;
@@ -290,7 +284,7 @@ void T_frmMain_Mobile::btnPrintConfigInfoClick() {
             if (!read && attempt < 3)
                 SleepMs(100);
         }
-        device.ClosePort();
+        port.close();
         if (!read) {
             ShowCommandSetUnanswered();
             return;

@@ -13,8 +13,8 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "PrinterLanguage.h"
-#include "PrinterLib.h"
 #include "PrinterMileage.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
@@ -69,16 +69,12 @@ void ShowChoiceDebugMessage(const DialogChoice& choice) {
 // must not pass for one that answered 0.
 bool ReadCommandSet(std::uint8_t& commandSet) {
     commandSet = 0;
-    const int code = PrtPortOpen(gPortName);
-    gLastSdkResult = code;
-    if (code != 0 && code != 5) {
-        ShowPortFailure(PortStep::Open, code);
-        PrtPortClose();
+    PortSession port(PortSession::kOperation);
+    if (!port.open())
         return false;
-    }
     CmdClearInput();
     const bool answered = CmdGetKeyByte(1, 312, commandSet) >= 1;
-    PrtPortClose();
+    port.close();
     if (!answered)
         ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
     return answered;

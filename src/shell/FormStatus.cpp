@@ -6,6 +6,7 @@
 #include "Global.h"
 #include "MessageBoxes.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "PrinterLib.h"
 #include "PrinterStateReplies.h"
 #include "SettingsFiles.h"
@@ -100,17 +101,11 @@ TForm15::StateRead TForm15::readStateKeys(QStringList& keys) {
 
 void TForm15::btnRefreshClick() {
     RichEdit1->clear();
+    // Each refresh opens the port for itself; the result of its close is kept.
+    PortSession port(
+        {.opening = PortSession::Opening::OnceOpened, .results = PortSession::Results::TrafficAndClose});
     try {
-        bool portReady = true;
-        if (gPortOpened == 0) {
-            gLastSdkResult = PrtPortOpen(gPortName);
-            portReady = gLastSdkResult == 0;
-            if (portReady)
-                gPortOpened = -1;
-            else
-                ShowPortFailure(PortStep::Open, gLastSdkResult);
-        }
-        if (portReady) {
+        if (port.open()) {
             CmdClearInput();
             QStringList keys;
             const StateRead read = readStateKeys(keys);
@@ -124,16 +119,9 @@ void TForm15::btnRefreshClick() {
     } catch (const std::exception& error) {
         ShowMessage(gMSG_Title_Error, QString::fromLocal8Bit(error.what()), QMessageBox::Critical);
     }
-    gLastSdkResult = PrtPortClose();
-    gPortOpened = 0;
+    port.close();
 }
 
 void TForm15::btnCloseClick() {
     close();
-}
-
-void TForm15::done(int result) {
-    PrtPortClose();
-    gPortOpened = 0;
-    QDialog::done(result);
 }

@@ -24,9 +24,6 @@ public slots:
     void btnRefreshClick();
     void btnCloseClick();
 
-protected:
-    void done(int result) override; // FormClose
-
 private:
     enum class StateRead { NotAsked, Read, Failed };
     // Asks the model's status form; Read puts the language keys of the state in keys.

@@ -5,12 +5,14 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "PrinterLib.h"
 #include "PrinterStateReplies.h"
 #include "Waits.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -69,18 +71,16 @@ bool ReadCounter(QString& value, QString& errorText) {
 bool GetPrinterMileage(bool openClose, QString& value, QString& errorText) {
     value = QStringLiteral("0");
     errorText.clear();
+    // Without openClose the caller holds the port.
+    std::optional<PortSession> port;
     if (openClose) {
-        gLastSdkResult = PrtPortOpen(gPortName);
-        if (gLastSdkResult != 0) {
-            errorText = PortFailureText(PortStep::Open, gLastSdkResult);
-            PrtPortClose();
+        port.emplace(
+            PortSession::Rule{.opening = PortSession::Opening::Fresh, .report = PortSession::Report::None});
+        if (!port->open()) {
+            errorText = PortFailureText(PortStep::Open, port->openResult());
             return false;
         }
     }
-    const bool ok = IsModelFollowedByComma(gPrinterModel, FtnListMileageText)
-                        ? ReadMileageText(value, errorText)
-                        : ReadCounter(value, errorText);
-    if (openClose)
-        PrtPortClose();
-    return ok;
+    return IsModelFollowedByComma(gPrinterModel, FtnListMileageText) ? ReadMileageText(value, errorText)
+                                                                     : ReadCounter(value, errorText);
 }

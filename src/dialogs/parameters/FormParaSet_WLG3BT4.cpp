@@ -1,7 +1,7 @@
 #include "FormParaSet_WLG3BT4.h"
 
 #include "CmdText.h"
-#include "PrinterLib.h"
+#include "PortSession.h"
 
 #include <QComboBox>
 
@@ -29,12 +29,13 @@ std::span<const FontItem> T_frmParaSet_WLG3BT4::fonts() const {
 // Without an answer no font is offered: the stored font stays as it is.
 void T_frmParaSet_WLG3BT4::prepareShow() {
     fontCount_ = 0;
-    if (!CmdOpenPort())
+    PortSession port(PortSession::kOperation);
+    if (!port.open())
         return;
     QString reply;
     CmdGetVal("\"font_language\"", reply);
     // The block read opens the port again on the printer object kept here.
-    PrtPortClose();
+    port.close();
     for (const FontLanguage& known : kFontLanguages) {
         if (reply != QLatin1String(known.reply))
             continue;

@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "SettingsFiles.h"
 #include "ZorvVar.h"
 
@@ -82,11 +83,12 @@ void T_frmSetArabic::FormShow() {
     InitLanguage();
     ApplyFormFont(this);
     setFixedSize(kFormSize.expandedTo(sizeHint()));
-    if (!CmdOpenPort())
+    PortSession port(PortSession::kOperation);
+    if (!port.open())
         return;
     BArr answer(kAnswerBytes, 0);
     const int count = CmdGetValBytes(kArabicMode, answer.data(), kAnswerBytes);
-    CmdClosePrinter();
+    port.releasePrinter();
     answer.resize(static_cast<std::size_t>(std::max(count, 0)));
     selectMode(ArabicModeFromAnswer(answer));
 }
@@ -116,13 +118,16 @@ int T_frmSetArabic::selectedMode() const {
 
 void T_frmSetArabic::btnSetClick() {
     const int mode = selectedMode();
-    if (mode < 0 || !CmdOpenPort())
+    if (mode < 0)
+        return;
+    PortSession port(PortSession::kOperation);
+    if (!port.open())
         return;
     int result = 0;
     {
         const BusyScope busy(this, {btnSet, btnClose});
         result = CmdSetValLower(kArabicMode, std::to_string(mode));
-        CmdClosePrinter();
+        port.releasePrinter();
     }
     if (result == 0)
         ShowMessage(gMSG_Title_Message, gParaSet_OK + QStringLiteral("\r\n") + LangText("_Msg_RestarPrinter"),
