@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <exception>
 #include <memory>
@@ -119,4 +120,11 @@ BusyScope::~BusyScope() {
             control->setEnabled(enabled);
     if (window_)
         window_->unsetCursor();
+}
+
+bool OpeningShow::opens(const QShowEvent* event) {
+    if (event->spontaneous() || (rule_ == Rule::Once && opened_))
+        return false;
+    opened_ = true;
+    return true;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QShowEvent;
 
 // A control of the given class and name on the parent: the name by which the
 // tests and the layout find it.
@@ -59,4 +60,20 @@ public:
 private:
     QPointer<QWidget> window_;
     std::vector<std::pair<QPointer<QWidget>, bool>> controls_;
+};
+
+// Whether a show event opens the window, so that it does the work of being
+// opened (its texts, its layout, its first read): a restore from minimized (a
+// spontaneous show) never does. A window made for one opening (Once) opens at
+// its first show only; a window the program opens again and again
+// (EachOpening) at every show the program makes.
+class OpeningShow {
+public:
+    enum class Rule { Once, EachOpening };
+    explicit OpeningShow(Rule rule = Rule::Once) : rule_(rule) {}
+    bool opens(const QShowEvent* event);
+
+private:
+    Rule rule_;
+    bool opened_ = false;
 };

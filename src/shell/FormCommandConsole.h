@@ -4,6 +4,7 @@
 // library on the selected printer's port, with the printer's answers shown in
 // hexadecimal.
 #include "Bytes.h"
+#include "DialogControls.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -124,4 +125,5 @@ private:
     QPushButton* btnMore;
     QMenu* PMenuMore;
     bool cycling_ = false;
+    OpeningShow opening_;
 };

@@ -47,7 +47,7 @@ void T_frm_Mobile_CommandTest::guarded(const std::function<void()>& handler) {
 void T_frm_Mobile_CommandTest::showEvent(QShowEvent* event) {
     // A restore from minimized is no new show: it must not reset the page
     // settings nor make the printer object again under a running send.
-    if (event->spontaneous()) {
+    if (!opening_.opens(event)) {
         QDialog::showEvent(event);
         return;
     }

@@ -149,10 +149,8 @@ void TForm14::ArrangeRows() {
 
 void TForm14::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
+    if (opening_.opens(event))
         FormShow();
-    }
 }
 
 void TForm14::FormShow() {

@@ -2,6 +2,7 @@
 // The printer information window: per model family the model name, serial
 // number, firmware version and printed length, read when the window is shown.
 // The port stays open while the window is shown.
+#include "DialogControls.h"
 #include "PortSession.h"
 
 #include <QDialog>
@@ -50,7 +51,7 @@ private:
     // printer is not asked again, and every row not filled says so.
     void readValues();
     QLabel* makeLabel(const char* name);
-    bool shown_ = false;
+    OpeningShow opening_;
     // The port, held from the show to the close.
     std::optional<PortSession> port_;
 };

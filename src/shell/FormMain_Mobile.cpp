@@ -280,9 +280,8 @@ void T_frmMain_Mobile::FormCreate() {
 
 void T_frmMain_Mobile::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     FormShow();
 }
 

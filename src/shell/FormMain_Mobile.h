@@ -2,6 +2,7 @@
 // The main window: the printer list with the selected printer, the function
 // buttons the selected model allows, the language choice, and the start-up
 // steps of its first show. Every control carries its given objectName.
+#include "DialogControls.h"
 #include "FormMain_Mobile_Lists.h"
 
 #include <QStringList>
@@ -223,6 +224,6 @@ private:
     // Why the last printer check could not read the printer's identity.
     enum class IdentityFault { None, PortFailed, NoAnswer };
     IdentityFault identityFault_ = IdentityFault::None;
-    bool shown_ = false;
+    OpeningShow opening_;
     bool forwardingKey_ = false; // a key of the printer list is being handed on to it
 };

@@ -121,7 +121,7 @@ const QStringList& T_frmPrintText::LanguageCodes() const {
 
 void T_frmPrintText::showEvent(QShowEvent* event) {
     // A restore from minimized is no new show: the user's choices stay.
-    if (event->spontaneous()) {
+    if (!opening_.opens(event)) {
         QDialog::showEvent(event);
         return;
     }

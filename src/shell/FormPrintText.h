@@ -2,6 +2,8 @@
 // Test text for every printer that is not a TSPL label printer: the job is
 // chosen by model group, by the printer's answers and by its command language
 // (CPCL, ZPL, EPL or plain text) and sent in one write.
+#include "DialogControls.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -89,4 +91,5 @@ private:
     QPushButton* btnClose;
     std::unique_ptr<PrintTextLanguageGroup> language_;
     int designHeight_ = 0;
+    OpeningShow opening_;
 };

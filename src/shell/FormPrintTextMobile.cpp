@@ -116,7 +116,7 @@ const QStringList& T_frmPrintTextMobile::LanguageCodes() const {
 
 void T_frmPrintTextMobile::showEvent(QShowEvent* event) {
     // A restore from minimized is no new show: the user's choices stay.
-    if (event->spontaneous()) {
+    if (!opening_.opens(event)) {
         QDialog::showEvent(event);
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Test text for label printers driven in TSPL: a few typed lines printed on a
 // label of the size the user enters, in millimetres.
+#include "DialogControls.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -54,4 +56,5 @@ private:
     QPushButton* btnClose;
     std::unique_ptr<PrintTextLanguageGroup> language_;
     QString multipleCaption_;
+    OpeningShow opening_;
 };

@@ -278,7 +278,7 @@ void T_frmPrinterManage::FormCreate() {
 }
 
 void T_frmPrinterManage::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
+    if (opening_.opens(event))
         FormShow();
     QDialog::showEvent(event);
 }

@@ -5,6 +5,7 @@
 // One instance lives from start-up on and is shown for every add and modify:
 // the main window sets the fields below, shows it modally, then reads Saved
 // (or EntryGone) and RowIndex.
+#include "DialogControls.h"
 #include "PrinterListFile.h"
 
 #include <QComboBox>
@@ -115,6 +116,8 @@ private:
     // dialog is shown; OK finds it again in the file by its content, as
     // another copy of the program may have moved it.
     PrinterListEntry editedEntry_;
+    // The one window is opened again for every entry added or changed.
+    OpeningShow opening_{OpeningShow::Rule::EachOpening};
 };
 
 // In developer mode the test models, framed by two marker items.

@@ -131,9 +131,8 @@ void TfrmDLF::buildLayout() {
 
 void TfrmDLF::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     loadTexts();
     ApplyFormFont(this);
     if (gZorvVar)

@@ -7,6 +7,7 @@
 // stays usable: the controls that use the port are disabled until both have
 // ended, a new start waits for both to end, and a close cancels and waits for
 // them with the event loop running. The window never blocks on a worker.
+#include "DialogControls.h"
 #include "DownloadMessages.h"
 #include "FontDownloadWorkers.h"
 #include "FontStoreCommands.h"
@@ -107,7 +108,7 @@ private:
     void cbxLanguageClick();
     void btnTestFontClick();
 
-    bool shown_ = false;
+    OpeningShow opening_;
     bool downloading_ = false; // btnDLFont shows the cancel text
     bool startPending_ = false;
     bool closePending_ = false;

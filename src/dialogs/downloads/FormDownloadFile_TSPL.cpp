@@ -55,9 +55,8 @@ T_frmDownloadFile_TSPL::T_frmDownloadFile_TSPL(QWidget* parent) : QDialog(parent
 
 void T_frmDownloadFile_TSPL::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     InitLanguage();
     ApplyFormFont(this);
 }

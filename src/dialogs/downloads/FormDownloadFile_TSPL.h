@@ -3,6 +3,8 @@
 // printer one after the other, each behind the DOWNLOAD prefix of the chosen
 // memory and otherwise unchanged (a file carries the rest of the command
 // itself). The manager that opens it keeps the port and closes it.
+#include "DialogControls.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -38,7 +40,7 @@ private:
     // Sends the files in list order; false after a message.
     bool sendFiles(const QStringList& paths);
 
-    bool shown_ = false;
+    OpeningShow opening_;
     bool transferring_ = false;
     bool closeAfterTransfer_ = false;
     int closeResult_ = QDialog::Rejected;

@@ -124,9 +124,8 @@ int T_frmDownloadImages::RasterSize(int width, int height) {
 
 void T_frmDownloadImages::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     InitLanguage();
     if (gZorvVar)
         gZorvVar->LoadFormIcon(this);

@@ -4,6 +4,7 @@
 // of the ESC/POS port library, and each stored image can then be printed once
 // under a caption. The progress display moves by time (one image every 1.5 s
 // after the define call), not by answers of the printer.
+#include "DialogControls.h"
 #include "PortSession.h"
 
 #include <QDialog>
@@ -62,7 +63,7 @@ private:
     void endTransfer();
     void showPreview(const QString& path);
 
-    bool shown_ = false;
+    OpeningShow opening_;
     bool running_ = false;
     QString idleText_;
     QString cancelText_;

@@ -74,9 +74,8 @@ T_frmTempletManage::T_frmTempletManage(QWidget* parent) : QDialog(parent) {
 
 void T_frmTempletManage::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     InitLanguage();
     ApplyFormFont(this);
     runOperation("FormShow", [this] { RefreshTemplet(); });

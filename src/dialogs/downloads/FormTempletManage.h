@@ -6,6 +6,7 @@
 // window. The TSPL port library is used whatever the printer's language; the
 // port stays open from the first listing until the window closes.
 #include "Bytes.h"
+#include "DialogControls.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -53,7 +54,7 @@ private:
     // The bytes of the selected entry, checked for the command; false after a message.
     bool selectedName(QByteArray& name) const;
 
-    bool shown_ = false;
+    OpeningShow opening_;
     QString spaceTemplate_;
     QString delCurrentTip_;
     QString delAllTip_;

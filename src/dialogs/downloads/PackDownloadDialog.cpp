@@ -66,8 +66,7 @@ void PackDownloadDialog::loadTexts() {
 }
 
 void PackDownloadDialog::showEvent(QShowEvent* event) {
-    if (!shown_) {
-        shown_ = true;
+    if (opening_.opens(event)) {
         loadTexts();
         if (gZorvVar)
             gZorvVar->LoadFormIcon(this);

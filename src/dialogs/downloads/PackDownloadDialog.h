@@ -6,6 +6,7 @@
 // slice of a wait), so the window stays usable and cancel and close act
 // between steps. The port is open from the start of a transfer to its end,
 // its cancel or the close of the window.
+#include "DialogControls.h"
 #include "DownloadMessages.h"
 #include "PackTransfer.h"
 
@@ -76,7 +77,7 @@ private:
     void showProgress();
 
     QString fileFilter_;
-    bool shown_ = false;
+    OpeningShow opening_;
     bool sending_ = false; // the button shows its cancel text
     std::optional<PortSession> port_;
     std::unique_ptr<PackTransfer> transfer_;

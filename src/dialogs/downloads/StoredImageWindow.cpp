@@ -52,9 +52,8 @@ StoredImageWindow::StoredImageWindow(const char* className, QWidget* parent) : Q
 
 void StoredImageWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded(
         [this] {
             LoadDownloadTexts();

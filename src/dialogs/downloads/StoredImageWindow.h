@@ -4,6 +4,7 @@
 // the four list buttons, with their texts; the picked file's name checked
 // for the printer's command. Each manager lays the controls out with its own
 // list and speaks its printer's commands.
+#include "DialogControls.h"
 #include "PieceTransfer.h"
 #include "PrinterFileNames.h"
 
@@ -60,5 +61,5 @@ protected:
     std::optional<qint64> freeSpace_;
 
 private:
-    bool shown_ = false;
+    OpeningShow opening_;
 };

@@ -184,9 +184,8 @@ bool ParaBlockDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ParaBlockDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded([this] { FormShow(); }, "FormShow");
 }
 

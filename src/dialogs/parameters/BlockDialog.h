@@ -24,6 +24,7 @@
 // closes).
 #include "BlockForm.h"
 #include "Bytes.h"
+#include "DialogControls.h"
 
 #include <QDialog>
 
@@ -145,5 +146,5 @@ private:
     Frame frame_;
     std::unique_ptr<BlockForm> form_;
     BArr image_;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

@@ -583,9 +583,8 @@ void TfrmParaSet_G655PRO::FillCodePages() {
 
 void TfrmParaSet_G655PRO::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_ || event->spontaneous())
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded([this] { ReadParams(); }, "ERRNO:20190918_130901");
     tmA->start(IsDebugMode() ? kFrontDelayDebugMs : kFrontDelayMs);
 }

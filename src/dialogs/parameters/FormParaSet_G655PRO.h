@@ -6,6 +6,7 @@
 // the save and the restart. The code page may be read and set on its own,
 // and the Bluetooth settings reset to the factory values.
 #include "DeviceKeyRows.h"
+#include "DialogControls.h"
 #include "ParaRowLayout.h"
 
 #include <QDialog>
@@ -205,5 +206,5 @@ private:
     bool svcMaskWritable_ = false;
     QString pinNeededText_;
     QString pinNotNeededText_;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

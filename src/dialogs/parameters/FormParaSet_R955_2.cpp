@@ -319,9 +319,8 @@ bool TfrmParaSet_R955_2::rowShown(Row row) const {
 
 void TfrmParaSet_R955_2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_ || event->spontaneous())
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded([this] { btnReadClick(); }, kPlace);
 }
 

@@ -5,6 +5,7 @@
 // model lacks take no space. The write sends plain setkeys, then the save and
 // the restart; the command set written becomes the device object's.
 #include "DeviceKeyRows.h"
+#include "DialogControls.h"
 #include "ParaRowLayout.h"
 
 #include <QDialog>
@@ -118,5 +119,5 @@ private:
     bool arabicShown_ = false;
     bool machineCodeShown_ = false;
     bool standbyInSeconds_ = true;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

@@ -144,9 +144,8 @@ void T_frmParaSet_WG155::buildItems() {
 
 void T_frmParaSet_WG155::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_ || event->spontaneous())
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded([this] { FormShow(); }, "FormShow");
 }
 

@@ -4,6 +4,7 @@
 // the customer area as the window shows and written back there. The port
 // opened for the read is held while the window is open and closed on every
 // way out. The models without PIN have no PIN and power-off rows.
+#include "DialogControls.h"
 #include "KeyItemEngine.h"
 #include "ParaRowLayout.h"
 #include "PortSession.h"
@@ -56,5 +57,5 @@ private:
     TObj_Ult_PrtParaManage rows_;
     KeyItemSet items_;
     PortSession port_;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

@@ -73,9 +73,8 @@ T_frmSetArabic::T_frmSetArabic() {
 
 void T_frmSetArabic::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded([this] { FormShow(); }, "FormShow");
 }
 

@@ -3,6 +3,7 @@
 // "arabic_mode") when it is shown and sets it (setval) on Set; the port is
 // opened for each of the two and closed again.
 #include "Bytes.h"
+#include "DialogControls.h"
 
 #include <QDialog>
 
@@ -41,5 +42,5 @@ private:
     void selectMode(std::optional<int> mode);
 
     QButtonGroup* modes_ = nullptr;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

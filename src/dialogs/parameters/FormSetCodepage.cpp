@@ -72,9 +72,8 @@ T_frmSetCodepage::~T_frmSetCodepage() = default;
 
 void T_frmSetCodepage::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded([this] { FormShow(); }, "FormShow");
 }
 

@@ -3,6 +3,7 @@
 // code page. The port is opened when the dialog is shown and closed when it
 // closes, whichever way; the dialog reads nothing from the printer.
 #include "Bytes.h"
+#include "DialogControls.h"
 
 #include <QDialog>
 
@@ -40,5 +41,5 @@ protected:
 
 private:
     std::unique_ptr<PortSession> port_;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

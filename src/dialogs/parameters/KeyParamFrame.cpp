@@ -196,10 +196,8 @@ void KeyParamFrame::addSideWidget(QWidget* widget) {
 
 void KeyParamFrame::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // A restore from minimized is no new show.
-    if (shown_ || event->spontaneous())
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded([this] { FormShow(); }, "FormShow");
 }
 

@@ -5,6 +5,7 @@
 // names each value while it is read, the read that starts 10 ms after the
 // window shows, and the write: unlock, one setkey per value read, save, then
 // the dialog's own end.
+#include "DialogControls.h"
 #include "KeyItemEngine.h"
 #include "KeyRows.h"
 #include "PortSession.h"
@@ -120,5 +121,5 @@ protected:
 private:
     void writeAll();
     QWidget* pnlSide_ = nullptr;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

@@ -272,9 +272,8 @@ QStringList TfrmSet_Bt_1::MultiLinkRows() const {
 
 void TfrmSet_Bt_1::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     if (ReadOnShow)
         RunGuarded([this] { ReadAndShow(); }, kReadPlace);
 }

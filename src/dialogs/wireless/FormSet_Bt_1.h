@@ -3,6 +3,7 @@
 // pairing, applet function and multi-link, each a numbered parameter of the
 // printer read and written through the device object, and the Bluetooth
 // factory reset. The rows a model lacks leave no gap (row layout helper).
+#include "DialogControls.h"
 #include "ParaRowLayout.h"
 
 #include <QDialog>
@@ -76,5 +77,5 @@ private:
     // The MAC row is built but never shown, read, checked or written.
     static constexpr bool MacRowShown = false;
     bool ReadOnShow = false;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

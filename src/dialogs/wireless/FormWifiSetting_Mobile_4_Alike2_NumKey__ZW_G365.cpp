@@ -445,9 +445,8 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ArrangeLayout() {
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_ || event->spontaneous())
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded([this] { FormShow(); }, "ERRNO:20190927_095201");
 }
 

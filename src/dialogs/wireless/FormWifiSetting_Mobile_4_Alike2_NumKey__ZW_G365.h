@@ -9,6 +9,7 @@
 // The station name stays Unicode until it goes out as UTF-8. While a scan
 // waits, the controls that use the port are disabled; closing the window
 // ends the scan, and the port is closed on every way out of a handler.
+#include "DialogControls.h"
 #include "OptionTables.h"
 #include "WifiScanList.h"
 
@@ -177,5 +178,5 @@ private:
     QString staSsidToWrite_;
     bool staAuthQuiet_ = false;
     bool apAuthQuiet_ = false;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

@@ -1,10 +1,10 @@
 #pragma once
-#include "RfidOperations.h"
 // What the two RFID windows have in common as windows: the module controls
 // (transmit power and RSSI level with their own write buttons, calibration,
 // the version, the read button), the log, the close button and the switch
 // without effect, with their captions and handlers. Each window places these
 // controls in its own layout.
+#include "RfidOperations.h"
 
 #include <QDialog>
 

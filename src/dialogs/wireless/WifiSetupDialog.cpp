@@ -18,9 +18,8 @@ WifiSetupDialog::WifiSetupDialog(std::string restoreCommand) : restoreCommand_(s
 
 void WifiSetupDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded([this] { FormShow(); }, "ERRNO:20190927_095201");
 }
 

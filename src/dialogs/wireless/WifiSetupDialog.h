@@ -1,10 +1,10 @@
 #pragma once
-#include "DialogControls.h"
 // The frame of the full and the simple Wi-Fi set-up dialogs: Wi-Fi on or off,
 // the station or access-point page the mode chooses, the read when the window
 // first shows and on request, the checked write and the module's factory
 // restore, each with the buttons that use the port disabled meanwhile. A
 // dialog builds the frame's controls with its own, then finishes the frame.
+#include "DialogControls.h"
 
 #include <QDialog>
 #include <QRect>
@@ -81,5 +81,5 @@ protected:
 
 private:
     std::string restoreCommand_;
-    bool shown_ = false;
+    OpeningShow opening_;
 };

@@ -200,9 +200,8 @@ void WifiTextDialog::buildAccessPointGroup() {
 
 void WifiTextDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_ || event->spontaneous())
+    if (!opening_.opens(event))
         return;
-    shown_ = true;
     RunGuarded(
         [this] {
             if (gZorvVar)

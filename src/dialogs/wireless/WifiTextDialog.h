@@ -9,6 +9,7 @@
 // While an exchange runs, the controls that start or feed one are disabled;
 // closing the window ends a poll at once, and the port is closed on every way
 // out.
+#include "DialogControls.h"
 #include "WifiTextCommands.h"
 
 #include <QDialog>
@@ -134,5 +135,5 @@ private:
 
     WifiTextVariant variant_;
     QStackedLayout* groups_ = nullptr;
-    bool shown_ = false;
+    OpeningShow opening_;
 };
