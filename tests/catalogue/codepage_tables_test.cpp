@@ -67,8 +67,17 @@ TEST(CodePageTables, ComboFillRaisesNoChangeSignal) {
     EXPECT_EQ(combo.currentText(), "Using CodePage PC437");
 }
 
+// A dialog without the combo asks for a fill too: it changes nothing, not
+// another combo's items or choice nor the names a family offers.
 TEST(CodePageTables, ComboFillOfNoComboDoesNothing) {
+    QComboBox combo;
+    FillCodePageCombo(&combo, "ZW-G655");
+    combo.setCurrentIndex(3);
+    const QStringList offered = CodePageComboNames("ZORV");
     FillCodePageCombo(nullptr, "ZORV");
+    EXPECT_EQ(combo.count(), 45);
+    EXPECT_EQ(combo.currentIndex(), 3);
+    EXPECT_EQ(CodePageComboNames("ZORV"), offered);
 }
 
 struct LookupCase {

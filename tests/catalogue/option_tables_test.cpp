@@ -320,9 +320,20 @@ TEST_F(OptionTablesTest, NoListIsNoError) {
         FillDensityList,      FillDensityList2,       FillCodePageList,         FillPrintDensityList,
         FillRfidReadAreaList, FillFileLoadMethodList,
     };
-    for (auto fill : builders)
-        fill(nullptr);
-    FillPaperTypeRows(nullptr, 3);
+    // Given no list a builder does nothing; the list it fills afterwards is
+    // the one it filled before.
+    for (auto fill : builders) {
+        KeyTextList before, after;
+        fill(&before);
+        EXPECT_NO_THROW(fill(nullptr));
+        fill(&after);
+        EXPECT_EQ(after, before);
+    }
+    KeyTextList before, after;
+    FillPaperTypeRows(&before, 3);
+    EXPECT_NO_THROW(FillPaperTypeRows(nullptr, 3));
+    FillPaperTypeRows(&after, 3);
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(OptionTablesTest, GettersOfSingleKeysAndTexts) {

@@ -266,18 +266,67 @@ TEST_F(KeyLayer, AcknowledgementReaders) {
     EXPECT_FALSE(done);
 }
 
-TEST(KeyTables, KeysAndNames) {
-    EXPECT_EQ(CmdKeyIds.front(), 104);
-    EXPECT_EQ(CmdKeyIds[10], 215);
-    EXPECT_EQ(CmdKeyIds.back(), 405);
-    EXPECT_EQ(ConstKeyIKeys, (std::array<std::uint16_t, 5>{113, 301, 304, 312, 438}));
-    EXPECT_EQ(CmdKeyNames[1], kV1Prefix);
-    EXPECT_EQ(CmdKeyNames[17], "\"unlock_para\"");
-    EXPECT_EQ(ConstKeyINames[4], "\"calibrate_sensor\"");
-    EXPECT_EQ(ConstKeyDoNames[18], "\"wifi_scan\"");
-    BArr bytes(6, 0xEE);
-    KeyCopyText("abc", bytes);
-    EXPECT_EQ(bytes, (BArr{'a', 'b', 'c', 0, 0, 0}));
+// The tables hold the pieces of the frames the layer sends and the do names
+// as the printer reads them: each do name goes out whole, and each key number
+// of the tables reaches the printer's key of that number.
+TEST_F(KeyLayer, TheKeyTablesHoldWhatGoesToThePrinter) {
+    Open();
+    const auto frame = [](std::string_view prefix, std::string_view verb, std::string_view lineEnd,
+                          const char* fields) {
+        BArr bytes = B(std::string(prefix) + std::string(verb) + std::string(lineEnd));
+        const BArr tail = Hex(fields);
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        return bytes;
+    };
+    for (const auto* names : {&CmdKeyNames, &ConstKeyINames}) {
+        const auto& n = *names;
+        ASSERT_EQ(KeySetByte(1, 203, 9), 0);
+        EXPECT_EQ(LastWrite(), frame(n[1], n[3], n[0], "01 CB 00 01 09"));
+        std::uint8_t value = 0;
+        EXPECT_EQ(KeyGetByte(1, 203, value), 1);
+        EXPECT_EQ(value, 9);
+        EXPECT_EQ(LastWrite(), frame(n[1], n[2], n[0], "01 CB 00 01"));
+    }
+    std::vector<std::string_view> doNames(CmdKeyNames.begin() + 4, CmdKeyNames.end());
+    doNames.insert(doNames.end(), ConstKeyINames.begin() + 4, ConstKeyINames.end());
+    doNames.insert(doNames.end(), ConstKeyDoNames.begin(), ConstKeyDoNames.end());
+    doNames.push_back(kCmdKeyWifiVersion);
+    for (const std::string_view name : doNames) {
+        bool sent = false;
+        EXPECT_EQ(KeyDoCmd(2, sent, false, std::string(name)), 0) << name;
+        EXPECT_TRUE(sent) << name;
+        EXPECT_EQ(LastWrite(), B(kV1Prefix + "do " + std::string(name) + "\r\n")) << name;
+        EXPECT_TRUE(name.size() > 2 && name.front() == '"' && name.back() == '"' &&
+                    name.find_first_of("\" ", 1) == name.size() - 1)
+            << name << ": one quoted word";
+    }
+    std::vector<std::uint16_t> keys(CmdKeyIds.begin(), CmdKeyIds.end());
+    keys.insert(keys.end(), ConstKeyIKeys.begin(), ConstKeyIKeys.end());
+    for (const std::uint16_t key : keys) {
+        ASSERT_EQ(KeySetDWord(1, key, 70000u + key), 0) << key;
+        EXPECT_EQ(printer.key(1, key), KeyValueDWord(70000u + key)) << key;
+    }
+}
+
+// The text fills the field from its start, the rest zero whatever it held;
+// a longer text is cut at the field's end.
+TEST(KeyTables, CopiedTextFillsItsField) {
+    struct Case {
+        const char* text;
+        std::size_t field;
+        BArr expected;
+    };
+    const Case cases[] = {
+        {"abc", 6, {'a', 'b', 'c', 0, 0, 0}},
+        {"abcdef", 6, {'a', 'b', 'c', 'd', 'e', 'f'}},
+        {"abcdefgh", 4, {'a', 'b', 'c', 'd'}},
+        {"", 3, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        BArr bytes(c.field, 0xEE);
+        KeyCopyText(c.text, bytes);
+        EXPECT_EQ(bytes, c.expected) << c.text;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -233,22 +234,49 @@ TEST(ReplyDecoders, MachineCode) {
     }
 }
 
-TEST(ReplyDecoders, RandomBytesNeverCrash) {
+// Whatever bytes a printer answers, each decoder keeps to its rule: texts
+// hold no zero and end where their rule says, an acknowledgement is accepted
+// only as three bytes echoing the key with an accepting status, a machine
+// code only as eight bytes, and a hex text that does not parse leaves the
+// bytes it was to fill alone.
+TEST(ReplyDecoders, RandomBytesKeepEachDecodersRule) {
     std::mt19937 random(7);
+    constexpr std::uint16_t key = 312;
     for (int round = 0; round < 500; ++round) {
         BArr bytes(random() % 40);
         for (auto& b : bytes)
             b = static_cast<std::uint8_t>(random());
+        if (round % 4 == 0) { // now and then an acknowledgement of the key, any status
+            bytes.resize(3);
+            bytes[0] = key & 0xFF;
+            bytes[1] = key >> 8;
+        }
+        SCOPED_TRACE(round);
         const int n = static_cast<int>(bytes.size());
-        QString text;
-        ReplyText(bytes.data(), n);
-        ReplyTextToZero(bytes.data(), n);
-        ReplyTextUtf8ToZero(bytes.data(), n);
-        DecodeKeyAck(bytes.data(), n, 312);
-        DecodeMachineCode(bytes.data(), n, text);
-        std::string hex(bytes.begin(), bytes.end());
-        BArr parsed;
-        ParseHexTokens(hex, parsed);
+        const auto zero = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+        const int beforeZero = static_cast<int>(zero - bytes.begin());
+
+        const QString text = ReplyText(bytes.data(), n);
+        EXPECT_EQ(text.size(), n - std::count(bytes.begin(), bytes.end(), std::uint8_t{0}));
+        EXPECT_FALSE(text.contains(QChar(0)));
+        EXPECT_EQ(ReplyTextToZero(bytes.data(), n), ReplyText(bytes.data(), beforeZero));
+        EXPECT_EQ(ReplyTextUtf8ToZero(bytes.data(), n), ReplyTextUtf8ToZero(bytes.data(), beforeZero));
+        EXPECT_FALSE(ReplyTextUtf8ToZero(bytes.data(), n).contains(QChar(0)));
+
+        const KeyAckDecoded ack = DecodeKeyAck(bytes.data(), n, key);
+        const bool echoes = n == 3 && bytes[0] == (key & 0xFF) && bytes[1] == (key >> 8);
+        EXPECT_EQ(ack.echoMatches, echoes);
+        EXPECT_EQ(ack.accepted, echoes && (bytes[2] == 0 || bytes[2] == 4));
+        EXPECT_EQ(ack.status, echoes ? bytes[2] : -1);
+
+        QString code = QStringLiteral("stale");
+        EXPECT_EQ(DecodeMachineCode(bytes.data(), n, code), n == 8);
+        EXPECT_LE(code.size(), n == 8 ? 8 : 0);
+        EXPECT_FALSE(code.contains(QChar(0)) || code.contains(QChar(0xFF)));
+
+        BArr parsed = {0xAB};
+        const bool parsedWhole = ParseHexTokens(std::string(bytes.begin(), bytes.end()), parsed);
+        EXPECT_TRUE(parsedWhole || parsed == BArr{0xAB});
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -83,7 +84,10 @@ TEST_F(DownloadImages, WithoutPrintingThePortClosesWhenTheProgressEnds) {
         fastProgress(dialog);
         const std::size_t before = boxes.count();
         click(dialog, "btnDownload");
+        EXPECT_TRUE(emulator.connected()) << "the port is held while the pictures go out";
         ASSERT_TRUE(waitFor([&] { return boxes.count() > before; }));
+        // Closed by the end of the progress, the window still open.
+        EXPECT_TRUE(waitFor([&] { return !emulator.connected(); }));
     });
     press("btnDownloadImages");
     settle();
@@ -172,10 +176,17 @@ TEST_F(DownloadImages, CancelStopsTheProgressAndClosesThePort) {
         add(dialog, {path});
         click(dialog, "btnDownload");
         ASSERT_TRUE(waitFor([&] { return !graphics.bitImages().empty(); }));
+        ASSERT_TRUE(emulator.connected());
         click(dialog, "btnDownload"); // now the cancel button
         EXPECT_EQ(control<QAbstractButton>(dialog, "btnDownload")->text(),
                   text("FormDownloadImages_btnDownload"));
+        // The port is closed by the cancel, the window still open.
+        EXPECT_TRUE(waitFor([&] { return !emulator.connected(); }));
+        // Were the progress still running, it would now end at once and report success.
+        const int progress = control<QProgressBar>(dialog, "proImages")->value();
+        fastProgress(dialog);
         QTest::qWait(50);
+        EXPECT_EQ(control<QProgressBar>(dialog, "proImages")->value(), progress) << "the progress stopped";
     });
     press("btnDownloadImages");
     EXPECT_EQ(boxTexts(boxesBefore), QStringList{});

@@ -61,12 +61,22 @@ TEST_F(AdvancedSettings, ButtonsOfTheModelFillTheGridRowByRow) {
     press("btnAdvancedSettings");
 }
 
+// The main window hides its button for such a model; the window made for it
+// anyway offers nothing to press and leaves the printer alone.
 TEST_F(AdvancedSettings, AModelWithoutTheFunctionsGetsAnEmptyWindow) {
     startWithPrinter(QStringLiteral("ZW-K655"));
+    const int connections = emulator.connectionCount();
     const auto launcher = DialogFactory::instance().create("TfrmMobileAdvancedSettings");
     ASSERT_NE(launcher, nullptr);
-    EXPECT_TRUE(visibleButtons(*launcher).isEmpty());
+    launcher->show();
+    EXPECT_EQ(launcher->windowTitle(), gConstLang->Lang_Word_AdvancedS1);
+    for (const QWidget* child : launcher->findChildren<QWidget*>())
+        EXPECT_FALSE(child->isVisibleTo(launcher.get())) << child->objectName().toStdString();
+    // No row of buttons: the window is its margins alone.
     EXPECT_EQ(launcher->size(), QSize(600, 6));
+    QTest::qWait(20);
+    EXPECT_EQ(emulator.connectionCount(), connections);
+    EXPECT_EQ(boxes.count(), 0u);
 }
 
 TEST_F(AdvancedSettings, PrintedLengthWithTwoFixedDecimalsForTheModuleModels) {
