@@ -62,9 +62,9 @@ int PortSession::openPort() {
 bool PortSession::open() {
     if (open_)
         return true;
-    const bool report = rule_.report == Report::Box && !reported_;
     if (device_) {
         const bool held = device_->IsOpen() != 0;
+        const bool report = rule_.report == Report::Box && !reported_;
         QString errorText;
         open_ = device_->OpenPort(report, errorText);
         openResult_ = held ? 0 : device_->LastOpenResult;
@@ -81,25 +81,39 @@ bool PortSession::open() {
     const bool takesAlreadyOpen = rule_.opening == Opening::TakesAlreadyOpen;
     open_ =
         openResult_ == platform::kPortOk || (takesAlreadyOpen && openResult_ == platform::kPortAlreadyOpen);
-    owner_ = open_;
-    if (open_ && rule_.opening == Opening::OnceOpened)
-        gPortOpened = -1;
-    if (!open_ && report) {
-        reported_ = true;
-        ShowPortFailure(PortStep::Open, openResult_);
+    if (!open_) {
+        reportFailedOpen();
+        return false;
     }
-    return open_;
+    owner_ = true;
+    if (rule_.opening == Opening::OnceOpened)
+        gPortOpened = -1;
+    return true;
+}
+
+void PortSession::reportFailedOpen() {
+    if (rule_.report != Report::Box || reported_)
+        return;
+    reported_ = true;
+    ShowPortFailure(PortStep::Open, openResult_);
 }
 
 bool PortSession::ensureOpen() {
-    if (open_ && (!device_ || device_->IsOpen() != 0))
-        return true;
-    if (device_ && open_) {
+    if (!open_)
+        return open();
+    if (device_) {
+        if (device_->IsOpen() != 0)
+            return true;
         // The object's flag may still be set on a port another window closed.
         device_->ClosePort();
         open_ = owner_ = false;
+        return open();
     }
-    return open();
+    openResult_ = openPort();
+    open_ = openResult_ == platform::kPortOk || openResult_ == platform::kPortAlreadyOpen;
+    if (!open_)
+        reportFailedOpen();
+    return open_;
 }
 
 bool PortSession::reopen() {
@@ -108,8 +122,6 @@ bool PortSession::reopen() {
 }
 
 int PortSession::close() {
-    if (!open_)
-        return 0;
     open_ = false;
     if (!owner_)
         return 0;

@@ -79,9 +79,11 @@ public:
     // The library's answer to the last open (0 before any, and for a joined
     // once-opened port).
     int openResult() const { return openResult_; }
-    // Opens again when the port was taken meanwhile: the device object tells
-    // when another window's close took it; a library port is opened when
-    // this session does not hold it.
+    // The port this session holds, asked for again, or opened when it holds
+    // none: the device object tells whether another window's close took it;
+    // a library answers "already open" while the port is still open and
+    // opens it anew when it was closed meanwhile. A failure is reported as a
+    // failed open; the port stays this session's to close.
     bool ensureOpen();
     // A fresh connection on the same library and setting: closes the port
     // when this session holds it, then opens it again.
@@ -120,7 +122,7 @@ public:
 private:
     const PortLibraryEntries& library();
     int openPort();
-    int closePort();
+    void reportFailedOpen();
     // The kinds of call whose results a rule may keep.
     enum class Call { Open, Write, Read, Close };
     int keep(int code, Call call);
@@ -130,7 +132,7 @@ private:
     const PortLibraryEntries* library_ = nullptr; // chosen when first needed
     std::optional<QString> setting_;              // of the first open
     bool open_ = false;
-    bool owner_ = false; // this session opened the port and closes it
+    bool owner_ = false; // this session opened the port and closes it, open or not
     bool reported_ = false;
     int openResult_ = 0;
 };

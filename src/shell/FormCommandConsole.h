@@ -5,6 +5,7 @@
 // hexadecimal.
 #include "Bytes.h"
 #include "DialogControls.h"
+#include "PortSession.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -91,11 +93,18 @@ private:
     ConsolePage* currentPage() const;
     QRadioButton* currentHexButton() const;
     int encoding() const;
+    // The port a send or a read uses: asked for again while held ("already
+    // open" is the port an earlier send left open); false after the error box.
     bool openPort();
+    // The library's answer to the close, 0 when no port was held.
+    int closePort();
     void stopCyclicSending();
     void appendReadHex(const BArr& bytes, int count, const QString& tail);
     void guarded(const std::function<void()>& handler);
 
+    // The ESC/POS library's port, whatever the language: held from a send
+    // until cyclic sending stops, a read ends or the window closes.
+    std::optional<PortSession> port_;
     QTabWidget* tabCommandPages;
     std::array<ConsolePage*, 5> pages_{};
     std::array<QRadioButton*, 5> textButtons_{};

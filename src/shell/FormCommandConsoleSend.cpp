@@ -68,7 +68,7 @@ void T_frm_Mobile_CommandTest::showEvent(QShowEvent* event) {
 void T_frm_Mobile_CommandTest::done(int result) {
     timSend->stop();
     cycling_ = false;
-    gLastSdkResult = EscPortClose();
+    gLastSdkResult = closePort();
     QDialog::done(result);
 }
 
@@ -92,11 +92,19 @@ void T_frm_Mobile_CommandTest::btnLoadFileClick() {
 }
 
 bool T_frm_Mobile_CommandTest::openPort() {
-    gLastSdkResult = EscPortOpen(gPortName);
-    if (gLastSdkResult == 0 || gLastSdkResult == 5)
+    if (!port_)
+        port_.emplace(
+            PortSession::Rule{.route = PortSession::Route::Esc, .report = PortSession::Report::None});
+    if (port_->ensureOpen())
         return true;
-    ShowOpenPortError(gLastSdkResult);
+    ShowOpenPortError(port_->openResult());
     return false;
+}
+
+int T_frm_Mobile_CommandTest::closePort() {
+    const int code = port_ ? port_->close() : 0;
+    port_.reset();
+    return code;
 }
 
 bool T_frm_Mobile_CommandTest::CreateSendByteArray() {
@@ -114,7 +122,7 @@ void T_frm_Mobile_CommandTest::stopCyclicSending() {
     btnSend->setText(SendCaption);
     timSend->stop();
     txtSleepTime->setEnabled(chkRecycle->isChecked());
-    gLastSdkResult = EscPortClose();
+    gLastSdkResult = closePort();
 }
 
 void T_frm_Mobile_CommandTest::btnSendClick() {
@@ -190,7 +198,7 @@ void T_frm_Mobile_CommandTest::btnReadDataClick() {
     gLastSdkResult = EscReadDataRetry(answer.data(), ReadLen, count, 2, 100);
     if (count > 0)
         appendReadHex(answer, count, QStringLiteral(" "));
-    EscPortClose();
+    closePort();
 }
 
 void T_frm_Mobile_CommandTest::appendReadHex(const BArr& bytes, int count, const QString& tail) {

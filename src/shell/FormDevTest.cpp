@@ -8,6 +8,7 @@
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
 #include "PortResult.h"
+#include "PortSession.h"
 #include "ProgramState.h"
 #include "SettingsFiles.h"
 #include "Waits.h"
@@ -166,20 +167,20 @@ void TfrmTestMain::mitemPara_Wifi_Name_Get01Click() {
         if (!gZorvVar || !gZorvVar->Device)
             return;
         TDevNewPrt& device = *gZorvVar->Device;
-        if (!device.OpenPortShowError())
+        PortSession port(device);
+        if (!port.open())
             return;
         std::uint8_t mode = 0;
         const int area = gZorvVar->ParameterArea;
         if (device.GetKeyByte(static_cast<std::uint8_t>(area), device.Prt->Key120, mode, 50) == -1)
             ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
-        device.ClosePort();
     });
 }
 
 void TfrmTestMain::mitemPara_Wifi_Name_Get02Click() {
     RunProbe(" (ERRNO:20191209_154301)", [] {
-        const bool opened = gPortOpened == 0;
-        if (!CmdOpenPortOnce())
+        PortSession port(PortSession::kOnceOpened);
+        if (!port.open())
             return;
         CmdDo2("\"wifi_read_params\"", 0, 0);
         WaitWithMessages(1000);
@@ -201,8 +202,6 @@ void TfrmTestMain::mitemPara_Wifi_Name_Get02Click() {
                     gGlobalVar->WriteLog(QString::fromUtf8(value.label) + answer + "]");
             }
         }
-        if (opened)
-            CmdClosePortOnce();
     });
 }
 
@@ -216,8 +215,8 @@ void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
         // Writing changes the printer's network: ask first.
         if (!AskOkCancel(LangText("FormTestMain_AskWriteTestWifi") + " " + wifi.name))
             return;
-        const bool opened = gPortOpened == 0;
-        if (!CmdOpenPortOnce())
+        PortSession port(PortSession::kOnceOpened);
+        if (!port.open())
             return;
         const std::pair<const char*, QString> values[] = {{"\"wifi_mode\"", wifi.mode},
                                                           {"\"wifi_name\"", wifi.name},
@@ -229,8 +228,6 @@ void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
             // printer never gets the order to apply what went before it.
             if (CmdSetValLower(name, value.toStdString()) == platform::kPortBadArgument) {
                 ShowMessage(gMSG_Title_Error, LangText("_Err_CommandValue"), QMessageBox::Critical);
-                if (opened)
-                    CmdClosePortOnce();
                 return;
             }
         }
@@ -254,8 +251,7 @@ void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
         }
         if (!done)
             ShowReadError();
-        if (opened)
-            CmdClosePortOnce();
+        port.close();
         if (gZorvVar && gZorvVar->Device)
             gZorvVar->Device->ClosePort();
     });

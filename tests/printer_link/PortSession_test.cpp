@@ -216,6 +216,33 @@ TEST_F(PortSessionTest, AReopenKeepsTheLibraryAndSettingOfTheFirstOpen) {
     EXPECT_EQ(library.lastWrite(), B("again"));
 }
 
+// A port held across requests is asked for again before each: the library
+// answers "already open" while it is, opens it anew when another holder
+// closed it, and a failure is told while the port stays this session's to
+// close.
+TEST_F(PortSessionTest, AHeldPortIsAskedForAgain) {
+    PortSession port(PortSession::kFreshOpen);
+    ASSERT_TRUE(port.open());
+    const int opens = library.opens;
+    EXPECT_TRUE(port.ensureOpen());
+    EXPECT_EQ(port.openResult(), 5);
+    EXPECT_EQ(library.opens, opens + 1);
+
+    EscUnit().close();
+    EXPECT_TRUE(port.ensureOpen());
+    EXPECT_EQ(port.openResult(), 0);
+    EXPECT_TRUE(library.portOpen());
+
+    library.forcedOpenResults = {-4};
+    EXPECT_FALSE(port.ensureOpen());
+    EXPECT_EQ(boxes.last().text, "ErrOpen\n-4");
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.write(B("x")), -8);
+    EXPECT_TRUE(library.portOpen());
+    port.close();
+    EXPECT_FALSE(library.portOpen());
+}
+
 // The device object opens its port with its own rule and box; a session
 // that finds the object's port open leaves it open, and one whose port
 // another window's close took opens it again.
