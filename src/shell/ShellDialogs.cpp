@@ -7,7 +7,9 @@
 #include "FormStatus.h"
 
 void RegisterShellDialogs() {
+    // Printer information: model, serial number, firmware version, printed length.
     RegisterDialogClass<TForm14>("TForm14");
+    // Printer status: one text per error condition the printer reports.
     RegisterDialogClass<TForm15>("TForm15");
     RegisterConsoleAndPrintTextDialogs();
 }

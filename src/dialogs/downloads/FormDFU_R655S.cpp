@@ -1,4 +1,5 @@
 #include "FormDFU_R655S.h"
+
 #include "DownloadFiles.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "FormDLFile.h"
+
 #include "DialogControls.h"
 
 #include <QComboBox>

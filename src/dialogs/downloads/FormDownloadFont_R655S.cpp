@@ -1,4 +1,5 @@
 #include "FormDownloadFont_R655S.h"
+
 #include "DownloadFiles.h"
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
-// The first parameter window of the R955 printers, kept as it was laid out:
-// the program makes one hidden instance at start-up, and nothing shows it or
-// runs its handlers (the parameter button opens the R955 dialog on the device
-// object instead). Making it touches no printer.
+// A parameter window of the R955 printers with its controls (Bluetooth PIN,
+// simple pairing, density, paper type, cover positioning, standby and
+// power-down times) and no handler: the program makes one hidden instance at
+// start-up, and nothing shows it (the parameter button opens the R955 dialog
+// on the device object instead). Making it touches no printer.
 #include <QDialog>
 
 class QCheckBox;

@@ -1,4 +1,5 @@
 #include "SharedBlockRows.h"
+
 #include "SettingsFiles.h"
 
 std::vector<BlockGroup> BtLanguageOtherGroups() {
