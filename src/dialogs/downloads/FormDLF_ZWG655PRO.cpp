@@ -246,8 +246,11 @@ void TForm10::btnDLFileClick() {
         ShowDownloadError(gErr_FileNotExist);
         return;
     }
-    if (!CmdOpenPortOnce())
+    download_.emplace(PortSession::kOnceOpened);
+    if (!download_->open()) {
+        download_.reset();
         return;
+    }
     if (!startDownload())
         endDownload();
 }
@@ -311,7 +314,7 @@ void TForm10::timSendTimer() {
 
 void TForm10::endDownload() {
     timSend->stop();
-    CmdClosePortOnce();
+    download_.reset();
     progress().setVisible(false);
     btnDLFile->setText(DownloadTexts.msgDL);
 }
@@ -324,7 +327,7 @@ void TForm10::restoreProtocol() {
 
 void TForm10::done(int result) {
     timSend->stop();
-    CmdClosePortOnce();
+    download_.reset();
     restoreProtocol();
     QDialog::done(result);
 }

@@ -4,6 +4,7 @@
 // picture, scaled and converted to a 1-bit raster, as a ~DG command in
 // hexadecimal. While the window is open the port dispatch uses the CPCL port
 // library; the language it found is given back when the window closes.
+#include "PortSession.h"
 #include "StoredImageWindow.h"
 
 #include <QByteArray>
@@ -59,4 +60,6 @@ private:
     QString mode_;
     std::optional<int> savedProtocol_;
     QByteArray storedName_;
+    // The port, held from the start of a download to its end.
+    std::optional<PortSession> download_;
 };

@@ -6,6 +6,7 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "PortFailureText.h"
+#include "PortSession.h"
 #include "PrinterLibTspl.h"
 #include "SettingsFiles.h"
 #include "StoredFileCommands.h"
@@ -112,10 +113,10 @@ bool T_frmDownloadFile_TSPL::sendFiles(const QStringList& paths) {
             return false;
         files.push_back(std::move(*file));
     }
-    const int opened = TsplPortOpen(gPortName);
-    gLastSdkResult = opened;
-    if (opened != 0 && opened != 5) {
-        ShowPortFailure(PortStep::Open, opened);
+    // The manager holds the port too and asks for it again after the transfer.
+    PortSession port({.route = PortSession::Route::Tspl, .report = PortSession::Report::None});
+    if (!port.open()) {
+        ShowPortFailure(PortStep::Open, port.openResult());
         return false;
     }
     const BArr prefix =

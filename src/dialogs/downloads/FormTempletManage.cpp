@@ -122,11 +122,9 @@ bool T_frmTempletManage::flashSelected() const {
 }
 
 bool T_frmTempletManage::openPort() {
-    const int result = TsplPortOpen(gPortName);
-    gLastSdkResult = result;
-    if (result == 0 || result == 5)
+    if (port_.ensureOpen())
         return true;
-    ShowPortFailure(PortStep::Open, result);
+    ShowPortFailure(PortStep::Open, port_.openResult());
     return false;
 }
 
@@ -216,7 +214,7 @@ void T_frmTempletManage::MouseClick(QPushButton* sender) {
 }
 
 void T_frmTempletManage::done(int result) {
-    TsplPortClose();
+    port_.close();
     QDialog::done(result);
 }
 

@@ -7,6 +7,7 @@
 // port stays open from the first listing until the window closes.
 #include "Bytes.h"
 #include "DialogControls.h"
+#include "PortSession.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -47,6 +48,7 @@ private:
     // Runs one operation with the controls disabled; the delete-all buttons
     // then follow the list.
     void runOperation(const char* place, const std::function<void()>& operation);
+    // The port, asked for again by every operation; false after the error box.
     bool openPort();
     bool writeCommand(const BArr& command);
     // Every command addresses the flash memory unless the default memory is chosen.
@@ -55,6 +57,9 @@ private:
     bool selectedName(QByteArray& name) const;
 
     OpeningShow opening_;
+    // The TSPL library's port, whatever the language: held from the first
+    // operation until the window closes.
+    PortSession port_{{.route = PortSession::Route::Tspl, .report = PortSession::Report::None}};
     QString spaceTemplate_;
     QString delCurrentTip_;
     QString delAllTip_;

@@ -89,8 +89,8 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
     TDevData& read = printer.DevDataRead;
     KeyReader keys{DeviceKeyLink(device), DeviceParamZone()};
     const bool addrFirstOctet = IsFeatureModelListed(FtnListWifiAddrLayout);
-    const auto failed = [&device] {
-        device.ClosePort();
+    const auto failed = [&port] {
+        port.close();
         ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
         return false;
     };
