@@ -11,6 +11,7 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "MessageBoxes.h"
+#include "PortFailureText.h"
 #include "PortSession.h"
 #include "SettingsFiles.h"
 #include "SumPack.h"
@@ -35,10 +36,6 @@ namespace {
 
 constexpr int kDefaultPackSize = 1024;
 constexpr int kLongNameMax = 30; // the file names of the network family
-
-// The font goes out on the dispatch port, which the window opens with the
-// error box of a failed open; as on every download port, every result is kept.
-constexpr PortSession::Rule kFontTransferPort{.results = PortSession::Results::TrafficAndClose};
 
 } // namespace
 
@@ -318,9 +315,13 @@ std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
     std::optional<PacketFile> file = OpenDownloadFile(txtFilePath_F->text(), kMaxFontFileBytes);
     if (!file)
         return nullptr;
-    auto transfer = std::make_shared<FontTransfer>(kFontTransferPort, ram());
-    if (!transfer->port.open())
+    // The sender reconnects from its thread and says why it stopped: the
+    // window words a failed open itself.
+    auto transfer = std::make_shared<FontTransfer>(kPackPort, ram());
+    if (!transfer->port.open()) {
+        ShowPortFailure(PortStep::Open, transfer->port.openResult());
         return nullptr;
+    }
     TDownloadState& state = transfer->state;
     std::uint8_t answer[4] = {};
     const int count = CmdGetValBytes("\"font_pack_length\"", answer, sizeof answer);
