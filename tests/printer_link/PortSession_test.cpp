@@ -255,6 +255,8 @@ TEST_F(PortSessionTest, TheDeviceObjectsPortByItsOwnRule) {
         PortSession port(device);
         ASSERT_TRUE(port.open());
         EXPECT_EQ(device.IsOpen(), -1);
+        EXPECT_EQ(port.write(B("dev")), 0);
+        EXPECT_EQ(library.lastWrite(), B("dev"));
         {
             PortSession joined(device);
             EXPECT_TRUE(joined.open());
