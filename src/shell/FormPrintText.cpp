@@ -3,12 +3,12 @@
 #include "DeveloperMode.h"
 #include "FormHelpers.h"
 #include "FormPrintTextLanguage.h"
-#include "FormPrintTextPort.h"
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "LangTextTable.h"
 #include "ParaRowLayout.h"
 #include "PrintTextJobs.h"
+#include "PrintTextSending.h"
 #include "SettingsFiles.h"
 #include "ZorvVar.h"
 

@@ -1,10 +1,10 @@
 #include "FormPrintTextEsc.h"
 
 #include "CmdText.h"
-#include "FormPrintTextPort.h"
 #include "Global.h"
 #include "PortSession.h"
 #include "PrintTextJobs.h"
+#include "PrintTextSending.h"
 #include "SettingsFiles.h"
 
 #include <QHBoxLayout>

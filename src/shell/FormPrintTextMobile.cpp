@@ -2,11 +2,11 @@
 
 #include "FormHelpers.h"
 #include "FormPrintTextLanguage.h"
-#include "FormPrintTextPort.h"
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "PortSession.h"
 #include "PrintTextJobs.h"
+#include "PrintTextSending.h"
 #include "PrinterLanguage.h"
 #include "SettingsFiles.h"
 

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr int kAnswerWaitMs = 1000;
@@ -345,11 +347,17 @@ void TForm29::startRasterSend(const QString& bitmap) {
 
 void TForm29::timSendTimer() {
     timSend->stop();
+    // The failed write's code is kept: closing the port after it must not
+    // decide what the box says.
+    int failed = 0;
     if (!SendPieces(
-            [this](const std::uint8_t* bytes, std::int32_t length) { return port_->write(bytes, length); },
+            [this, &failed](const std::uint8_t* bytes, std::int32_t length) {
+                failed = port_->write(bytes, length);
+                return failed;
+            },
             progress())) {
         finishDownload();
-        ShowPortFailure(PortStep::Send, gLastSdkResult);
+        ShowPortFailure(PortStep::Send, failed);
         return;
     }
     SleepMs(kStoreSettleMs);
@@ -369,9 +377,11 @@ void TForm29::storePcx(const QString& pcx) {
         ShowDownloadError(FileUnreadableText(pcx));
         return;
     }
-    if (port_->write(header) != 0 || port_->write(DownloadState.FileData) != 0 || port_->write(end) != 0) {
-        ShowPortFailure(PortStep::Send, gLastSdkResult);
-        return;
+    for (const BArr* piece : std::initializer_list<const BArr*>{&header, &DownloadState.FileData, &end}) {
+        if (const int written = port_->write(*piece); written != 0) {
+            ShowPortFailure(PortStep::Send, written);
+            return;
+        }
     }
     SleepMs(kPcxAnswerWaitMs);
     std::uint8_t answer[kPcxAnswerSize];

@@ -9,11 +9,11 @@
 // list item stands for, a text with characters the code page lacks). A row
 // has a value to write only when it was read, the user set it, or the dialog
 // set it on the user's behalf; any other row is never written.
-#include "DevicePort.h"
 #include "KeyItemEngine.h"
 #include "NumberedKeys.h"
 #include "ParamCodecs.h"
 #include "ReadFaults.h"
+#include "SelectedDevice.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,8 +4,8 @@
 // writes (with the hand-over to the certificate dialog for EAP), and the
 // factory restore. Everything goes through the device object on a port held
 // for the one exchange.
-#include "DevicePort.h"
 #include "FormWifiSetting_Mobile_2.h"
+#include "SelectedDevice.h"
 
 #include "AnsiText.h"
 #include "CapabilityFlags.h"

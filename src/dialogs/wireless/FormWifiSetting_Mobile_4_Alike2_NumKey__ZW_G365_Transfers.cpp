@@ -1,8 +1,8 @@
 // What the dialog exchanges with the printer through the device object: the
 // read, the write, the network scan, the Wi-Fi factory restore and the module
 // version query. Each handler opens the port and closes it on every way out.
-#include "DevicePort.h"
 #include "FormWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365.h"
+#include "SelectedDevice.h"
 
 #include "AnsiText.h"
 #include "AnswerRead.h"

@@ -1,7 +1,7 @@
 #include "WifiRecord.h"
 
 #include "AnsiText.h"
-#include "DevicePort.h"
+#include "SelectedDevice.h"
 #include "WifiItems.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "DevicePort.h"
+#include "SelectedDevice.h"
 
 #include "DevNewPrt.h"
 #include "ZorvVar.h"

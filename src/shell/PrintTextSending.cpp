@@ -1,4 +1,4 @@
-#include "FormPrintTextPort.h"
+#include "PrintTextSending.h"
 
 #include "CmdText.h"
 #include "Global.h"
