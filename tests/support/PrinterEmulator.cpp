@@ -230,6 +230,12 @@ bool PrinterEmulator::connected() const {
     return connFd_ >= 0 || ptyMaster_ >= 0;
 }
 
+bool PrinterEmulator::waitUntilDisconnected(int timeoutMs) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [&] { return connFd_ < 0 && ptyMaster_ < 0; });
+}
+
 bool PrinterEmulator::waitForBytes(std::size_t count, int timeoutMs) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),

@@ -129,6 +129,9 @@ public:
     // Waits (real time, at most timeoutMs) until count peers have connected.
     bool waitForConnections(int count, int timeoutMs = 5000) const;
     bool connected() const;
+    // Waits (real time, at most timeoutMs) until the peer has closed and the
+    // printer has noticed: a close reaches the printer's side a little later.
+    bool waitUntilDisconnected(int timeoutMs = 5000) const;
     // Waits (real time, at most timeoutMs) until at least count bytes came.
     bool waitForBytes(std::size_t count, int timeoutMs = 5000) const;
     // Waits until every reply queued so far has gone out.

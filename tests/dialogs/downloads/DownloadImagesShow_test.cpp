@@ -83,11 +83,13 @@ TEST_F(DownloadImages, WithoutPrintingThePortClosesWhenTheProgressEnds) {
         control<QCheckBox>(dialog, "chkPrintAfterDL")->setChecked(false);
         fastProgress(dialog);
         const std::size_t before = boxes.count();
+        const int connections = emulator.connectionCount();
         click(dialog, "btnDownload");
-        EXPECT_TRUE(emulator.connected()) << "the port is held while the pictures go out";
+        ASSERT_TRUE(emulator.waitForConnections(connections + 1));
         ASSERT_TRUE(waitFor([&] { return boxes.count() > before; }));
         // Closed by the end of the progress, the window still open.
-        EXPECT_TRUE(waitFor([&] { return !emulator.connected(); }));
+        EXPECT_TRUE(emulator.waitUntilDisconnected());
+        EXPECT_EQ(emulator.connectionCount(), connections + 1) << "one opening carries the pictures";
     });
     press("btnDownloadImages");
     settle();

@@ -51,7 +51,7 @@ TEST_F(RfidDialog, ReadsTheTagAndShowsAndLogsItsData) {
     EXPECT_EQ(boxes.last().icon, QMessageBox::Information);
     EXPECT_EQ(boxes.last().title, gMSG_Title_Message);
     settle();
-    EXPECT_FALSE(emulator.connected()) << "the port is closed after the job";
+    EXPECT_TRUE(emulator.waitUntilDisconnected()) << "the port is closed after the job";
 }
 
 TEST_F(RfidDialog, ReadAnswersThatMeanFailure) {

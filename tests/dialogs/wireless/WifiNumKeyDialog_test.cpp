@@ -325,7 +325,7 @@ TEST_F(NumKey, ClosingTheWindowDuringAScanEndsItWithThePortClosed) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(names->count(), 0);
         EXPECT_FALSE(gZorvVar->Device->IsOpen());
-        EXPECT_FALSE(emulator.connected());
+        EXPECT_TRUE(emulator.waitUntilDisconnected());
     });
     EXPECT_LT(sleptDuringScan, 1100);
     EXPECT_EQ(sent, std::vector<std::string>{R"(do "wifi_scan")"});

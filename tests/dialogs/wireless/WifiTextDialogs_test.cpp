@@ -421,7 +421,7 @@ TEST_F(WifiText, ClosingTheWindowDuringAPollEndsItWithoutAnotherWordToThePrinter
         EXPECT_FALSE(d.isVisible());
         // The port was given back when the poll ended.
         EXPECT_EQ(gPortOpened, 0);
-        EXPECT_FALSE(emulator.connected());
+        EXPECT_TRUE(emulator.waitUntilDisconnected());
     });
     EXPECT_EQ(pollRounds, 2);
     EXPECT_EQ(sent, std::vector<std::string>{R"(do "wifi_read_params")"});
