@@ -54,6 +54,13 @@ KeyRead TextRead(BArr bytes, int width) {
 
 } // namespace
 
+void NoteKeyReadFault(ReadFaults& faults, const QString& item, const KeyRead& read) {
+    if (read.outcome == KeyReadOutcome::Unusable && !read.portError)
+        faults.unusable(item);
+    else
+        faults.noAnswer(item);
+}
+
 // ---- the port dispatch --------------------------------------------------------------
 
 bool DispatchKeyLink::sendSetKey(const KeyWrite& write) {

@@ -15,6 +15,7 @@
 #include "AnswerRead.h"
 #include "Bytes.h"
 #include "ParamCodecs.h"
+#include "ReadFaults.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,11 @@ struct KeyRead {
     bool portError = false; // the read itself failed (the layers' -1)
     bool ok() const { return outcome == KeyReadOutcome::Values; }
 };
+
+// A read that did not bring its value, told among the read's faults under
+// the item's name: a short answer as not usable, nothing (or a read the port
+// failed) as no answer.
+void NoteKeyReadFault(ReadFaults& faults, const QString& item, const KeyRead& read);
 
 // The way to the printer that a writer or a reader speaks through.
 class KeyLink {

@@ -5,11 +5,25 @@
 #include "NumberedKeys.h"
 #include "SettingsFiles.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
 QString CaptionName(QString caption) {
     caption = caption.trimmed();
     while (caption.endsWith(u':') || caption.endsWith(u'\uFF1A'))
         caption.chop(1);
     return caption.trimmed();
+}
+
+QString CaptionName(const QWidget* label) {
+    if (const auto* text = qobject_cast<const QLabel*>(label))
+        return CaptionName(text->text());
+    if (const auto* edit = qobject_cast<const QLineEdit*>(label))
+        return CaptionName(edit->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(label))
+        return CaptionName(button->text());
+    return {};
 }
 
 QString KeyWriteFailureText(const KeyWriteOutcome& outcome, const QString& itemName) {

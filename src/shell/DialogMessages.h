@@ -3,11 +3,15 @@
 // error box of a write of numbered keys that did not end well.
 #include <QString>
 
+class QWidget;
 struct KeyWriteOutcome;
 
 // A label's caption as the name of its value: without the colon (either
 // width) and blanks that end it.
 QString CaptionName(QString caption);
+// The same of the caption a label, a read-only edit that serves as one, or a
+// button or check box shows.
+QString CaptionName(const QWidget* label);
 
 // A write of numbered keys that did not end well: the error box says the
 // settings were not saved and, when a key ended the write, why, naming the

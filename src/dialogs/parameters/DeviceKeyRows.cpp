@@ -141,11 +141,7 @@ void DeviceKeyRows::forgetReads() {
 }
 
 void DeviceKeyRows::noteFault(int row, const KeyRead& answer) {
-    const QString& name = rows_[static_cast<std::size_t>(row)].spec.name;
-    if (answer.outcome == KeyReadOutcome::Unusable && !answer.portError)
-        faults_.unusable(name);
-    else
-        faults_.noAnswer(name);
+    NoteKeyReadFault(faults_, rows_[static_cast<std::size_t>(row)].spec.name, answer);
 }
 
 KeyRead DeviceKeyRows::read(TDevNewPrt& device, std::uint8_t zone, int index, int byteWaitMs,

@@ -6,10 +6,10 @@
 #include "DevNewPrt.h"
 #include "DeveloperMode.h"
 #include "DialogControls.h"
+#include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
-#include "GlobalVar.h"
 #include "KeyItems.h"
 #include "KeyParamFrame.h"
 #include "KeyRows.h"
@@ -334,42 +334,44 @@ void TfrmParaSet_R955_2::btnReadClick() {
 }
 
 void TfrmParaSet_R955_2::ReadParams() {
-    enum class Failure { None, Box, Window };
-    Failure failure = Failure::None;
+    ReadFaults faults;
     {
         TDevNewPrt& device = SelectedDevice();
         PortSession port(device);
         if (!port.open())
             return;
         rows_.forgetReads();
-        machineCode_.clear();
-        const auto read = [&](Row row, Failure kind) {
-            if (failure == Failure::None && rows_.read(device, zone_, row).portError)
-                failure = kind;
+        // A read the port fails ends the read; a value that does not come is
+        // named, and the read goes on.
+        bool ended = false;
+        const auto read = [&](Row row) {
+            if (!ended)
+                ended = rows_.read(device, zone_, row).portError;
         };
         for (const Row row : {PaperType, Density, FeedAfterCover, StandbyTime, PowerOffTime,
-                              FeedAfterLocation, FirstPageFeed})
-            read(row, Failure::Box);
-        read(CommandSet, Failure::Window);
+                              FeedAfterLocation, FirstPageFeed, CommandSet})
+            read(row);
         // The command set the printer reports is the one the device object follows.
         if (const auto set = rows_.readNumber(CommandSet); set && (*set == 0 || *set == 1) && device.Prt)
             device.Prt->CmdProtocol = static_cast<int>(*set);
         if (codePagePermitted_)
-            read(CodePage, Failure::Window);
-        if (failure == Failure::None && machineCodeShown_) {
+            read(CodePage);
+        bool machineCodeMissing = false;
+        if (!ended && machineCodeShown_) {
             bool found = false;
-            device.GetMachineCode(found, 0, machineCode_);
-            machineCode_ = machineCode_.trimmed();
-            if (!found)
-                failure = Failure::Window;
+            QString code;
+            device.GetMachineCode(found, 0, code);
+            if (found)
+                machineCode_ = code.trimmed();
+            ended = machineCodeMissing = !found;
         }
         if (arabicShown_)
-            read(Arabic, Failure::Window);
+            read(Arabic);
+        faults = rows_.readFaults();
+        if (machineCodeMissing)
+            faults.noAnswer(CaptionName(edtlbl_PrtMachineCode));
     }
-    if (failure == Failure::Window && gGlobalVar)
-        gGlobalVar->ShowMsgBox(ConstText(&TConstLangV::Err_ReadData));
-    else if (!rows_.readFaults().show() && failure == Failure::Box)
-        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
+    faults.show();
 }
 
 void TfrmParaSet_R955_2::ShowReadValues() {

@@ -158,10 +158,12 @@ void T_frmParaSet_WG155::FormShow() {
     buildItems();
     if (!port_.open())
         return;
-    if (items_.readAll().stopped) {
+    // The name and the PIN go on to the next value when they do not come;
+    // any other value ends the read. One box names all that did not come.
+    const KeyItemSet::ReadReport report = items_.readAll();
+    if (report.stopped)
         port_.close();
-        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
-    }
+    report.faults.show();
 }
 
 void T_frmParaSet_WG155::btnSetClick() {

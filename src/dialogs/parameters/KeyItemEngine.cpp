@@ -17,18 +17,27 @@ bool IsText(const ParamFormat& format) {
     return format.codec == ParamCodec::Text;
 }
 
-// The number of a key, when its whole width came.
-std::optional<std::int64_t> ReadNumber(const KeyField& field) {
-    DispatchKeyLink link;
-    const KeyRead read = link.getKey(ZoneByte(field.zone), field.key, field.format, 0);
-    return read.ok() ? DecodeRawNumber(read.bytes, field.format) : std::nullopt;
+KeyRead ReadKey(const KeyField& field, KeyZone zone, int waitMs) {
+    return DispatchKeyLink().getKey(ZoneByte(zone), field.key, field.format, waitMs);
 }
 
-// The text of a key (its bytes other than zero, in the system code page),
+// The number of a key, when its whole width came; else the item is named
+// among the faults.
+std::optional<std::int64_t> ReadNumber(const KeyField& field, const QString& item, ReadFaults& faults) {
+    const KeyRead read = ReadKey(field, field.zone, 0);
+    if (!read.ok()) {
+        NoteKeyReadFault(faults, item, read);
+        return std::nullopt;
+    }
+    const auto number = DecodeRawNumber(read.bytes, field.format);
+    if (!number)
+        faults.unusable(item);
+    return number;
+}
+
+// The text of a read (its bytes other than zero, in the system code page),
 // when at least one byte came.
-std::optional<QString> ReadText(const KeyField& field, KeyZone zone, int waitMs) {
-    DispatchKeyLink link;
-    const KeyRead read = link.getKey(ZoneByte(zone), field.key, field.format, waitMs);
+std::optional<QString> TextOf(const KeyRead& read) {
     if (!read.ok())
         return std::nullopt;
     return DecodeFieldText(read.bytes, TextBytes::Ansi);
@@ -76,7 +85,7 @@ KeyItemSet::ReadReport KeyItemSet::readAll(const StatusFn& status) {
     ReadReport report;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         KeyItem& item = items_[i];
-        if (item.applies() && !readItem(item, states_[i], status, report.count) && item.stopsRead) {
+        if (item.applies() && !readItem(item, states_[i], status, report) && item.stopsRead) {
             report.stopped = true;
             report.stoppedAt = item.name;
             return report;
@@ -97,47 +106,58 @@ std::optional<std::int64_t> KeyItemSet::number(std::size_t index) const {
     return states_[index].raw;
 }
 
-bool KeyItemSet::readItem(KeyItem& item, State& state, const StatusFn& status, int& count) {
+bool KeyItemSet::readItem(KeyItem& item, State& state, const StatusFn& status, ReadReport& report) {
     if (item.showsStatus && status)
         status(item.name, false);
     if (item.counted)
-        ++count;
-    state.read = IsText(item.read.format) ? readText(item, state, status, count) : readCode(item, state);
+        ++report.count;
+    state.read = IsText(item.read.format) ? readText(item, state, status, report)
+                                          : readCode(item, state, report.faults);
     if (state.read)
         show(item, state);
     return state.read;
 }
 
-bool KeyItemSet::readCode(const KeyItem& item, State& state) {
-    const auto raw = ReadNumber(item.read);
+bool KeyItemSet::readCode(const KeyItem& item, State& state, ReadFaults& faults) {
+    const auto raw = ReadNumber(item.read, item.name, faults);
     if (!raw)
         return false;
     state.raw = *raw;
     state.code = QString::number(*raw);
     if (item.paired.key == 0 || *raw != item.paired.marker)
         return true;
-    const auto second = ReadNumber({item.paired.key, ByteFormat(), item.read.zone});
-    if (!item.paired.joined)
-        return true; // the list has no item for the pair: the first key alone stands
+    const KeyField pair{item.paired.key, ByteFormat(), item.read.zone};
+    if (!item.paired.joined) {
+        // Asked all the same; the list has no item for the pair: the first key alone stands.
+        ReadKey(pair, pair.zone, 0);
+        return true;
+    }
+    const auto second = ReadNumber(pair, item.name, faults);
     if (!second)
         return false;
     state.code += QLatin1Char('/') + QString::number(*second);
     return true;
 }
 
-bool KeyItemSet::readText(const KeyItem& item, State& state, const StatusFn& status, int& count) {
-    std::optional<QString> text = ReadText(item.read, item.read.zone, item.textWaitMs);
+bool KeyItemSet::readText(const KeyItem& item, State& state, const StatusFn& status, ReadReport& report) {
+    KeyRead read = ReadKey(item.read, item.read.zone, item.textWaitMs);
+    std::optional<QString> text = TextOf(read);
     if (item.retryZone && (!text || text->isEmpty())) {
         if (item.showsStatus && status)
             status(item.name, true);
         if (item.counted)
-            ++count;
-        const std::optional<QString> again = ReadText(item.read, *item.retryZone, item.textWaitMs);
-        if (again && (!text || !again->isEmpty()))
-            text = again;
+            ++report.count;
+        const KeyRead again = ReadKey(item.read, *item.retryZone, item.textWaitMs);
+        const std::optional<QString> againText = TextOf(again);
+        if (againText && (!text || !againText->isEmpty()))
+            text = againText;
+        else if (!text)
+            read = again; // neither came: the second tells how
     }
-    if (!text)
+    if (!text) {
+        NoteKeyReadFault(report.faults, item.name, read);
         return false;
+    }
     state.text = *text;
     return true;
 }

@@ -38,6 +38,7 @@ public:
         int count = 0;        // items asked for (a repeated text counts again)
         bool stopped = false; // an item's failed read ended the sequence
         QString stoppedAt;    // that item's name
+        ReadFaults faults;    // every item that was asked for and did not come, by name
     };
 
     KeyItemSet() = default;
@@ -72,9 +73,10 @@ private:
         bool shownChecked = false;
         bool entered = false; // the user gave the control a value
     };
-    bool readItem(KeyItem& item, State& state, const StatusFn& status, int& count);
-    bool readCode(const KeyItem& item, State& state);
-    bool readText(const KeyItem& item, State& state, const StatusFn& status, int& count);
+    // Each false, with the item named among the faults, when its value did not come.
+    bool readItem(KeyItem& item, State& state, const StatusFn& status, ReadReport& report);
+    bool readCode(const KeyItem& item, State& state, ReadFaults& faults);
+    bool readText(const KeyItem& item, State& state, const StatusFn& status, ReadReport& report);
     void show(const KeyItem& item, State& state);
     bool planItem(const KeyItem& item, const State& state, KeyWritePlan& plan) const;
     void follow(std::size_t index);

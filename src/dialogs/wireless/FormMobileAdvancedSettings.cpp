@@ -4,6 +4,7 @@
 #include "ConstLang.h"
 #include "DialogControls.h"
 #include "DialogFactory.h"
+#include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
@@ -11,6 +12,7 @@
 #include "MessageBoxes.h"
 #include "PortSession.h"
 #include "PrinterStateReplies.h"
+#include "ReadFaults.h"
 #include "ZorvVar.h"
 
 #include <QPushButton>
@@ -82,11 +84,16 @@ void TfrmMobileAdvancedSettings::btnHeadLengthClick() {
     PortSession port(PortSession::kOnceOpened);
     if (!port.open())
         return;
-    QString reply;
-    CmdGetVal("\"mileage\"", reply);
-    const auto count = ParseMileageCount(reply);
+    const std::optional<QString> reply = CmdGetValReply("\"mileage\"");
+    const auto count = reply ? ParseMileageCount(*reply) : std::nullopt;
     if (!count) {
-        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
+        // The length is named as its button names it.
+        ReadFaults faults;
+        if (reply)
+            faults.unusable(CaptionName(btnHeadLength));
+        else
+            faults.noAnswer(CaptionName(btnHeadLength));
+        faults.show();
         return;
     }
     ShowInfoBox(MileageMetersText(*count, Listed(FtnListWifiFwDfuMode)) + gLang_All_00210105_12);

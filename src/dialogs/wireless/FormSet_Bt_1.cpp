@@ -18,6 +18,7 @@
 #include "PortFailureText.h"
 #include "PortSession.h"
 #include "PrinterCmd.h"
+#include "ReadFaults.h"
 #include "SecretEdit.h"
 #include "SelectedDevice.h"
 #include "SettingsFiles.h"
@@ -288,64 +289,71 @@ void TfrmSet_Bt_1::resizeEvent(QResizeEvent* event) {
 
 void TfrmSet_Bt_1::ReadAndShow() {
     const BusyScope busy(this, {btnGet});
-    ReadBtSetting();
-    ShowBtSetting();
+    // A read that ended early shows nothing: the fields keep what they showed.
+    if (ReadBtSetting())
+        ShowBtSetting();
 }
 
 bool TfrmSet_Bt_1::ReadBtSetting() {
-    TDevNewPrt& device = SelectedDevice();
-    PortSession port(device);
-    if (!port.open())
-        return false;
+    ReadFaults faults;
+    bool whole = false;
+    {
+        TDevNewPrt& device = SelectedDevice();
+        PortSession port(device);
+        if (!port.open())
+            return false;
+        whole = readValues(device, faults);
+    }
+    faults.show();
+    return whole;
+}
+
+bool TfrmSet_Bt_1::readValues(TDevNewPrt& device, ReadFaults& faults) {
     TDevBasePrt& printer = Printer();
-    const auto failed = [] {
-        if (gGlobalVar && gConstLang)
-            gGlobalVar->ShowMsgBox(gConstLang->Err_ReadData);
-        return false;
-    };
     DeviceKeyLink keys(device);
-    const auto readByte = [&](std::uint16_t key, std::uint8_t& value) {
+    // Each false, the value named among the faults, when it did not come whole.
+    const auto readByte = [&](std::uint16_t key, const QWidget* label, std::uint8_t& value) {
         const KeyRead read = keys.getKey(DeviceParamZone(), key, kByteFormat, kByteWaitMs);
-        if (read.ok())
-            value = read.bytes[0];
-        return read.ok();
+        if (!read.ok()) {
+            NoteKeyReadFault(faults, CaptionName(label), read);
+            return false;
+        }
+        value = read.bytes[0];
+        return true;
     };
     // Texts in the system code page, as they are written.
-    const auto readText = [&](std::uint16_t key, QString& text) {
+    const auto readText = [&](std::uint16_t key, const QWidget* label, QString& text) {
         const KeyRead read =
             keys.getKey(DeviceParamZone(), key, {ParamCodec::Text, kTextLength}, kTextWaitMs);
+        if (!read.ok()) {
+            NoteKeyReadFault(faults, CaptionName(label), read);
+            return false;
+        }
         text = DecodeFieldText(read.bytes, TextBytes::Ansi);
-        return read.ok();
+        return true;
     };
 
-    std::uint8_t state = 0;
     // In developer mode a silent state key does not end the read.
-    if (!readByte(kKeyState, state)) {
-        failed();
-        if (!gDebugMode)
-            return false;
-    }
-    printer.BtStateValue = state != 0 ? 1 : 0;
-    QString name, pin;
-    if (!readText(kKeyName, name))
-        return failed();
-    printer.BtNameText = name;
-    if (!readText(kKeyPin, pin))
-        return failed();
-    printer.BtPasswordText = pin;
+    if (std::uint8_t state = 0; readByte(kKeyState, lblBtState, state))
+        printer.BtStateValue = state != 0 ? 1 : 0;
+    else if (!gDebugMode)
+        return false;
+    if (!readText(kKeyName, lblBtName, printer.BtNameText) ||
+        !readText(kKeyPin, lblBtPwd, printer.BtPasswordText))
+        return false;
     std::uint8_t pairing = 0;
-    if (!readByte(kKeyPairing, pairing))
-        return failed();
+    if (!readByte(kKeyPairing, lblBtSimplePairing, pairing))
+        return false;
     const QString enable = EnableValue();
     printer.BtPairingValue = QString::number(pairing) == enable ? enable.toInt() : DisableValue().toInt();
     std::uint8_t applet = 0;
-    if (!readByte(kKeyApplet, applet))
-        return failed();
+    if (!readByte(kKeyApplet, lblBtApplet, applet))
+        return false;
     printer.BtAppletValue = applet != 0 ? 1 : 0;
     if (MultiLinkReadable) {
         std::uint8_t multiLink = 0;
-        if (!readByte(kKeyMultiLink, multiLink))
-            return failed();
+        if (!readByte(kKeyMultiLink, lblBtMultiLink, multiLink))
+            return false;
         printer.BtMultiLinkText = multiLink != 0 ? QStringLiteral("1") : QStringLiteral("0");
     }
     return true;

@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class ReadFaults;
+class TDevNewPrt;
 
 class TfrmSet_Bt_1 : public QDialog {
     Q_OBJECT
@@ -59,7 +61,10 @@ private:
     void ConnectHandlers();
 
     void ReadAndShow();
+    // False when a value did not come and the read ended; one box names
+    // what did not come, which leaves the device record as it was.
     bool ReadBtSetting();
+    bool readValues(TDevNewPrt& device, ReadFaults& faults);
     void ShowBtSetting();
     bool CheckInput();
     void CollectBtSetting();

@@ -156,6 +156,11 @@ private:
     bool handOverToCertificateDialog(int eapType);
 
     WifiFullSupport support_;
+    // While the read under way has not had its DHCP value: the address query
+    // takes a DHCP value that did not come as off, and the record keeps what
+    // it held.
+    bool dhcpUnread_ = false;
+    std::vector<bool> came_; // the items the last read brought, by their place
     int StaPwdMaxLen = 20;
     int ApPwdMaxLen = 20;
     KeyTextList StaAuthList;

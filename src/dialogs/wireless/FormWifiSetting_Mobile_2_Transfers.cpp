@@ -64,26 +64,36 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
     const auto keepByte = [](std::uint8_t TDevData::*field) {
         return [field](const WifiReply& r) { Printer().DevDataRead.*field = r.byte(); };
     };
+    const auto onStation = [](const QWidget* label) { return WifiItemName(label, WifiPage::Station); };
+    const auto onAccessPoint = [](const QWidget* label) {
+        return WifiItemName(label, WifiPage::AccessPoint);
+    };
 
     std::vector<WifiItem> items(VersionItem + 1);
-    items[ModeItem] = {
-        .name = "state and mode", .key = kKeyMode, .format = kWifiByte, .apply = on(&T::modeRead)};
+    items[ModeItem] = {.name = "state and mode",
+                       .key = kKeyMode,
+                       .format = kWifiByte,
+                       .caption = WifiItemName(lblWifiState),
+                       .apply = on(&T::modeRead)};
     items[StaNameItem] = {.name = "station name",
                           .key = 124,
                           .format = kWifiText,
                           .waitMs = 100,
                           .netWaitMs = 500,
                           .control = "txtWifiSTA_WifiName",
+                          .caption = onStation(lblWifiSTA_WifiName),
                           .writes = station};
     items[StatusItem] = {.name = "connection status",
                          .query = WifiQuery::CmdGetVal,
                          .queryName = "\"wifi_status\"",
                          .netWaitMs = 100,
+                         .caption = WifiItemName(lblWifiStatus),
                          .reads = when(s.proModel),
                          .apply = on(&T::statusRead)};
     items[EapTypeItem] = {.name = "EAP type",
                           .key = 159,
                           .format = kWifiByte,
+                          .caption = WifiItemName(lblType),
                           .reads = when(s.eapByCaption),
                           .writes = [s, station] { return station() && s.eapByCaption; },
                           .apply = on(&T::eapTypeRead)};
@@ -92,6 +102,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                          .format = {ParamCodec::Hex, 6},
                          .waitMs = 100,
                          .netWaitMs = 500,
+                         .caption = WifiItemName(lblMAC),
                          .reads = when(s.proModel),
                          .apply = on(&T::topMacRead)};
     items[DhcpItem] = {.name = "DHCP",
@@ -99,21 +110,27 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                        .format = kWifiByte,
                        .waitMs = 100,
                        .netWaitMs = 500,
+                       .caption = WifiItemName(lblWifiSTA_DHCP),
                        .reads = when(s.dhcp),
                        .writes = [s, station] { return station() && s.dhcp; },
                        .apply = on(&T::dhcpRead)};
     // Asked of a printer online with DHCP; what it answers is not shown.
-    items[StaIpQueryItem] = {
-        .name = "station address query",
-        .query = WifiQuery::CmdGetValText,
-        .queryName = "\"wifi_ip\"",
-        .waitMs = 100,
-        .reads = [this] { return Printer().StaDhcpValue == 1 && ShowsText(cmbSTAStatus, OnlineText); }};
+    items[StaIpQueryItem] = {.name = "station address query",
+                             .query = WifiQuery::CmdGetValText,
+                             .queryName = "\"wifi_ip\"",
+                             .waitMs = 100,
+                             .reads =
+                                 [this] {
+                                     return !dhcpUnread_ && Printer().StaDhcpValue == 1 &&
+                                            ShowsText(cmbSTAStatus, OnlineText);
+                                 },
+                             .onFailure = WifiReadFailure::Quiet};
     items[DnsItem] = {.name = "DNS server",
                       .key = 158,
                       .format = WifiAddressFormat(false),
                       .waitMs = 100,
                       .control = "edtDNS",
+                      .caption = WifiItemName(lblDNS),
                       .reads = when(s.eapByModel),
                       .writes = [this, s, staticAddress] {
                           return staticAddress() && s.eapByModel && !edtDNS->text().trimmed().isEmpty();
@@ -122,6 +139,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                         .key = 129,
                         .format = WifiAddressFormat(s.addrNetOrder),
                         .waitMs = 100,
+                        .caption = onStation(lblWifiSTA_Ip),
                         .reads = when(s.staIp),
                         .writes = [s, staticAddress] { return staticAddress() && s.staIp; },
                         .apply = KeepWifiAddress(&TDevBasePrt::StaIpText, &TDevData::StaIp, edtWifiSTA_Ip)};
@@ -130,6 +148,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                        .key = 134,
                        .format = WifiAddressFormat(s.maskNetOrder),
                        .waitMs = 300,
+                       .caption = WifiItemName(lblWifiSTA_SubMask),
                        .reads = when(s.subMask),
                        .writes = [s, staticAddress] { return staticAddress() && s.subMask; },
                        .apply = KeepWifiAddress(&TDevBasePrt::StaMaskText,
@@ -140,12 +159,14 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
         .key = 133,
         .format = WifiAddressFormat(s.gatewayNetOrder),
         .waitMs = 100,
+        .caption = WifiItemName(txtTip1_WifiSTA_DefGateway),
         .reads = when(s.gateway),
         .writes = [s, staticAddress] { return staticAddress() && s.gateway; },
         .apply = KeepWifiAddress(&TDevBasePrt::StaGatewayText, &TDevData::StaGateway, edtWifiSTA_DefGateway)};
     items[StaAuthItem] = {.name = "station authentication",
                           .key = kKeyAuth,
                           .format = kWifiByte,
+                          .caption = onStation(lblWifiStaWifiAuth),
                           .reads = when(s.staAuth),
                           .writes =
                               [this, s, station] {
@@ -157,11 +178,13 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                          .key = kKeyStaPassword,
                          .format = kWifiText,
                          .waitMs = 100,
+                         .caption = onStation(lblWifiSTA_Pwd),
                          .apply = KeepWifiText(&TDevBasePrt::StaPasswordText)};
     items[RoamItem] = {
         .name = "roam trigger",
         .key = 151,
         .format = kSignedByte,
+        .caption = WifiItemName(lblWifiSTA_RoamTrigger),
         .reads = when(s.roam),
         .writes = [this, s,
                    station] { return station() && s.roam && cmbWifiSTA_RoamTrigger->currentIndex() >= 0; },
@@ -171,23 +194,26 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                          .key = 122,
                          .format = kWifiText,
                          .waitMs = 100,
+                         .caption = onAccessPoint(lblWifiAP_WifiName),
                          .writes = accessPoint,
                          .apply = KeepApName};
     items[ApNeededItem] = {.name = "password needed",
                            .key = kKeyAuth,
                            .format = kWifiByte,
+                           .caption = WifiItemName(lblWifiAP_PwdNeeded),
                            .writes = accessPoint,
                            .apply = on(&T::apNeededRead)};
     items[ApIpItem] = {.name = "access point address",
                        .key = 128,
                        .format = WifiAddressFormat(s.addrNetOrder),
                        .waitMs = 100,
+                       .caption = onAccessPoint(lblWifiAP_Ip),
                        .writes = accessPoint,
-                       .onFailure = WifiReadFailure::Report,
                        .apply = KeepWifiAddress(&TDevBasePrt::ApIpText, &TDevData::ApIp, nullptr)};
     items[ApAuthItem] = {.name = "access point authentication",
                          .key = kKeyAuth,
                          .format = kWifiByte,
+                         .caption = onAccessPoint(lblWifiApWifiAuth),
                          .reads = when(s.apAuth),
                          .writes =
                              [this, s, accessPoint] {
@@ -199,27 +225,29 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
                         .key = kKeyApPassword,
                         .format = kWifiText,
                         .waitMs = 100,
+                        .caption = onAccessPoint(lblWifiAP_Pwd),
                         .writes = [this, accessPoint] { return accessPoint() && apPasswordRequired(); },
                         .apply = KeepApPassword};
-    items[MacItem] = {.name = "module MAC address",
-                      .key = kKeyMac,
-                      .format = {ParamCodec::Hex, 8},
-                      .waitMs = 100,
-                      .reads = when(s.mac),
-                      .apply = [](const WifiReply& r) {
-                          if (r.read())
-                              Printer().WifiMacText = WifiModuleMacText(r.value.readBytes());
-                      }};
+    items[MacItem] = {
+        .name = "module MAC address",
+        .key = kKeyMac,
+        .format = {ParamCodec::Hex, 8},
+        .waitMs = 100,
+        .caption = WifiItemName(lblWifiMac),
+        .reads = when(s.mac),
+        .apply = [](const WifiReply& r) { Printer().WifiMacText = WifiModuleMacText(r.value.readBytes()); }};
     items[PortItem] = {.name = "network port",
                        .key = kKeyPort,
                        .format = kWord,
                        .control = "editPort",
+                       .caption = WifiItemName(lblPort),
                        .reads = when(s.portModel),
                        .writes = [s, station] { return station() && s.portModel; },
                        .apply = [this](const WifiReply& r) { editPort->setText(r.value.text()); }};
     items[VersionItem] = {.name = "module version",
                           .query = WifiQuery::DeviceGetVal,
                           .queryName = "\"wifi_version\"",
+                          .caption = WifiItemName(txtlbl_WifiProgramVer),
                           .reads = when(s.version),
                           .apply = [](const WifiReply& r) { Printer().WifiVersionText = r.text; }};
     return items;
@@ -228,9 +256,6 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_2::makeItems() {
 // ---- what the replies change ------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_2::modeRead(const WifiReply& r) {
-    Printer().DevDataRead.WifiMode = r.byte();
-    if (r.state == WifiReadState::Failed)
-        return;
     KeepWifiMode(Printer(), r.byte());
     ShowWifiStateAndMode(Printer(), cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
 }
@@ -246,15 +271,15 @@ void TfrmWifiSetting_Mobile_2::statusRead(const WifiReply& r) {
 
 void TfrmWifiSetting_Mobile_2::eapTypeRead(const WifiReply& r) {
     const QSignalBlocker block(cmdType);
-    CodedCombo::of(cmdType)->show(QString::number(r.state == WifiReadState::Failed ? 0 : r.byte()));
+    CodedCombo::of(cmdType)->show(QString::number(r.byte()));
 }
 
 void TfrmWifiSetting_Mobile_2::topMacRead(const WifiReply& r) {
-    // Shown whether or not the address came.
     lblMacValue->setText(TopLineMacText(r.value.readBytes(), Printer().WifiModeValue));
 }
 
 void TfrmWifiSetting_Mobile_2::dhcpRead(const WifiReply& r) {
+    dhcpUnread_ = false;
     TDevBasePrt& rec = Printer();
     rec.StaDhcpValue = r.byte() == 1 ? 1 : 0;
     rec.DevDataRead.StaDhcp = static_cast<std::uint8_t>(rec.StaDhcpValue);
@@ -277,16 +302,20 @@ void TfrmWifiSetting_Mobile_2::apNeededRead(const WifiReply& r) {
 // ---- read and show ------------------------------------------------------------------------
 
 void TfrmWifiSetting_Mobile_2::ReadWifiSetting() {
-    TDevNewPrt& device = SelectedDevice();
-    PortSession port(device);
-    if (!port.open())
-        return;
-    CmdClearInput();
-    WifiReadEngine(device, DeviceParamZone(), WifiOnNetworkPort(), this).run(items_);
+    came_ = ReadWifiItems(items_, this, [this] {
+        CmdClearInput();
+        dhcpUnread_ = support_.dhcp;
+    });
 }
 
 void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
     const TDevBasePrt& rec = Printer();
+    // Only what came in the last read: the other fields keep what they showed.
+    const auto came = [this](ItemId item) { return came_.size() > item && came_[item]; };
+    const auto showText = [&](ItemId item, QLineEdit* edit, const QString& text) {
+        if (came(item))
+            edit->setText(text);
+    };
     const auto showAuth = [](QComboBox* combo, const KeyTextList& list, std::uint8_t key, bool& eventsOn) {
         int found = 0;
         QString text;
@@ -298,16 +327,16 @@ void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
         eventsOn = true;
         return true;
     };
-    if (support_.staAuth &&
+    if (support_.staAuth && came(StaAuthItem) &&
         showAuth(cmbWifiStaWifiAuth, StaAuthList, rec.DevDataRead.StaAuth, StaAuthEventsOn))
         UpdateStaPasswordVisible();
-    edtWifiSTA_Pwd->setText(rec.StaPasswordText);
-    {
+    showText(StaPwdItem, edtWifiSTA_Pwd, rec.StaPasswordText);
+    if (came(RoamItem)) {
         const QSignalBlocker block(cmbWifiSTA_RoamTrigger);
         CodedCombo::of(cmbWifiSTA_RoamTrigger)->show(QString::number(rec.StaRoamTriggerValue));
     }
-    txtWifiAP_WifiName->setText(rec.ApSsidText);
-    if (support_.apPwdNeeded) {
+    showText(ApNameItem, txtWifiAP_WifiName, rec.ApSsidText);
+    if (support_.apPwdNeeded && came(ApNeededItem)) {
         const auto& needed = gZorvVar->PasswordNeededOptions;
         if (const QString text = OptionText(support_.needed2 ? needed.ValuesB : needed.ValuesC, needed.Texts,
                                             rec.ApPwdNeededValue);
@@ -315,14 +344,15 @@ void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
             SelectQuietly(cmbWifiAP_PwdNeeded, text);
         cmbWifiAP_PwdNeededChange();
     }
-    if (support_.apAuth && showAuth(cmbWifiApWifiAuth, ApAuthList, rec.DevDataRead.ApAuth, ApAuthEventsOn))
+    if (support_.apAuth && came(ApAuthItem) &&
+        showAuth(cmbWifiApWifiAuth, ApAuthList, rec.DevDataRead.ApAuth, ApAuthEventsOn))
         UpdateApPasswordVisible();
-    edtWifiAP_Ip->setText(rec.ApIpText);
-    edtWifiAP_Pwd->setText(rec.ApPasswordText);
+    showText(ApIpItem, edtWifiAP_Ip, rec.ApIpText);
+    showText(ApPwdItem, edtWifiAP_Pwd, rec.ApPasswordText);
     if (support_.mac)
-        txtWifiMac->setText(rec.WifiMacText);
+        showText(MacItem, txtWifiMac, rec.WifiMacText);
     if (support_.version)
-        txtWifiProgramVer->setText(rec.WifiVersionText);
+        showText(VersionItem, txtWifiProgramVer, rec.WifiVersionText);
 }
 
 // ---- collect and write ---------------------------------------------------------------------

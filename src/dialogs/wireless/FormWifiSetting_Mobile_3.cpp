@@ -173,30 +173,32 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
     const auto station = [this] { return wifiOn() && stationMode(); };
     const auto accessPoint = [this] { return wifiOn() && !stationMode(); };
     const auto stop = WifiReadFailure::Stop;
+    const auto onStation = [](const QWidget* label) { return WifiItemName(label, WifiPage::Station); };
+    const auto onAccessPoint = [](const QWidget* label) {
+        return WifiItemName(label, WifiPage::AccessPoint);
+    };
     std::vector<WifiItem> items(ApPwdItem + 1);
     items[ModeItem] = {.name = "state and mode",
                        .key = 120,
                        .format = kWifiByte,
+                       .caption = WifiItemName(lblWifiState),
                        .onFailure = stop,
-                       .apply = [](const WifiReply& r) {
-                           if (r.state != WifiReadState::Failed)
-                               KeepWifiMode(Printer(), r.byte());
-                       }};
+                       .apply = [](const WifiReply& r) { KeepWifiMode(Printer(), r.byte()); }};
     items[StaNameItem] = {.name = "station name",
                           .key = 124,
                           .format = kWifiText,
                           .waitMs = 100,
+                          .caption = onStation(lblWifiSTA_WifiName),
                           .writes = station,
                           .onFailure = stop,
                           .apply = KeepWifiText(&TDevBasePrt::StaSsidText)};
     items[DhcpItem] = {.name = "DHCP",
                        .key = 130,
                        .format = kWifiByte,
+                       .caption = WifiItemName(lblWifiSTA_DHCP),
                        .writes = station,
                        .onFailure = stop,
                        .apply = [](const WifiReply& r) {
-                           if (r.state == WifiReadState::Failed)
-                               return;
                            Printer().StaDhcpValue = r.byte() == 1 ? 1 : 0;
                            Printer().DevDataRead.StaDhcp = static_cast<std::uint8_t>(Printer().StaDhcpValue);
                        }};
@@ -204,6 +206,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                         .key = 129,
                         .format = kAddress,
                         .waitMs = 100,
+                        .caption = onStation(lblWifiSTA_Ip),
                         .writes = [this, station] { return station() && dhcpOff(); },
                         .onFailure = stop,
                         .apply = KeepWifiAddress(&TDevBasePrt::StaIpText, &TDevData::StaIp)};
@@ -211,6 +214,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                          .key = 125,
                          .format = kWifiText,
                          .waitMs = 100,
+                         .caption = onStation(lblWifiSTA_Pwd),
                          .writes = station,
                          .onFailure = stop,
                          .apply = KeepWifiText(&TDevBasePrt::StaPasswordText)};
@@ -218,17 +222,17 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                          .key = 122,
                          .format = kWifiText,
                          .waitMs = 100,
+                         .caption = onAccessPoint(lblWifiAP_WifiName),
                          .writes = accessPoint,
                          .onFailure = stop,
                          .apply = KeepApName};
     items[ApNeededItem] = {.name = "password needed",
                            .key = 121,
                            .format = kWifiByte,
+                           .caption = WifiItemName(lblWifiAP_PwdNeeded),
                            .writes = accessPoint,
                            .onFailure = stop,
                            .apply = [](const WifiReply& r) {
-                               if (r.state == WifiReadState::Failed)
-                                   return;
                                Printer().ApPwdNeededValue = r.byte() == 1 ? 1 : 0;
                                Printer().DevDataRead.ApPwdNeeded =
                                    static_cast<std::uint8_t>(Printer().ApPwdNeededValue);
@@ -237,6 +241,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                        .key = 128,
                        .format = kAddress,
                        .waitMs = 100,
+                       .caption = onAccessPoint(lblWifiAP_Ip),
                        .writes = accessPoint,
                        .onFailure = stop,
                        .apply = KeepWifiAddress(&TDevBasePrt::ApIpText, &TDevData::ApIp)};
@@ -244,6 +249,7 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
                         .key = 123,
                         .format = kWifiText,
                         .waitMs = 100,
+                        .caption = onAccessPoint(lblWifiAP_Pwd),
                         .writes = [this, accessPoint] { return accessPoint() && passwordNeeded(); },
                         .onFailure = stop,
                         .apply = KeepApPassword};
@@ -251,30 +257,40 @@ std::vector<WifiItem> TfrmWifiSetting_Mobile_3::makeItems() {
 }
 
 void TfrmWifiSetting_Mobile_3::ReadWifiSetting() {
-    TDevNewPrt& device = SelectedDevice();
-    PortSession port(device);
-    if (port.open())
-        WifiReadEngine(device, DeviceParamZone(), WifiOnNetworkPort(), this).run(items_);
+    came_ = ReadWifiItems(items_, this);
 }
 
 void TfrmWifiSetting_Mobile_3::ShowWifiSetting() {
     const TDevBasePrt& rec = Printer();
     const TZorvVar& z = *gZorvVar;
-    ShowWifiStateAndMode(rec, cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
-    txtWifiSTA_WifiName->setText(rec.StaSsidText);
-    if (const QString dhcp = OptionText(z.WifiDhcpOptions.Values, z.WifiDhcpOptions.Texts, rec.StaDhcpValue);
-        !dhcp.isEmpty())
-        SelectQuietly(cmbWifiSTA_DHCP, dhcp);
-    cmbWifiSTA_DHCPChange();
-    edtWifiSTA_Ip->setText(rec.StaIpText);
-    edtWifiSTA_Pwd->setText(rec.StaPasswordText);
-    txtWifiAP_WifiName->setText(rec.ApSsidText);
-    const auto& needed = z.PasswordNeededOptions;
-    if (const QString text = OptionText(needed.ValuesA, needed.Texts, rec.ApPwdNeededValue); !text.isEmpty())
-        SelectQuietly(cmbWifiAP_PwdNeeded, text);
-    cmbWifiAP_PwdNeededChange();
-    edtWifiAP_Ip->setText(rec.ApIpText);
-    edtWifiAP_Pwd->setText(rec.ApPasswordText);
+    // Only what came in the last read: the other fields keep what they showed.
+    const auto came = [this](ItemId item) { return came_.size() > item && came_[item]; };
+    const auto showText = [&](ItemId item, QLineEdit* edit, const QString& text) {
+        if (came(item))
+            edit->setText(text);
+    };
+    if (came(ModeItem))
+        ShowWifiStateAndMode(rec, cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
+    showText(StaNameItem, txtWifiSTA_WifiName, rec.StaSsidText);
+    if (came(DhcpItem)) {
+        if (const QString dhcp =
+                OptionText(z.WifiDhcpOptions.Values, z.WifiDhcpOptions.Texts, rec.StaDhcpValue);
+            !dhcp.isEmpty())
+            SelectQuietly(cmbWifiSTA_DHCP, dhcp);
+        cmbWifiSTA_DHCPChange();
+    }
+    showText(StaIpItem, edtWifiSTA_Ip, rec.StaIpText);
+    showText(StaPwdItem, edtWifiSTA_Pwd, rec.StaPasswordText);
+    showText(ApNameItem, txtWifiAP_WifiName, rec.ApSsidText);
+    if (came(ApNeededItem)) {
+        const auto& needed = z.PasswordNeededOptions;
+        if (const QString text = OptionText(needed.ValuesA, needed.Texts, rec.ApPwdNeededValue);
+            !text.isEmpty())
+            SelectQuietly(cmbWifiAP_PwdNeeded, text);
+        cmbWifiAP_PwdNeededChange();
+    }
+    showText(ApIpItem, edtWifiAP_Ip, rec.ApIpText);
+    showText(ApPwdItem, edtWifiAP_Pwd, rec.ApPasswordText);
 }
 
 // ---- check, collect and write ------------------------------------------------------------

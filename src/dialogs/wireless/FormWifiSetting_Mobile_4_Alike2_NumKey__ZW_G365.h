@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QCheckBox;
@@ -27,6 +28,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class TDevNewPrt;
+struct WifiNumKeyReads;
 
 class TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365 : public QDialog {
     Q_OBJECT
@@ -131,7 +133,8 @@ public:
     void CreateObjects();
     void InitLanguage();
     void ArrangeLayout();
-    // False when the read stopped (after its message); what was read stays.
+    // False when the read stopped; what was read stays, and one box names
+    // what did not come.
     bool ReadWifiSetting();
     void ShowWifiSetting();
     bool CheckInput();
@@ -171,11 +174,16 @@ private:
     bool checkStation();
     bool checkPassword(QLineEdit* edit, int minLength, int maxLength);
     bool checkField(const QString& text, bool utf8, const QString& what, QWidget* control);
+    // The values in the printer's order into the device record, up to a
+    // failure that ends the read.
+    void readValues(TDevNewPrt& device, WifiNumKeyReads& keys);
     bool sendKeys(TDevNewPrt& device);
     void scanNetworks(TDevNewPrt& device);
 
     // The station name to write, kept Unicode until it is sent.
     QString staSsidToWrite_;
+    // The controls whose values the last read brought.
+    std::set<const QWidget*> came_;
     bool staAuthQuiet_ = false;
     bool apAuthQuiet_ = false;
     OpeningShow opening_;

@@ -33,6 +33,7 @@
 #include <QSignalBlocker>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -48,30 +49,47 @@ constexpr int kScanCapacity = 2048;
 const std::string kWifiVersion = "\"wifi_version\"";
 const std::string kWifiScan = "\"wifi_scan\"";
 
-// The reads of the dialog through the shared key reader: each false when
-// the port failed; a byte that did not come counts as 0.
-struct KeyReader {
+} // namespace
+
+// The reads of the dialog through the shared key reader. A value that does
+// not come is named among the read's faults and leaves its record as it was
+// (nullopt); one that comes notes the control that shows it. A failure ends
+// the read, after which nothing more is asked: a byte block or a text that
+// did not come whole, a byte only when the port failed.
+struct WifiNumKeyReads {
     DeviceKeyLink link;
     std::uint8_t zone;
+    ReadFaults faults;
+    std::set<const QWidget*> came;
+    bool ended = false;
 
-    bool byte(std::uint16_t key, std::uint8_t& value) {
-        const KeyRead read = link.getKey(zone, key, kWifiByte, kByteWaitMs);
-        value = read.ok() ? read.bytes[0] : 0;
-        return !read.portError;
+    std::optional<BArr> get(std::uint16_t key, const ParamFormat& format, int waitMs, const QString& name,
+                            const QWidget* shownIn, bool endsOnNothing) {
+        if (ended)
+            return std::nullopt;
+        const KeyRead read = link.getKey(zone, key, format, waitMs);
+        if (read.ok()) {
+            came.insert(shownIn);
+            return read.bytes;
+        }
+        NoteKeyReadFault(faults, name, read);
+        ended = endsOnNothing || read.portError;
+        return std::nullopt;
     }
-    bool bytes(std::uint16_t key, int n, BArr& value) {
-        const KeyRead read = link.getKey(zone, key, {ParamCodec::Hex, n}, kTextWaitMs);
-        value = read.bytes;
-        return read.ok();
+    std::optional<std::uint8_t> byte(std::uint16_t key, const QString& name, const QWidget* shownIn) {
+        const auto value = get(key, kWifiByte, kByteWaitMs, name, shownIn, false);
+        return value ? std::optional<std::uint8_t>((*value)[0]) : std::nullopt;
     }
-    bool text(std::uint16_t key, TextBytes encoding, QString& value) {
-        const KeyRead read = link.getKey(zone, key, {ParamCodec::Text, kTextField, 1, encoding}, kTextWaitMs);
-        value = DecodeFieldText(read.bytes, encoding);
-        return read.ok();
+    std::optional<BArr> bytes(std::uint16_t key, int n, const QString& name, const QWidget* shownIn) {
+        return get(key, {ParamCodec::Hex, n}, kTextWaitMs, name, shownIn, true);
+    }
+    std::optional<QString> text(std::uint16_t key, TextBytes encoding, const QString& name,
+                                const QWidget* shownIn) {
+        const auto value =
+            get(key, {ParamCodec::Text, kTextField, 1, encoding}, kTextWaitMs, name, shownIn, true);
+        return value ? std::optional<QString>(DecodeFieldText(*value, encoding)) : std::nullopt;
     }
 };
-
-} // namespace
 
 // ---- read ----------------------------------------------------------------------
 
@@ -82,99 +100,112 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnReadClick() {
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
     TDevNewPrt& device = SelectedDevice();
-    PortSession port(device);
-    if (!port.open())
-        return false;
+    WifiNumKeyReads keys{DeviceKeyLink(device), DeviceParamZone(), {}, {}, false};
+    came_.clear();
+    {
+        PortSession port(device);
+        if (!port.open())
+            return false;
+        readValues(device, keys);
+    }
+    came_ = keys.came;
+    keys.faults.show();
+    return !keys.ended;
+}
+
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::readValues(TDevNewPrt& device, WifiNumKeyReads& keys) {
     TDevBasePrt& printer = Printer();
     TDevData& read = printer.DevDataRead;
-    KeyReader keys{DeviceKeyLink(device), DeviceParamZone()};
     const bool addrFirstOctet = IsFeatureModelListed(FtnListWifiAddrLayout);
-    const auto failed = [&port] {
-        port.close();
-        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
-        return false;
+    const auto name = [](const QWidget* label, WifiPage page = WifiPage::Frame) {
+        return WifiItemName(label, page)();
     };
+    const auto station = [&name](const QWidget* label) { return name(label, WifiPage::Station); };
+    const auto accessPoint = [&name](const QWidget* label) { return name(label, WifiPage::AccessPoint); };
 
-    BArr bytes;
-    if (!keys.bytes(printer.Key113, kMacKeyLength, bytes))
-        return failed();
-    printer.WifiMacText = WifiModuleMacText(bytes);
-    if (VersionReadable)
-        device.GetVal(kWifiVersion, printer.WifiVersionText);
-
-    std::uint8_t value = 0;
-    const bool modeRead = keys.byte(printer.Key120, value);
-    read.WifiMode = value;
-    if (!modeRead)
-        return failed();
-    KeepWifiMode(printer, value);
-
-    if (!keys.text(printer.Key124, TextBytes::Utf8, printer.StaSsidText))
-        return failed();
-    if (DhcpReadable) {
-        if (!keys.byte(printer.Key130, value))
-            return failed();
-        printer.StaDhcpValue = read.StaDhcp = value == 1 ? 1 : 0;
+    if (const auto mac = keys.bytes(printer.Key113, kMacKeyLength, name(lblWifiMac), txtWifiMac))
+        printer.WifiMacText = WifiModuleMacText(*mac);
+    if (VersionReadable && !keys.ended) {
+        QString version;
+        device.GetVal(kWifiVersion, version);
+        if (version.isEmpty()) {
+            keys.faults.noAnswer(name(txtlbl_WifiProgramVer));
+        } else {
+            printer.WifiVersionText = version;
+            keys.came.insert(txtWifiProgramVer);
+        }
     }
-    if (StaIpReadable) {
-        if (!keys.bytes(printer.Key129, 4, bytes))
-            return failed();
-        printer.StaIpText = DecodeIpv4(bytes, !addrFirstOctet);
-        std::copy(bytes.begin(), bytes.end(), read.StaIp.begin());
+    if (const auto mode = keys.byte(printer.Key120, name(lblWifiState), cmbWifiState))
+        KeepWifiMode(printer, *mode);
+    if (const auto ssid =
+            keys.text(printer.Key124, TextBytes::Utf8, station(lblWifiSTA_WifiName), cmbWifiSTA_WifiName))
+        printer.StaSsidText = *ssid;
+    if (DhcpReadable)
+        if (const auto dhcp = keys.byte(printer.Key130, name(lblWifiSTA_DHCP), cmbWifiSTA_DHCP))
+            printer.StaDhcpValue = read.StaDhcp = *dhcp == 1 ? 1 : 0;
+    if (StaIpReadable)
+        if (const auto ip = keys.bytes(printer.Key129, 4, station(lblWifiSTA_Ip), edtWifiSTA_Ip)) {
+            printer.StaIpText = DecodeIpv4(*ip, !addrFirstOctet);
+            std::copy(ip->begin(), ip->end(), read.StaIp.begin());
+        }
+    if (WifiStaHasGateway)
+        if (const auto gateway =
+                keys.bytes(printer.Key133, 4, name(txtTip1_WifiSTA_DefGateway), edtWifiSTA_DefGateway)) {
+            printer.StaGatewayText = DecodeIpv4(*gateway, !IsFeatureModelListed(FtnListWifiIpLayout));
+            std::copy(gateway->begin(), gateway->end(), read.StaGateway.begin());
+        }
+    if (StaAuthReadable)
+        if (const auto auth = keys.byte(printer.Key121C, station(lblWifiStaWifiAuth), cmbWifiStaWifiAuth))
+            read.StaAuth = *auth;
+    if (const auto password =
+            keys.text(printer.Key125, TextBytes::Ansi, station(lblWifiSTA_Pwd), edtWifiSTA_Pwd))
+        printer.StaPasswordText = *password;
+    if (const auto apName =
+            keys.text(printer.Key122, TextBytes::Ansi, accessPoint(lblWifiAP_WifiName), txtWifiAP_WifiName)) {
+        printer.ApSsidText = *apName;
+        read.ApSsid = printer.ApSsidText;
     }
-    if (WifiStaHasGateway) {
-        if (!keys.bytes(printer.Key133, 4, bytes))
-            return failed();
-        printer.StaGatewayText = DecodeIpv4(bytes, !IsFeatureModelListed(FtnListWifiIpLayout));
-        std::copy(bytes.begin(), bytes.end(), read.StaGateway.begin());
+    if (const auto needed = keys.byte(printer.Key121A, name(lblWifiAP_PwdNeeded), cmbWifiAP_PwdNeeded))
+        printer.ApPwdNeededValue = read.ApPwdNeeded = *needed == 1 ? 1 : 0;
+    if (const auto ip = keys.bytes(printer.Key128, 4, accessPoint(lblWifiAP_Ip), edtWifiAP_Ip)) {
+        printer.ApIpText = DecodeIpv4(*ip, !addrFirstOctet);
+        std::copy(ip->begin(), ip->end(), read.ApIp.begin());
     }
-    if (StaAuthReadable) {
-        if (!keys.byte(printer.Key121C, value))
-            return failed();
-        read.StaAuth = value;
+    if (ApAuthReadable)
+        if (const auto auth = keys.byte(printer.Key121B, accessPoint(lblWifiApWifiAuth), cmbWifiApWifiAuth))
+            read.ApAuth = *auth == 0 ? 0 : 3;
+    if (const auto password =
+            keys.text(printer.Key123, TextBytes::Ansi, accessPoint(lblWifiAP_Pwd), edtWifiAP_Pwd)) {
+        printer.ApPasswordText = *password;
+        read.ApPassword = AnsiFromText(printer.ApPasswordText);
     }
-    if (!keys.text(printer.Key125, TextBytes::Ansi, printer.StaPasswordText) ||
-        !keys.text(printer.Key122, TextBytes::Ansi, printer.ApSsidText))
-        return failed();
-    read.ApSsid = printer.ApSsidText;
-    if (!keys.byte(printer.Key121A, value))
-        return failed();
-    printer.ApPwdNeededValue = read.ApPwdNeeded = value == 1 ? 1 : 0;
-    if (!keys.bytes(printer.Key128, 4, bytes))
-        return failed();
-    printer.ApIpText = DecodeIpv4(bytes, !addrFirstOctet);
-    std::copy(bytes.begin(), bytes.end(), read.ApIp.begin());
-    if (ApAuthReadable) {
-        if (!keys.byte(printer.Key121B, value))
-            return failed();
-        read.ApAuth = value == 0 ? 0 : 3;
-    }
-    if (!keys.text(printer.Key123, TextBytes::Ansi, printer.ApPasswordText))
-        return failed();
-    read.ApPassword = AnsiFromText(printer.ApPasswordText);
-    return true;
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ShowWifiSetting() {
     const TDevBasePrt& printer = Printer();
     const TDevData& read = printer.DevDataRead;
     const TZorvVar& state = *gZorvVar;
-    txtWifiMac->setText(printer.WifiMacText);
-    if (VersionReadable)
-        txtWifiProgramVer->setText(printer.WifiVersionText);
-    ShowWifiStateAndMode(printer, cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
-    cmbWifiSTA_WifiName->setEditText(printer.StaSsidText);
-    if (DhcpReadable) {
+    // Only what came in the last read: the other fields keep what they showed.
+    const auto came = [this](const QWidget* control) { return came_.count(control) > 0; };
+    const auto showText = [&](QLineEdit* edit, const QString& text) {
+        if (came(edit))
+            edit->setText(text);
+    };
+    showText(txtWifiMac, printer.WifiMacText);
+    showText(txtWifiProgramVer, printer.WifiVersionText);
+    if (came(cmbWifiState))
+        ShowWifiStateAndMode(printer, cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
+    if (came(cmbWifiSTA_WifiName))
+        cmbWifiSTA_WifiName->setEditText(printer.StaSsidText);
+    if (came(cmbWifiSTA_DHCP)) {
         const auto& dhcp = state.WifiDhcpOptions;
         if (const QString text = OptionText(dhcp.Values, dhcp.Texts, printer.StaDhcpValue); !text.isEmpty())
             SelectQuietly(cmbWifiSTA_DHCP, text);
         cmbWifiSTA_DHCPChange();
     }
-    if (StaIpReadable)
-        edtWifiSTA_Ip->setText(printer.StaIpText);
-    if (WifiStaHasGateway)
-        edtWifiSTA_DefGateway->setText(printer.StaGatewayText);
-    if (StaAuthReadable) {
+    showText(edtWifiSTA_Ip, printer.StaIpText);
+    showText(edtWifiSTA_DefGateway, printer.StaGatewayText);
+    if (came(cmbWifiStaWifiAuth)) {
         int found = 0;
         QString row;
         ListNameToValue(QString::number(read.StaAuth), &StaAuthList, found, row);
@@ -185,16 +216,16 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ShowWifiSetting() {
             ShowStaPasswordControls();
         }
     }
-    edtWifiSTA_Pwd->setText(printer.StaPasswordText);
-    txtWifiAP_WifiName->setText(printer.ApSsidText);
-    if (ApPwdNeededReadable) {
+    showText(edtWifiSTA_Pwd, printer.StaPasswordText);
+    showText(txtWifiAP_WifiName, printer.ApSsidText);
+    if (ApPwdNeededReadable && came(cmbWifiAP_PwdNeeded)) {
         const auto& needed = state.PasswordNeededOptions;
         if (const QString text = OptionText(needed.ValuesA, needed.Texts, printer.ApPwdNeededValue);
             !text.isEmpty())
             SelectQuietly(cmbWifiAP_PwdNeeded, text);
         cmbWifiAP_PwdNeededChange();
     }
-    if (ApAuthReadable) {
+    if (came(cmbWifiApWifiAuth)) {
         int found = 0;
         QString row;
         ListNameToValue(QString::number(read.ApAuth), &ApAuthList, found, row);
@@ -205,8 +236,8 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ShowWifiSetting() {
             UpdateApPasswordVisible();
         }
     }
-    edtWifiAP_Ip->setText(printer.ApIpText);
-    edtWifiAP_Pwd->setText(printer.ApPasswordText);
+    showText(edtWifiAP_Ip, printer.ApIpText);
+    showText(edtWifiAP_Pwd, printer.ApPasswordText);
     // Read-back passwords stay masked.
     chkShowPwd->setChecked(false);
     chkShowPwdAPAbout->setChecked(false);

@@ -3,8 +3,8 @@
 #include "CapabilityFlags.h"
 #include "CmdText.h"
 #include "DevNewPrt.h"
-#include "Global.h"
-#include "MessageBoxes.h"
+#include "DialogMessages.h"
+#include "SettingsFiles.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -15,17 +15,27 @@ bool isNumber(const ParamFormat& format) {
     return format.codec == ParamCodec::Unsigned || format.codec == ParamCodec::Signed;
 }
 
-// A text that did not come fails its item; a byte that did not come is a
-// value (0), so only an error fails a number or an address.
-bool readFailed(const WifiItem& item, const WifiReply& reply) {
+// A text or a byte block that did not come whole ends a read that stops at
+// its first failure; a number only when the port failed.
+bool endsRead(const WifiItem& item, const WifiReply& reply) {
     if (item.query != WifiQuery::None)
         return false;
-    if (item.format.codec == ParamCodec::Text)
-        return !reply.read();
-    return reply.state == WifiReadState::Failed;
+    return !isNumber(item.format) || reply.state == WifiReadState::Failed;
 }
 
 } // namespace
+
+std::function<QString()> WifiItemName(const QWidget* label, WifiPage page) {
+    return [label, page] {
+        const QString name = CaptionName(label);
+        if (page == WifiPage::Frame)
+            return name;
+        const char* mode = page == WifiPage::Station ? "Lang_WifiModeCaptionSTA" : "Lang_WifiModeCaptionAP";
+        return LangText("FormWifiSetting_ItemOfMode")
+            .replace(QStringLiteral("{0}"), LangText(mode))
+            .replace(QStringLiteral("{1}"), name);
+    };
+}
 
 std::optional<BArr> WifiItemBytes(const WifiItem& item, const QString& text) {
     ParamValue value(item.format, {});
@@ -53,27 +63,15 @@ WifiReply WifiReadEngine::read(const WifiItem& item) {
 }
 
 WifiReply WifiReadEngine::readKey(const WifiItem& item, int waitMs) {
-    const ParamFormat& format = item.format;
-    const KeyRead read = DeviceKeyLink(device_).getKey(zone_, item.key, format, waitMs);
+    const KeyRead read = DeviceKeyLink(device_).getKey(zone_, item.key, item.format, waitMs);
     WifiReply reply;
-    const bool failed = read.portError || read.outcome == KeyReadOutcome::Unusable;
-    if (format.codec == ParamCodec::Text) {
-        reply.state = read.ok() ? WifiReadState::Read
-                      : failed  ? WifiReadState::Failed
-                                : WifiReadState::Nothing;
-        reply.value = ParamValue(format, read.ok() ? read.bytes : BArr{});
-    } else if (isNumber(format) && format.width == 1) {
-        reply.state = read.ok() ? WifiReadState::Read
-                      : failed  ? WifiReadState::Failed
-                                : WifiReadState::Nothing;
-        reply.value = ParamValue(format, read.ok() ? read.bytes : BArr{0});
-    } else if (isNumber(format) && format.width == 2) {
-        // A word that did not come whole counts as nothing.
-        reply.state = read.ok() ? WifiReadState::Read : WifiReadState::Nothing;
-        reply.value = ParamValue(format, read.ok() ? read.bytes : BArr{0, 0});
-    } else {
-        reply.state = read.ok() ? WifiReadState::Read : WifiReadState::Failed;
-        reply.value = ParamValue(format, read.bytes);
+    if (read.ok()) {
+        reply.state = WifiReadState::Read;
+        reply.value = ParamValue(item.format, read.bytes);
+    } else if (read.portError) {
+        reply.state = WifiReadState::Failed;
+    } else if (read.outcome == KeyReadOutcome::Unusable) {
+        reply.state = WifiReadState::Unusable;
     }
     return reply;
 }
@@ -102,28 +100,40 @@ WifiReply WifiReadEngine::readQuery(const WifiItem& item, int waitMs) {
 }
 
 void WifiReadEngine::showInControl(const WifiItem& item, const WifiReply& reply) const {
-    if (!reply.read() || !item.control || !form_)
+    if (!item.control || !form_)
         return;
     if (auto* edit = form_->findChild<QLineEdit*>(QString::fromLatin1(item.control)))
         edit->setText(item.query == WifiQuery::None ? reply.value.text() : reply.text);
 }
 
-const WifiItem* WifiReadEngine::run(const std::vector<WifiItem>& items) {
-    for (const WifiItem& item : items) {
+WifiReadReport WifiReadEngine::run(const std::vector<WifiItem>& items) {
+    WifiReadReport report;
+    report.came.assign(items.size(), false);
+    ReadFaults& faults = report.faults;
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const WifiItem& item = items[at];
         if (item.reads && !item.reads())
             continue;
         const WifiReply reply = read(item);
-        if (item.apply)
-            item.apply(reply);
-        else
-            showInControl(item, reply);
-        if (item.onFailure == WifiReadFailure::Ignore || !readFailed(item, reply))
+        if (reply.read()) {
+            report.came[at] = true;
+            if (item.apply)
+                item.apply(reply);
+            else
+                showInControl(item, reply);
             continue;
-        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
-        if (item.onFailure == WifiReadFailure::Stop)
-            return &item;
+        }
+        if (item.onFailure == WifiReadFailure::Quiet)
+            continue;
+        const QString name = item.caption ? item.caption() : QString();
+        if (reply.state == WifiReadState::Unusable)
+            faults.unusable(name);
+        else
+            faults.noAnswer(name);
+        if (item.onFailure == WifiReadFailure::Stop && endsRead(item, reply))
+            break;
     }
-    return nullptr;
+    return report;
 }
 
 WifiKeyWriter::WifiKeyWriter(TDevNewPrt& device, std::uint8_t zone, KeyAckRule ack)

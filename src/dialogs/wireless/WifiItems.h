@@ -1,16 +1,18 @@
 #pragma once
 // The values the Wi-Fi dialogs exchange with the printer, written as tables of
 // items (key or text query, width, codec and byte order, waits, the control,
-// when it is read and when it is written), and the one engine that reads such
-// a table through the device object on a port the dialog holds open. The
-// writes stay explicit sequences in the dialogs; they encode with the items'
-// formats and send through WifiKeyWriter, the shared key writer on the device
-// object, which stops at the first key that is not written and accepted.
+// its name for the user, when it is read and when it is written), and the one
+// engine that reads such a table through the device object on a port the
+// dialog holds open. The writes stay explicit sequences in the dialogs; they
+// encode with the items' formats and send through WifiKeyWriter, the shared
+// key writer on the device object, which stops at the first key that is not
+// written and accepted.
 //
 // Nothing here writes a value to a log: items carry passwords.
 #include "Bytes.h"
 #include "NumberedKeys.h"
 #include "ParamCodecs.h"
+#include "ReadFaults.h"
 
 #include <QString>
 
@@ -25,20 +27,21 @@ class QWidget;
 class TDevNewPrt;
 
 enum class WifiReadState {
-    Read,    // the answer came
-    Nothing, // no answer (a byte item then counts as 0)
-    Failed,  // the port reported an error, or a value came short
+    Read,     // the answer came
+    Nothing,  // no answer
+    Unusable, // an answer too short to be the value
+    Failed,   // the port reported an error
 };
 
 struct WifiReply {
     WifiReadState state = WifiReadState::Nothing;
-    // Key items: the bytes that came, a text field zero-filled to its width
-    // and a byte that did not come as 0.
+    // Key items that were read: the bytes that came, a text field zero-filled
+    // to its width.
     ParamValue value;
     // Text queries: the printer's answer.
     QString text;
     bool read() const { return state == WifiReadState::Read; }
-    // The first byte of a key item's value (0 when none came).
+    // The first byte of a key item's value.
     std::uint8_t byte() const { return value.bytes().empty() ? 0 : value.bytes()[0]; }
 };
 
@@ -58,12 +61,24 @@ enum class WifiQuery {
     DeviceGetVal,  // the device object's getval, polling up to 2 s
 };
 
-// What a failed read does to the rest of the table.
+// What a value that did not come does to the read. Its control and its
+// record keep what they held; the read's one box names it, unless its answer
+// is not shown at all.
 enum class WifiReadFailure {
-    Ignore, // the item keeps what it showed; the read goes on
-    Report, // the read error box, and the read goes on
-    Stop,   // the read error box, and the read ends here
+    Quiet,  // an answer the dialog does not show: nothing to tell
+    Report, // told, and the read goes on
+    Stop,   // told, and the read ends here when the failure is one that ends
+            // it: a text or a byte block that did not come whole, a number
+            // only when the port failed (a number that did not come is told
+            // and the read goes on)
 };
+
+// Where a value's label stands: on the frame, or on the page of one mode (the
+// two pages hold values of the same names, so the mode goes with the name).
+enum class WifiPage { Frame, Station, AccessPoint };
+// The value's name for the user, taken from its label's caption when a
+// fault is told.
+std::function<QString()> WifiItemName(const QWidget* label, WifiPage page = WifiPage::Frame);
 
 struct WifiItem {
     const char* name = "";
@@ -76,10 +91,11 @@ struct WifiItem {
     // The control that shows the value: an edit named so shows a value read
     // as text unless the item applies its reply itself.
     const char* control = nullptr;
-    std::function<bool()> reads{};  // null: always read
-    std::function<bool()> writes{}; // null: the sequence decides
-    WifiReadFailure onFailure = WifiReadFailure::Ignore;
-    std::function<void(const WifiReply&)> apply{}; // what any reply changes (also a failed one)
+    std::function<QString()> caption{}; // the value's name in the read's faults
+    std::function<bool()> reads{};      // null: always read
+    std::function<bool()> writes{};     // null: the sequence decides
+    WifiReadFailure onFailure = WifiReadFailure::Report;
+    std::function<void(const WifiReply&)> apply{}; // what a reply that was read changes
 };
 
 // The bytes of a value shown as text in the item's format; nullopt when the
@@ -91,6 +107,14 @@ std::optional<BArr> WifiItemBytes(const WifiItem& item, const QString& text);
 std::array<std::uint8_t, 4> WifiAddressArray(const BArr& bytes);
 BArr WifiAddressBytes(const std::array<std::uint8_t, 4>& address);
 
+// What a read of an item table brought: the items that did not come, for
+// the box the dialog shows once its port is closed, and which items came (by
+// their place in the table), so that only those are shown.
+struct WifiReadReport {
+    ReadFaults faults;
+    std::vector<bool> came;
+};
+
 class WifiReadEngine {
 public:
     // zone: the parameter area of every key frame; networkPort: "NET," in
@@ -99,9 +123,9 @@ public:
     WifiReadEngine(TDevNewPrt& device, std::uint8_t zone, bool networkPort, QWidget* form);
 
     WifiReply read(const WifiItem& item);
-    // Reads every item that applies, in order, and hands each reply on. The
-    // item whose failure ended the read, or null when none did.
-    const WifiItem* run(const std::vector<WifiItem>& items);
+    // Reads every item that applies, in order, and hands each reply that was
+    // read on; ends at an item whose failure ends the read.
+    WifiReadReport run(const std::vector<WifiItem>& items);
 
 private:
     WifiReply readKey(const WifiItem& item, int waitMs);

@@ -11,6 +11,7 @@
 #include "PortSession.h"
 #include "SelectedDevice.h"
 #include "Waits.h"
+#include "WifiItems.h"
 #include "WirelessMessages.h"
 #include "ZorvVar.h"
 
@@ -45,6 +46,22 @@ void RunWifiRead(QWidget* form, const std::vector<QWidget*>& portControls, const
         throw;
     }
     show();
+}
+
+std::vector<bool> ReadWifiItems(const std::vector<WifiItem>& items, QWidget* form,
+                                const std::function<void()>& onOpen) {
+    WifiReadReport report;
+    {
+        TDevNewPrt& device = SelectedDevice();
+        PortSession port(device);
+        if (!port.open())
+            return std::vector<bool>(items.size(), false);
+        if (onOpen)
+            onOpen();
+        report = WifiReadEngine(device, DeviceParamZone(), WifiOnNetworkPort(), form).run(items);
+    }
+    report.faults.show();
+    return report.came;
 }
 
 void RunWifiWrite(QWidget* form, const std::vector<QWidget*>& portControls,

@@ -8,6 +8,7 @@
 
 class QWidget;
 class TDevNewPrt;
+struct WifiItem;
 
 // The printer is reached over the network ("NET," in the port setting).
 bool WifiOnNetworkPort();
@@ -17,9 +18,15 @@ bool WifiOnNetworkPort();
 bool WifiPrinterReady();
 
 // The read and the show of a dialog, the controls that use the port disabled
-// meanwhile; the record is shown also after a read that broke off.
+// meanwhile; the show follows also a read that broke off, and shows what came.
 void RunWifiRead(QWidget* form, const std::vector<QWidget*>& portControls, const std::function<void()>& read,
                  const std::function<void()>& show);
+// A dialog's item table read on the selected printer, its port held for the
+// read (onOpen runs first on the open port); the box naming what did not
+// come is shown once the port is closed. Which items came, by their place
+// (none when the port did not open).
+std::vector<bool> ReadWifiItems(const std::vector<WifiItem>& items, QWidget* form,
+                                const std::function<void()>& onOpen = {});
 // The input check and, when it passes, the collect and the write, likewise.
 void RunWifiWrite(QWidget* form, const std::vector<QWidget*>& portControls,
                   const std::function<bool()>& check, const std::function<void()>& collect,

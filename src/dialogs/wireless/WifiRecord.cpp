@@ -17,17 +17,12 @@ void KeepWifiMode(TDevBasePrt& record, std::uint8_t mode) {
 }
 
 WifiApply KeepWifiText(QString TDevBasePrt::*field) {
-    return [field](const WifiReply& r) {
-        if (r.read())
-            Printer().*field = r.value.text();
-    };
+    return [field](const WifiReply& r) { Printer().*field = r.value.text(); };
 }
 
 WifiApply KeepWifiAddress(QString TDevBasePrt::*text, std::array<std::uint8_t, 4> TDevData::*bytes,
                           QLineEdit* edit) {
     return [text, bytes, edit](const WifiReply& r) {
-        if (!r.read())
-            return;
         Printer().*text = r.value.text();
         if (bytes)
             Printer().DevDataRead.*bytes = WifiAddressArray(r.value.readBytes());
@@ -37,15 +32,11 @@ WifiApply KeepWifiAddress(QString TDevBasePrt::*text, std::array<std::uint8_t, 4
 }
 
 void KeepApName(const WifiReply& r) {
-    if (!r.read())
-        return;
     Printer().ApSsidText = r.value.text();
     Printer().DevDataRead.ApSsid = Printer().ApSsidText;
 }
 
 void KeepApPassword(const WifiReply& r) {
-    if (!r.read())
-        return;
     Printer().ApPasswordText = r.value.text();
     Printer().DevDataRead.ApPassword = AnsiFromText(Printer().ApPasswordText);
 }

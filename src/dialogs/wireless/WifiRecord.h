@@ -19,7 +19,8 @@ TDevBasePrt& Printer();
 void KeepWifiMode(TDevBasePrt& record, std::uint8_t mode);
 
 // ---- what a reply of the read leaves in the device record -------------------------
-// A value that did not come leaves the record as it was.
+// The read hands on only the replies that came: a value that did not come
+// leaves the record as it was.
 
 using WifiApply = std::function<void(const WifiReply&)>;
 // The text, in the record's field.

@@ -78,7 +78,9 @@ TEST_F(WG155, APrinterFallingSilentIsReportedAndThePortIsClosed) {
     printer.setKeyAnswerLimit(2); // name and PIN, then nothing
     startWithPrinter("WG155");
     dialogs.expect(kDialog, [&](QDialog& d) {
-        EXPECT_EQ(boxes.last().text, text("_Err_ReadData"));
+        // The read ends at the first value that does not come, and names it.
+        EXPECT_EQ(boxes.last().text.toStdString(),
+                  readFaultText(false, text("FormParaSet_WLG1_chkImportPassword")).toStdString());
         QTRY_VERIFY(!emulator.connected());
         EXPECT_EQ(shown(d, "txtBTPWD"), "2468");
         EXPECT_EQ(shown(d, "txtPowerDown"), "10") << "not read: the design value stays";

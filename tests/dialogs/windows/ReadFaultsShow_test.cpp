@@ -43,6 +43,9 @@ struct WindowCase {
     // Whether noise in place of the answers is told as such, for the same
     // items; otherwise noise of a value's length can pass for the value.
     bool noiseTold = false;
+    // The printer fails only once the window is open (it checks the printer
+    // before it opens).
+    bool failsOnceOpen = false;
 };
 
 class ReadFaultsShow : public DialogFixture, public testing::WithParamInterface<Fault> {
@@ -189,6 +192,59 @@ protected:
              {},
              nullptr,
              {NoAnswerFor({"Lang_All_00210273_11"})}},
+            {"R955 settings read again",
+             "ZW-R955",
+             "btnParameterSetting",
+             typeThenRead("txtFeedAfterLocation", "btnRead"),
+             "txtFeedAfterLocation",
+             {NoAnswerFor({"Lang_All_00210093_11", "Lang_All_00210095_11", "Lang_All_00210137_11",
+                           "Lang_All_00210132_11", "Lang_All_00210119_12", "Lang_All_00210185_11",
+                           "Lang_All_00210184_11", "Lang_Word_ProtocolType", "Lang_All_00210218_11",
+                           "Lang_All_00210117_11"})},
+             false,
+             true},
+            {"full Wi-Fi",
+             "ZW-G6 PRO",
+             "btnWifi",
+             typeThenRead("txtWifiSTA_WifiName", "btnRead"),
+             "txtWifiSTA_WifiName",
+             {NoAnswerStart("Lang_WifiState"), NoAnswerStart("Lang_WifiState")}},
+            {"simple Wi-Fi",
+             "ZW-G655PRO",
+             "btnWifi",
+             typeThenRead("txtWifiSTA_WifiName", "btnRead"),
+             "txtWifiSTA_WifiName",
+             // The state does not end the read; the first text that does not come does.
+             {NoAnswerFor(
+                  {"Lang_WifiState", "=" + onModePage("Lang_WifiModeCaptionSTA", text("Lang_WifiName"))}),
+              NoAnswerFor(
+                  {"Lang_WifiState", "=" + onModePage("Lang_WifiModeCaptionSTA", text("Lang_WifiName"))})}},
+            {"G365 Wi-Fi",
+             "ZW-G365",
+             "btnWifi",
+             typeThenRead("edtWifiSTA_Ip", "btnRead"),
+             "edtWifiSTA_Ip",
+             {NoAnswerFor({"Lang_All_00210233_12"}), NoAnswerFor({"Lang_All_00210233_12"})}},
+            {"Bluetooth",
+             "ZW-G365",
+             "btnSetBTFunction2",
+             typeThenRead("edtBtName", "btnGet"),
+             "edtBtName",
+             {NoAnswerFor({"Lang_Word_BtState"}), NoAnswerFor({"Lang_Word_BtState"})}},
+            {"WG155 settings",
+             "WG155",
+             "btnParameterSetting",
+             {},
+             nullptr,
+             // The name and the PIN go on to the next value; the next that does not come ends the read.
+             {NoAnswerFor({"_BTName", "_BTPWD", "FormParaSet_WLG1_chkImportPassword"})}},
+            {"printed length",
+             "ZW-G365",
+             "btnAdvancedSettings",
+             [](QDialog& dialog) { click(dialog, "btnHeadLength"); },
+             nullptr,
+             {NoAnswerFor({"Lang_All_00210169_11"})},
+             true},
         };
     }
 
@@ -212,13 +268,18 @@ TEST_P(ReadFaultsShow, EachWindowSaysWhatCouldNotBeReadOnceAndKeepsItsFields) {
         // The texts expected are those of the language the program started in.
         const WindowCase c = Cases()[at];
         SCOPED_TRACE(c.name);
-        printer.setAnswerFault(GetParam());
+        if (!c.failsOnceOpen)
+            printer.setAnswerFault(GetParam());
         auto* button = window.findChild<QAbstractButton*>(QLatin1String(c.button));
         ASSERT_NE(button, nullptr);
-        const std::size_t before = boxes.count();
+        std::size_t before = boxes.count();
         QStringList shownTexts;
         QString kept;
         dialogs.expect("*", [&](QDialog& dialog) {
+            if (c.failsOnceOpen) {
+                before = boxes.count();
+                printer.setAnswerFault(GetParam());
+            }
             if (c.act)
                 c.act(dialog);
             if (c.keptField)

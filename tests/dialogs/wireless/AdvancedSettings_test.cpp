@@ -91,10 +91,13 @@ TEST_F(AdvancedSettings, PrintedLengthInTheShortestFormForTheOthers) {
 
 TEST_F(AdvancedSettings, AMileageThatIsNoWholeNumberIsAReadError) {
     startWithPrinter(QStringLiteral("ZW-G365"));
-    for (const char* mileage : {"12.5", "abc", ""}) {
+    // An answer that is no whole number is not usable; no answer is told as such.
+    const QString length = text("Lang_All_00210169_11");
+    for (const auto& [mileage, answered] :
+         std::vector<std::pair<const char*, bool>>{{"12.5", true}, {"abc", true}, {"", false}}) {
         SCOPED_TRACE(mileage);
         pressLength(mileage);
-        EXPECT_EQ(boxes.last().text, gErr_ReadData);
+        EXPECT_EQ(boxes.last().text.toStdString(), readFaultText(answered, length).toStdString());
         EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
         EXPECT_EQ(gPortOpened, 0);
     }

@@ -183,8 +183,8 @@ TEST_F(BluetoothDialog, AFailedReadIsReportedAndThePortClosed) {
     printer.setKey(zone(), kName, {}); // the name key answers nothing
     withDialog([&](QDialog&) {});
     ASSERT_EQ(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().kind, BoxKind::TextWindow);
-    EXPECT_EQ(boxes.last().text, gConstLang->Err_ReadData);
+    EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.last().text.toStdString(), readFaultText(false, text("Lang_Word_BtName")).toStdString());
     EXPECT_FALSE(gZorvVar->Device->IsOpen());
 }
 

@@ -339,7 +339,10 @@ TEST_F(NumKey, APrinterFallingSilentStopsTheReadWhichShowsWhatCame) {
         EXPECT_EQ(control<QComboBox>(d, "cmbWifiState")->currentText(), gOn);
     });
     EXPECT_EQ(shownRead.back(), "getkey 1 124 32");
-    EXPECT_EQ(boxes.last().text, gErr_ReadData);
+    // The station's network name did not come: named with its page's mode.
+    EXPECT_EQ(
+        boxes.last().text.toStdString(),
+        readFaultText(false, onModePage("Lang_WifiModeCaptionSTA", gConstLang->Lang_WifiName)).toStdString());
     EXPECT_EQ(boxes.last().title, gMSG_Title_Error);
     EXPECT_FALSE(gZorvVar->Device->IsOpen());
 }

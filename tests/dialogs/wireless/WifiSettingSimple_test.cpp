@@ -42,7 +42,10 @@ TEST_F(SimpleWifi, TheReadEndsAtTheFirstItemThatFails) {
     key(129, {20, 1}); // the address comes short
     startWithPrinter(kModel);
     openWifi(kSimple, [&](QDialog& d) {
-        EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" + text("_Err_ReadData"));
+        EXPECT_EQ(lastBox().toStdString(),
+                  (text("_MSG_Title_Error") + "|" +
+                   readFaultText(true, onModePage("Lang_WifiModeCaptionSTA", text("FormWifiSetting_lblIP"))))
+                      .toStdString());
         EXPECT_EQ(shown(d, "txtWifiSTA_WifiName"), "Office") << "what was read before is shown";
     });
     EXPECT_EQ(traffic(), Frames(kReadOrder.begin(), kReadOrder.begin() + 4));

@@ -146,6 +146,16 @@ protected:
         return text("_Err_ReadData") + "\n" + text("ReadFault_Unanswered").replace("{0}", items);
     }
 
+    // The name of a Wi-Fi value on the page of one mode (the language key of
+    // the mode's caption): the two pages hold values of the same names.
+    static QString onModePage(const char* modeKey, QString name) {
+        while (name.endsWith(':') || name.endsWith(u'\uFF1A'))
+            name.chop(1);
+        return text("FormWifiSetting_ItemOfMode")
+            .replace("{0}", text(modeKey))
+            .replace("{1}", name.trimmed());
+    }
+
     platform::FakeClock clock;
     platform::ScopedClock scopedClock{clock};
     EmulatedPrinter printer;
