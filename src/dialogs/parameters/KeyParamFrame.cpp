@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "PrinterLibTspl.h"
+#include "ReadFaults.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 #include "Waits.h"
@@ -228,7 +229,7 @@ bool KeyParamFrame::ProbePrinter() {
     return probe.open();
 }
 
-void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText) {
+void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText, ReadFaults& faults) {
     ok = false;
     errorText.clear();
     const QDateTime started = NowDateTime();
@@ -246,6 +247,7 @@ void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText) {
     });
     port.close();
     ok = true;
+    faults = report.faults;
     if (!report.stopped) {
         ShowStatus(gLang_All_00210099_53);
         StatusTimer->start();
@@ -263,15 +265,18 @@ void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText) {
 void KeyParamFrame::RunRead() {
     bool ok = false;
     QString errorText;
+    ReadFaults faults;
     {
         SetBusyCursor(btnClose);
         const BusyScope busy(this, {btnSet, btnGet});
-        RunGuarded([&] { ReadAllParams(ok, errorText); }, "ReadAllParams");
+        RunGuarded([&] { ReadAllParams(ok, errorText, faults); }, "ReadAllParams");
         SetDefaultCursor(btnClose);
     }
     LayOutRows(); // the read may have shown or hidden rows
     if (!ok && !errorText.isEmpty())
         ShowMessage(gMSG_Title_Error, errorText, QMessageBox::Critical);
+    else
+        faults.show(); // a value that did not come is named even when the read went on
 }
 
 void KeyParamFrame::ReadTimerTick() {

@@ -82,7 +82,9 @@ public:
     // Outside debug mode the window shows the pages, the tool panel and the
     // status line only; controls beside them stay out of sight.
     void ShrinkToToolPanel();
-    void ReadAllParams(bool& ok, QString& errorText);
+    // ok false with errorText when the port did not open; faults names the
+    // values that did not come.
+    void ReadAllParams(bool& ok, QString& errorText, ReadFaults& faults);
     void RunRead();
     void ReadTimerTick();
     void StatusTimerTick();

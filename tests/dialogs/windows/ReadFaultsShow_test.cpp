@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
 
 #include <functional>
 
@@ -98,6 +100,18 @@ protected:
             type(dialog, edit, kTyped);
             click(dialog, button);
         };
+    }
+
+    // The integer-key windows read 10 ms after they show and tell on their
+    // status line when the read has ended.
+    static void waitForTheKeyRead(QDialog& dialog) {
+        const auto* bar = control<QStatusBar>(dialog, "StatusBarA");
+        const QString finished = text("Lang_All_00210099_53");
+        const QString stopped = text("FormParaSetKey_ReadStopped").section("{0}", 0, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const QString shown = bar->currentMessage();
+            return shown == finished || shown.startsWith(stopped);
+        }));
     }
 
     // The read-fault box of a silent printer for the items (language keys, or
@@ -238,6 +252,17 @@ protected:
              nullptr,
              // The name and the PIN go on to the next value; the next that does not come ends the read.
              {NoAnswerFor({"_BTName", "_BTPWD", "FormParaSet_WLG1_chkImportPassword"})}},
+            {"R655Q settings",
+             "ZW-R655Q",
+             "btnParameterSetting",
+             [](QDialog& dialog) {
+                 waitForTheKeyRead(dialog);
+                 typeThenRead("txtFeedAfterLocation", "btnGet")(dialog);
+             },
+             "txtFeedAfterLocation",
+             // The PIN does not end the read; the pairing after it does.
+             {NoAnswerFor({"Lang_All_00210129_22", "Lang_All_00210129_14"}),
+              NoAnswerFor({"Lang_All_00210129_22", "Lang_All_00210129_14"})}},
             {"printed length",
              "ZW-G365",
              "btnAdvancedSettings",
