@@ -66,6 +66,27 @@ TEST_F(FullWifi, AnOnlinePrinterWithDhcpIsAskedForItsAddress) {
     EXPECT_EQ(*(dhcp + 1), "getval \"wifi_ip\"");
 }
 
+TEST_F(FullWifi, ADhcpStateThatDoesNotComeAsksForNoAddressAndKeepsWhatWasShown) {
+    stationPrinter();
+    key(130, {1});
+    printer.setTextAnswer("getval", "\"wifi_status\"", {'1', 0});
+    startWithPrinter(kProModel);
+    Frames reads;
+    openWifi(kFull, [&](QDialog& d) {
+        key(130, {}); // the DHCP state gets no answer from now on
+        mark();
+        click(d, "btnRead");
+        reads = traffic();
+        EXPECT_EQ(shown(d, "cmbWifiSTA_DHCP"), text("_Enable"));
+    });
+    const auto dhcp = std::find(reads.begin(), reads.end(), "getkey 1 130 1");
+    ASSERT_NE(dhcp, reads.end());
+    EXPECT_EQ(std::find(reads.begin(), reads.end(), "getval \"wifi_ip\""), reads.end())
+        << "the address is asked only of a printer that said it uses DHCP";
+    EXPECT_TRUE(lastBox().contains(text("Lang_WifiDHCP").remove(QLatin1Char(':'))))
+        << lastBox().toStdString();
+}
+
 TEST_F(FullWifi, WritesTheStationByteForByteThenSavesAndRestarts) {
     stationPrinter();
     printer.setAckModeFor(136, EmulatedPrinter::AckMode::Accepted);
