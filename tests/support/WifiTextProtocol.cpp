@@ -3,6 +3,8 @@
 #include "EmulatedFrames.h"
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -13,6 +15,19 @@ constexpr auto kCommandWait = std::chrono::seconds(2);
 void WifiTextProtocol::setValue(const std::string& name, const std::string& value) {
     std::lock_guard lock(mutex_);
     values_[name] = value;
+}
+
+void WifiTextProtocol::holdStationValues() {
+    for (const auto& [name, value] :
+         std::vector<std::pair<std::string, std::string>>{{"wifi_version", "V1.2"},
+                                                          {"wifi_mac", "AA:BB:CC:DD:EE:FF"},
+                                                          {"wifi_mode", "1"},
+                                                          {"wifi_name", "office"},
+                                                          {"wifi_password", "secret12"},
+                                                          {"wifi_dhcp", "1"},
+                                                          {"wifi_ip", "192.168.1.20"},
+                                                          {"wifi_ap_channel", "6"}})
+        setValue(name, value);
 }
 
 std::optional<std::string> WifiTextProtocol::value(const std::string& name) const {

@@ -21,6 +21,10 @@ public:
     // Names without their quotes.
     void setValue(const std::string& name, const std::string& value);
     std::optional<std::string> value(const std::string& name) const;
+    // The values of a working printer: module V1.2 (AA:BB:CC:DD:EE:FF), a
+    // station on "office" with password "secret12", DHCP at 192.168.1.20,
+    // channel 6 for its access point.
+    void holdStationValues();
 
     // The verdict on every read or apply command, given in this poll round
     // (1: the first); an empty verdict is never given.

@@ -135,24 +135,10 @@ std::optional<QString> RfidOperations::readTag(const RfidTagPlace& place, int le
 
 std::optional<RfidWriteState> RfidOperations::writeTag(const RfidTagPlace& place, const QString& data) {
     const RfidTagExchange exchange = RunRfidTagJob(CurrentGroup(), {RfidJobKind::Write, place, 0, data});
-    if (exchange.result == RfidTagExchange::Result::NotOpened)
+    if (!writeJobSent(exchange))
         return std::nullopt;
-    if (exchange.result == RfidTagExchange::Result::NotSent) {
-        ShowRfidError(texts_.writeFailed);
-        return std::nullopt;
-    }
     const RfidWriteState state = ClassifyTagWrite(exchange.reply);
-    switch (state) {
-    case RfidWriteState::Written:
-        ShowRfidInfo(texts_.written);
-        break;
-    case RfidWriteState::Failed:
-        ShowRfidError(texts_.writeFailed);
-        break;
-    case RfidWriteState::HandedOver:
-        ShowRfidInfo(texts_.writeHandedOver);
-        break;
-    }
+    showWriteState(state);
     return state;
 }
 
@@ -160,20 +146,32 @@ std::optional<QString> RfidOperations::writeAndRead(const RfidTagPlace& place, i
                                                     const QString& data) {
     const RfidTagExchange exchange =
         RunRfidTagJob(CurrentGroup(), {RfidJobKind::WriteAndRead, place, length, data});
-    if (exchange.result == RfidTagExchange::Result::NotOpened)
+    if (!writeJobSent(exchange))
         return std::nullopt;
-    if (exchange.result == RfidTagExchange::Result::NotSent) {
-        ShowRfidError(texts_.writeFailed);
-        return std::nullopt;
-    }
     const RfidWriteReadReply reply = ClassifyTagWriteRead(exchange.reply, data);
-    if (reply.state == RfidWriteState::Failed)
-        ShowRfidError(texts_.writeFailed);
-    else if (reply.state == RfidWriteState::Written)
-        ShowRfidInfo(texts_.written);
-    else
-        ShowRfidInfo(texts_.writeHandedOver);
+    showWriteState(reply.state);
     return reply.hasData ? std::optional<QString>(reply.data) : std::nullopt;
+}
+
+bool RfidOperations::writeJobSent(const RfidTagExchange& exchange) const {
+    // A port that did not open has been reported by its session.
+    if (exchange.result == RfidTagExchange::Result::NotSent)
+        ShowRfidError(texts_.writeFailed);
+    return exchange.result == RfidTagExchange::Result::Done;
+}
+
+void RfidOperations::showWriteState(RfidWriteState state) const {
+    switch (state) {
+    case RfidWriteState::Written:
+        ShowRfidInfo(texts_.written);
+        return;
+    case RfidWriteState::Failed:
+        ShowRfidError(texts_.writeFailed);
+        return;
+    case RfidWriteState::HandedOver:
+        ShowRfidInfo(texts_.writeHandedOver);
+        return;
+    }
 }
 
 void RfidOperations::calibrate() {

@@ -13,6 +13,7 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+struct RfidTagExchange;
 
 // The texts of the windows' messages, copied when a window is made.
 struct RfidTexts {
@@ -76,6 +77,9 @@ public:
 
 private:
     void writeSettingAlone(const std::string& name, int value);
+    // Whether a write job went out; when it did not, the failure has been told.
+    bool writeJobSent(const RfidTagExchange& exchange) const;
+    void showWriteState(RfidWriteState state) const;
 
     RfidTexts texts_;
     RfidLog log_;

@@ -77,16 +77,7 @@ protected:
         tspl.setSpace(65536, 32768, 8192, 4096);
         rfid.setSetting("\"rfid_power_level\"", "100");
         rfid.setSetting("\"rfid_rssi_level\"", "200");
-        for (const auto& [name, value] :
-             std::vector<std::pair<std::string, std::string>>{{"wifi_version", "V1.2"},
-                                                              {"wifi_mac", "AA:BB:CC:DD:EE:FF"},
-                                                              {"wifi_mode", "1"},
-                                                              {"wifi_name", "office"},
-                                                              {"wifi_password", "secret12"},
-                                                              {"wifi_dhcp", "1"},
-                                                              {"wifi_ip", "192.168.1.20"},
-                                                              {"wifi_ap_channel", "6"}})
-            wifi.setValue(name, value);
+        wifi.holdStationValues();
         wifi.setVerdict("OK");
     }
 

@@ -39,16 +39,7 @@ class WifiText : public WifiDialogFixture {
 protected:
     void SetUp() override {
         WifiDialogFixture::SetUp();
-        for (const auto& [name, value] :
-             std::vector<std::pair<std::string, std::string>>{{"wifi_version", "V1.2"},
-                                                              {"wifi_mac", "AA:BB:CC:DD:EE:FF"},
-                                                              {"wifi_mode", "1"},
-                                                              {"wifi_name", "office"},
-                                                              {"wifi_password", "secret12"},
-                                                              {"wifi_dhcp", "1"},
-                                                              {"wifi_ip", "192.168.1.20"},
-                                                              {"wifi_ap_channel", "6"}})
-            wifi.setValue(name, value);
+        wifi.holdStationValues();
     }
 
     // Opens the variant's dialog and runs the step on it.
