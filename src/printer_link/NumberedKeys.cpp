@@ -221,9 +221,11 @@ bool KeyWriter::acknowledged(std::uint16_t key, KeyAck ack) {
     const KeyAckDecoded decoded = DecodeKeyAck(answer.data(), static_cast<int>(answer.size()), key);
     if (decoded.accepted)
         return true;
-    if (decoded.echoMatches && answer.size() == static_cast<std::size_t>(kKeyAckSize))
+    if (answer.size() != static_cast<std::size_t>(kKeyAckSize))
+        fail(KeyWriteOutcome::Kind::Unanswered, key);
+    else if (decoded.echoMatches)
         fail(KeyWriteOutcome::Kind::Refused, key, decoded.status);
     else
-        fail(KeyWriteOutcome::Kind::Unanswered, key);
+        fail(KeyWriteOutcome::Kind::Unusable, key);
     return false;
 }

@@ -109,6 +109,7 @@ struct KeyWriteOutcome {
         Written,    // every key sent was accepted as the rule asks
         Refused,    // the printer answered the key with another status
         Unanswered, // no acknowledgement of the key came (or not a whole one of it)
+        Unusable,   // a whole answer came that is no acknowledgement of the key
         NotSent,    // the port did not take the frame, or the caller ended the write
     };
     Kind kind = Kind::Written;

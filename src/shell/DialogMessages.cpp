@@ -44,6 +44,9 @@ QString KeyWriteFailureText(const KeyWriteOutcome& outcome, const QString& itemN
     case Kind::Unanswered:
         key = itemName.isEmpty() ? "FormParaSetKey_Unanswered" : "FormParaSetKey_UnansweredItem";
         break;
+    case Kind::Unusable:
+        key = itemName.isEmpty() ? "FormParaSetKey_Unusable" : "FormParaSetKey_UnusableItem";
+        break;
     case Kind::NotSent:
         key = itemName.isEmpty() ? "FormParaSetKey_NotSent" : "FormParaSetKey_NotSentItem";
         break;

@@ -115,7 +115,7 @@ TEST_P(NumberedKeys, TheFirstKeyNotWrittenAndAcceptedEndsTheChain) {
          Mode::WrongEcho,
          {},
          1,
-         Kind::Unanswered,
+         Kind::Unusable,
          {203, 208}},
         {"two acknowledgements asked, one sent",
          KeyAckRule::withFrame(true),

@@ -1,8 +1,9 @@
 // Every dialog that writes numbered keys, opened through the main window
 // against the emulated printer, with a printer that refuses a key in the
-// middle of the write and with one that stops acknowledging there: the user
-// is told the settings were not saved and why, the printer gets no key after
-// that one, and neither a save nor a restart follows.
+// middle of the write, one that answers it with another key's acknowledgement
+// and one that stops acknowledging there: the user is told the settings were
+// not saved and why, the printer gets no key after that one, and neither a
+// save nor a restart follows.
 #include "Global.h"
 #include "WriteDialogFixture.h"
 
@@ -128,14 +129,21 @@ TEST_P(WriteFailures, AKeyRefusedOrLeftUnconfirmedEndsTheWriteThere) {
     std::vector<std::string> dos;
 
     printer.setAckMode(c.acksEveryKey ? EmulatedPrinter::AckMode::Accepted : EmulatedPrinter::AckMode::None);
-    printer.setAckModeFor(c.key, EmulatedPrinter::AckMode::Refused);
-    write(keys, dos);
-    ASSERT_FALSE(keys.empty());
-    EXPECT_EQ(keys.back(), c.key) << "no key after the refused one";
-    EXPECT_EQ(std::count(keys.begin(), keys.end(), c.key), 1);
-    EXPECT_TRUE(dos.empty() || dos == std::vector<std::string>{"do \"unlock_para\""})
-        << "no save, no restart";
-    expectFailureTold("FormParaSetKey_Refused");
+    const std::pair<EmulatedPrinter::AckMode, const char*> answers[] = {
+        {EmulatedPrinter::AckMode::Refused, "FormParaSetKey_Refused"},
+        {EmulatedPrinter::AckMode::WrongEcho, "FormParaSetKey_Unusable"},
+    };
+    for (const auto& [answer, reason] : answers) {
+        SCOPED_TRACE(reason);
+        printer.setAckModeFor(c.key, answer);
+        write(keys, dos);
+        ASSERT_FALSE(keys.empty());
+        EXPECT_EQ(keys.back(), c.key) << "no key after the one that failed";
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), c.key), 1);
+        EXPECT_TRUE(dos.empty() || dos == std::vector<std::string>{"do \"unlock_para\""})
+            << "no save, no restart";
+        expectFailureTold(reason);
+    }
 
     // The printer takes the keys before it and then answers none.
     SCOPED_TRACE("silent from the same key on");
