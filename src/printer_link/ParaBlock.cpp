@@ -67,16 +67,21 @@ int ReadInto(PortSession& port, BArr& block, int offset, int size, Tries tries) 
     return std::clamp(count, 0, size);
 }
 
-QString CheckText(ParaBlockCheck check) {
+// What the read tells of a block: a printer that sent nothing did not answer;
+// one that sent something without the block's marker did not answer as a
+// block; a block whose sum fails arrived damaged.
+QString CheckText(ParaBlockCheck check, int received) {
+    if (received == 0)
+        return gErr_ReadData;
     switch (check) {
     case ParaBlockCheck::Ok:
         return QStringLiteral("OK");
     case ParaBlockCheck::BadMarker:
-        return gErr_ReadData;
+        return gErr_Receive;
     case ParaBlockCheck::BadSum:
         return gErr_CheckSum;
     }
-    return gErr_ReadData;
+    return gErr_Receive;
 }
 
 void ReadFixed(const FixedReadProfile& profile, const BArr& request, bool checkSum, BArr& destination,
@@ -102,7 +107,7 @@ void ReadFixed(const FixedReadProfile& profile, const BArr& request, bool checkS
         received += ReadInto(port, block, received, kParaBlockSize - received, topUp);
     }
     const ParaBlockCheck check = CheckParaBlock(block, kParaBlockSize, checkSum);
-    result = CheckText(check);
+    result = CheckText(check, received);
     if (check == ParaBlockCheck::Ok)
         destination = block;
 }
@@ -161,7 +166,7 @@ void EscReadParaBlockVar(BArr& destination, int& length, QString& result) {
     const int received = static_cast<int>(arrived.size());
     const int blockLength = received <= kParaBlockSize ? kParaBlockSize : kParaBlockLargeSize;
     const ParaBlockCheck check = CheckParaBlock(block, blockLength, true);
-    result = CheckText(check);
+    result = CheckText(check, received);
     if (check == ParaBlockCheck::Ok) {
         destination.assign(block.begin(), block.begin() + blockLength);
         length = blockLength;

@@ -47,6 +47,7 @@ protected:
         gErr_WriteData = "ErrWrite";
         gErr_ReadData = "ErrRead";
         gErr_CheckSum = "ErrSum";
+        gErr_Receive = "ErrReceive";
         gMSG_Title_Error = "Error";
         EscUnit().create("M1");
     }

@@ -168,7 +168,7 @@ TEST_F(ParaBlockTransfer, BadAnswersKeepTheDestination) {
         QString result;
     } cases[] = {
         {"bad sum", badSum, {}, "ErrSum"},
-        {"wrong marker", badMarker, {}, "ErrRead"},
+        {"noise without the marker", badMarker, {}, "ErrReceive"},
         {"nothing", {}, {}, "ErrRead"},
         {"short and never completed", ValidBlock(256, 0x10), {100}, "ErrSum"},
     };
@@ -190,7 +190,7 @@ TEST_F(ParaBlockTransfer, BadAnswersKeepTheDestination) {
     EXPECT_EQ(result, "OK") << "the sum test switched off";
     printer.setParaBlock(badMarker);
     EscReadParaBlockEx(destination, "", false, result);
-    EXPECT_EQ(result, "ErrRead") << "the marker is still tested";
+    EXPECT_EQ(result, "ErrReceive") << "the marker is still tested";
 }
 
 TEST_F(ParaBlockTransfer, VariableReaderTakesTheLengthFromWhatCame) {

@@ -251,7 +251,7 @@ TEST_F(KDialogs, ABadOrMissingBlockIsReportedAndTheDialogClosesWithoutWriting) {
         bool portClosed;
         QString text;
     } cases[] = {
-        {"wrong marker", badMarker, false, text("_Err_ReadData")},
+        {"noise without the marker", badMarker, false, text("_Err_Receive")},
         {"wrong sum", badSum, false, text("_Err_CheckSum")},
         {"short block", shortBlock, false, text("_Err_CheckSum")},
         {"silent printer", {}, false, text("_Err_ReadData")},
