@@ -104,6 +104,7 @@ PollResult RunCompletionPoll(int rounds, const std::function<bool()>& waitRound,
             result.outcome = PollOutcome::Ng;
             return result;
         }
+        result.strayReply = result.strayReply || !reply.isEmpty();
     }
     result.outcome = PollOutcome::UsedUp;
     return result;

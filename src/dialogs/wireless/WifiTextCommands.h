@@ -69,7 +69,8 @@ std::optional<int> ParseDecimalReply(const QString& reply);
 enum class PollOutcome { Ok, Ng, UsedUp, Stopped };
 struct PollResult {
     PollOutcome outcome = PollOutcome::UsedUp;
-    int rounds = 0; // rounds begun
+    int rounds = 0;          // rounds begun
+    bool strayReply = false; // a reply came that is no verdict
 };
 PollResult RunCompletionPoll(int rounds, const std::function<bool()>& waitRound,
                              const std::function<QString()>& readReply);

@@ -45,9 +45,19 @@ Notice WriteFailed() {
     return {gMSG_Title_Error, PortFailureText(PortStep::Send, gLastSdkResult), QMessageBox::Critical};
 }
 
-// The printer's "NG", or no verdict at all.
-Notice NoVerdict() {
-    return {gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical};
+Notice Failure(const QString& text) {
+    return {gMSG_Title_Error, text, QMessageBox::Critical};
+}
+
+// A poll that brought no verdict: the printer stayed silent, or answered
+// with something that is no verdict.
+QString NoVerdictText(const PollResult& poll, const QString& silentText) {
+    return poll.strayReply ? gErr_Receive : silentText;
+}
+
+// A write the printer did not confirm: not saved, and why.
+Notice WriteNotDone(const QString& reason) {
+    return Failure(gParaSet_Fail + QStringLiteral("\r\n") + reason);
 }
 
 Notice SetDone(const QString& text) {
@@ -292,7 +302,7 @@ void WifiTextDialog::runExchange(const Work& work) {
         ShowMessage(notice->title, notice->text, notice->icon);
 }
 
-std::optional<PollOutcome> WifiTextDialog::doAndPoll(const std::string& command, bool eofPoll) {
+std::optional<PollResult> WifiTextDialog::doAndPoll(const std::string& command, bool eofPoll) {
     if (CmdDo(command) != 0)
         return std::nullopt;
     const auto wait = [this] {
@@ -307,7 +317,7 @@ std::optional<PollOutcome> WifiTextDialog::doAndPoll(const std::string& command,
             CmdGetVal(std::string(), reply);
         return reply;
     };
-    return RunCompletionPoll(variant_.pollRounds, wait, read).outcome;
+    return RunCompletionPoll(variant_.pollRounds, wait, read);
 }
 
 std::optional<QString> WifiTextDialog::getVal(const char* name, bool eof) const {
@@ -346,17 +356,18 @@ void WifiTextDialog::ReadClick() {
 }
 
 std::optional<WifiTextNotice> WifiTextDialog::readValues() {
-    const std::optional<PollOutcome> verdict = doAndPoll(kReadParams, variant_.eofReads);
-    if (!verdict)
+    const std::optional<PollResult> poll = doAndPoll(kReadParams, variant_.eofReads);
+    if (!poll)
         return WriteFailed();
-    switch (*verdict) {
+    // Unless the printer gathered its values none is read: every field keeps
+    // what it showed.
+    switch (poll->outcome) {
     case PollOutcome::Stopped:
         return std::nullopt;
     case PollOutcome::Ng:
+        return Failure(LangText("FormWifiText_ReadRefused"));
     case PollOutcome::UsedUp:
-        // The printer did not gather its values: none is read, every field
-        // keeps what it showed.
-        return NoVerdict();
+        return Failure(NoVerdictText(*poll, gErr_ReadData));
     case PollOutcome::Ok:
         break;
     }
@@ -383,7 +394,7 @@ std::optional<WifiTextNotice> WifiTextDialog::readValues() {
         faults.noAnswer(Label10->text());
     if (faults.empty())
         return std::nullopt;
-    return Notice{gMSG_Title_Error, faults.text(), QMessageBox::Critical};
+    return Failure(faults.text());
 }
 
 void WifiTextDialog::WriteClick() {
@@ -402,19 +413,20 @@ std::optional<WifiTextNotice> WifiTextDialog::writeValues(const WifiTextForm& fo
     for (const WifiSetVal& step : WifiTextWriteSteps(form))
         if (SetValOf(step) != 0)
             return WriteFailed();
-    const std::optional<PollOutcome> verdict = doAndPoll(kUpdateParams, false);
-    if (!verdict)
+    const std::optional<PollResult> poll = doAndPoll(kUpdateParams, false);
+    if (!poll)
         return WriteFailed();
-    switch (*verdict) {
+    switch (poll->outcome) {
     case PollOutcome::Ok:
         return SetDone(WifiSetDoneText());
     case PollOutcome::Stopped:
         return std::nullopt;
     case PollOutcome::Ng:
+        return WriteNotDone(LangText("FormWifiText_WriteRefused"));
     case PollOutcome::UsedUp:
         break;
     }
-    return NoVerdict();
+    return WriteNotDone(NoVerdictText(*poll, LangText("FormWifiText_WriteUnconfirmed")));
 }
 
 void WifiTextDialog::Button1Click() {

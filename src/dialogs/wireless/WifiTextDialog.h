@@ -120,7 +120,7 @@ private:
     std::optional<Notice> writeValues(const WifiTextForm& form);
     // Sends the do command and polls for the printer's verdict; nullopt when
     // the command could not be sent.
-    std::optional<PollOutcome> doAndPoll(const std::string& command, bool eofPoll);
+    std::optional<PollResult> doAndPoll(const std::string& command, bool eofPoll);
     // A value's reply: nullopt when nothing came.
     std::optional<QString> getVal(const char* name, bool eof) const;
     // A reply shown in its field; a value that did not come leaves the field

@@ -157,14 +157,16 @@ TEST(RunCompletionPoll, TheVerdictEndsThePollAndAClosedWindowStopsIt) {
         int stopBeforeRound;          // 0: never
         PollOutcome outcome;
         int roundsBegun;
+        bool strayReply = false; // something came that is no verdict
     };
     const Case cases[] = {
         {"OK at once", 6, {"OK"}, 0, PollOutcome::Ok, 1},
-        {"OK with its line end, third round", 6, {"", "busy", "OK\r\n"}, 0, PollOutcome::Ok, 3},
+        {"OK with its line end, third round", 6, {"", "busy", "OK\r\n"}, 0, PollOutcome::Ok, 3, true},
         {"NG", 6, {"", "NG"}, 0, PollOutcome::Ng, 2},
         {"no verdict", 6, {}, 0, PollOutcome::UsedUp, 6},
         {"no verdict in two", 2, {"", "", "OK"}, 0, PollOutcome::UsedUp, 2},
-        {"not an exact verdict", 2, {"OKAY", "ng"}, 0, PollOutcome::UsedUp, 2},
+        {"not an exact verdict", 2, {"OKAY", "ng"}, 0, PollOutcome::UsedUp, 2, true},
+        {"blanks are no reply", 2, {" \r\n"}, 0, PollOutcome::UsedUp, 2},
         {"closed during the second wait", 6, {}, 2, PollOutcome::Stopped, 2},
     };
     for (const Case& c : cases) {
@@ -177,6 +179,7 @@ TEST(RunCompletionPoll, TheVerdictEndsThePollAndAClosedWindowStopsIt) {
             });
         EXPECT_EQ(result.outcome, c.outcome) << c.name;
         EXPECT_EQ(result.rounds, c.roundsBegun) << c.name;
+        EXPECT_EQ(result.strayReply, c.strayReply) << c.name;
         // A stopped round reads nothing.
         EXPECT_EQ(read, c.outcome == PollOutcome::Stopped ? c.roundsBegun - 1 : c.roundsBegun) << c.name;
     }

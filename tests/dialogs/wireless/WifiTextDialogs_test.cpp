@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QTest>
 
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -60,17 +61,21 @@ struct PollCase {
     int verdictRound;
     int roundsWaited;
     bool valuesRead;
-    const char* box; // language key, or "" for none
+    // The error box's text, read once the program has loaded its language;
+    // none: no box.
+    std::function<QString()> box;
 };
 
 TEST_F(WifiText, TheReadAsksThePrinterToGatherItsValuesPollsForItsVerdictAndShowsThem) {
+    const auto textOf = [](const char* key) { return [key] { return text(key); }; };
     const PollCase cases[] = {
-        {"OK in the second round", kGeneral, "OK", 2, 2, true, ""},
-        {"NG: nothing read", kGeneral, "NG", 1, 1, false, "_Err_ReadData"},
+        {"OK in the second round", kGeneral, "OK", 2, 2, true, {}},
+        {"NG: nothing read", kGeneral, "NG", 1, 1, false, textOf("FormWifiText_ReadRefused")},
         // Without the verdict the printer did not gather its values: none is read.
-        {"no verdict: nothing read after six rounds", kGeneral, "", 1, 6, false, "_Err_ReadData"},
-        {"K655, OK in the first round", kK655, "OK", 1, 1, true, ""},
-        {"K655, no verdict: nothing read after two rounds", kK655, "", 1, 2, false, "_Err_ReadData"},
+        {"no verdict: nothing read after six rounds", kGeneral, "", 1, 6, false, textOf("_Err_ReadData")},
+        {"no verdict but noise: nothing read", kGeneral, "busy", 6, 6, false, textOf("_Err_Receive")},
+        {"K655, OK in the first round", kK655, "OK", 1, 1, true, {}},
+        {"K655, no verdict: nothing read after two rounds", kK655, "", 1, 2, false, textOf("_Err_ReadData")},
     };
     for (const PollCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,9 +127,9 @@ TEST_F(WifiText, TheReadAsksThePrinterToGatherItsValuesPollsForItsVerdictAndShow
         const std::vector<std::string> expected =
             c.valuesRead ? kReadTraffic : std::vector<std::string>{kReadTraffic.front()};
         EXPECT_EQ(read, expected);
-        if (*c.box) {
+        if (c.box) {
             ASSERT_EQ(boxes.count(), boxesBefore + 1);
-            EXPECT_EQ(boxes.last().text, text(c.box));
+            EXPECT_EQ(boxes.last().text, c.box());
             EXPECT_EQ(boxes.last().title, gMSG_Title_Error);
         } else {
             EXPECT_EQ(boxes.count(), boxesBefore);
@@ -236,12 +241,16 @@ TEST_F(WifiText, AWriteSendsTheValuesOfTheChosenModeThenAsksThePrinterToApplyThe
     }
 }
 
-TEST_F(WifiText, AWriteThePrinterRefusesOrNeverConfirmsEndsWithTheReadError) {
+TEST_F(WifiText, AWriteThePrinterRefusesOrNeverConfirmsIsNotSavedAndSaysWhy) {
+    const auto notSaved = [](const char* why) {
+        return [why] { return text("_ParaSet_Fail") + "\r\n" + text(why); };
+    };
     const PollCase cases[] = {
-        {"NG", kGeneral, "NG", 1, 1, false, "_Err_ReadData"},
-        {"no verdict", kGeneral, "", 1, 6, false, "_Err_ReadData"},
+        {"NG", kGeneral, "NG", 1, 1, false, notSaved("FormWifiText_WriteRefused")},
+        {"no verdict", kGeneral, "", 1, 6, false, notSaved("FormWifiText_WriteUnconfirmed")},
+        {"no verdict but noise", kGeneral, "busy", 6, 6, false, notSaved("_Err_Receive")},
         // A write the printer never confirmed is not reported as done.
-        {"K655, no verdict", kK655, "", 1, 2, false, "_Err_ReadData"},
+        {"K655, no verdict", kK655, "", 1, 2, false, notSaved("FormWifiText_WriteUnconfirmed")},
     };
     for (const PollCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,7 +264,7 @@ TEST_F(WifiText, AWriteThePrinterRefusesOrNeverConfirmsEndsWithTheReadError) {
             click(d, c.variant.writeButton);
         });
         EXPECT_EQ(pollRounds, c.roundsWaited);
-        EXPECT_EQ(boxes.last().text, text(c.box));
+        EXPECT_EQ(boxes.last().text, c.box());
         EXPECT_EQ(boxes.last().title, gMSG_Title_Error);
         windows.reset();
     }
