@@ -1,17 +1,13 @@
 #include "DeviceKeyRows.h"
 
-#include "CapabilityFlags.h"
 #include "CodedCombo.h"
 #include "DevNewPrt.h"
 #include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "NumberField.h"
 #include "ParaMessages.h"
-#include "PortSession.h"
 #include "PrinterCmd.h"
 #include "SettingsFiles.h"
-#include "Waits.h"
-#include "ZorvVar.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,48 +38,6 @@ std::int64_t FieldMaximum(const ParamFormat& format) {
 }
 
 } // namespace
-
-bool SaveAndRestart(TDevNewPrt& device, int waitMs, bool drainBeforeReset) {
-    device.DrainInput();
-    if (device.SaveParamArea(false) != 0)
-        return false;
-    std::uint8_t answer = 0;
-    if (SaveAckMode == 2 && !device.ReadAckByte(answer))
-        return false;
-    if (waitMs > 0)
-        SleepMs(waitMs);
-    if (drainBeforeReset)
-        device.DrainInput();
-    return device.ResetPrinter(false) == 0;
-}
-
-std::optional<KeyWriteOutcome> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, int waitMs,
-                                               bool drainBeforeReset) {
-    TDevNewPrt& device = SelectedDevice();
-    PortSession port(device);
-    if (!port.open())
-        return std::nullopt;
-    DeviceKeyLink link(device);
-    KeyWriter writer(link, KeyAckRule::none());
-    if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0)
-        writer.stop();
-    for (const DeviceKeyWrite& each : writes)
-        writer.send(each.write, each.ack);
-    if (writer.ok() && !SaveAndRestart(device, waitMs, drainBeforeReset))
-        writer.stop();
-    return writer.outcome();
-}
-
-void ShowDeviceWriteOutcome(const std::vector<DeviceKeyWrite>& writes, const KeyWriteOutcome& outcome,
-                            const QStringList& notWritten) {
-    if (outcome.written()) {
-        ShowSetDone(notWritten);
-        return;
-    }
-    const bool named =
-        outcome.key != 0 && outcome.index >= 0 && outcome.index < static_cast<int>(writes.size());
-    ShowKeyWriteFailure(outcome, named ? writes[static_cast<std::size_t>(outcome.index)].name : QString());
-}
 
 // ---- rows -------------------------------------------------------------------------------
 

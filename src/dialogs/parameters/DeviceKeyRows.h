@@ -9,6 +9,7 @@
 // list item stands for, a text with characters the code page lacks). A row
 // has a value to write only when it was read, the user set it, or the dialog
 // set it on the user's behalf; any other row is never written.
+#include "DeviceKeyWrites.h"
 #include "KeyItemEngine.h"
 #include "NumberedKeys.h"
 #include "ParamCodecs.h"
@@ -28,33 +29,6 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 class TDevNewPrt;
-
-// One key of a write on the device object: the setkey, how the printer
-// acknowledges it, and the name of its row (told when it ends the write).
-struct DeviceKeyWrite {
-    KeyWrite write;
-    KeyAckRule ack;
-    QString name;
-};
-
-// After the setkeys: the unread input drained, the save, its one-byte answer
-// where the model gives one (a save that stays unanswered did not save), the
-// wait, the input drained again when asked, and the restart. False at the
-// first step that fails; nothing after it is sent.
-bool SaveAndRestart(TDevNewPrt& device, int waitMs, bool drainBeforeReset);
-
-// One whole write on the device object's port, opened for it (with the
-// device object's error box) and closed after: the unlock where the model
-// asks for it in the factory area, the setkeys (the first that is not
-// written and accepted ends the write), the save and the restart. nullopt
-// when the port did not open; else how the write ended (a failed unlock, save
-// or restart as NotSent without a key).
-std::optional<KeyWriteOutcome> WriteDeviceKeys(const std::vector<DeviceKeyWrite>& writes, int waitMs,
-                                               bool drainBeforeReset);
-// The box of a write's end: the failure, naming the row whose key ended it,
-// or the parameters set, naming the rows left unwritten.
-void ShowDeviceWriteOutcome(const std::vector<DeviceKeyWrite>& writes, const KeyWriteOutcome& outcome,
-                            const QStringList& notWritten);
 
 struct DeviceKeyRow {
     QString name; // the row's caption, in messages

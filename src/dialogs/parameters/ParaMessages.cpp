@@ -14,19 +14,6 @@ bool MakeSdkPrinter(int result) {
     return false;
 }
 
-QString NotWrittenNote(const QStringList& names) {
-    if (names.isEmpty())
-        return {};
-    return LangText("FormParaSetKey_NotWritten") + QLatin1Char(' ') + names.join(QStringLiteral(", "));
-}
-
-void ShowSetDone(const QStringList& notWritten) {
-    const QString note = NotWrittenNote(notWritten);
-    ShowMessage(gMSG_Title_Message,
-                note.isEmpty() ? gParaSet_OK : gParaSet_OK + QStringLiteral("\r\n") + note,
-                QMessageBox::Information);
-}
-
 void ShowWriteOutcome(bool written, const QStringList& notWritten) {
     if (!written) {
         ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);

@@ -2,6 +2,8 @@
 // The texts and message boxes the parameter dialogs of every engine (block,
 // integer key and device object) share: the failed creation of the printer
 // object and the outcome of a write of several values.
+#include "DeviceKeyWrites.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +15,6 @@ bool MakeSdkPrinter(int result);
 
 // ---- the outcome of a write of several values -------------------------------
 
-// The line that names the values left unwritten (empty for none), put under a message.
-QString NotWrittenNote(const QStringList& names);
-// The parameters were set: the message, with the values left unwritten under it.
-void ShowSetDone(const QStringList& notWritten);
 // Nothing could be written: the warning names the values without a value.
 void ShowNothingToSet(const QStringList& notWritten);
 // The outcome of a write: the failure, or the parameters set with the values

@@ -5,6 +5,7 @@
 #include "ConstLang.h"
 #include "DevNewPrt.h"
 #include "DeveloperMode.h"
+#include "DeviceKeyWrites.h"
 #include "DialogControls.h"
 #include "DialogMessages.h"
 #include "FormHelpers.h"
@@ -460,56 +461,36 @@ void TfrmSet_Bt_1::CollectBtSetting() {
 }
 
 bool TfrmSet_Bt_1::WriteBtSetting() {
-    TDevNewPrt& device = SelectedDevice();
-    PortSession port(device);
-    if (!port.open())
-        return false;
     const TDevData& data = Printer().DevDataWrite;
     const std::uint8_t zone = DeviceParamZone();
-    const auto byte = [zone](std::uint16_t key, std::uint8_t value) {
-        return KeyWrite{zone, key, kByteFormat, {value}};
-    };
-    const auto text = [zone](std::uint16_t key, const std::string& value, int field) {
-        return KeyWrite{zone, key, {ParamCodec::Text, field}, KeyValueText(value, field)};
-    };
-    // Each key with the row that names it in a failure.
-    std::vector<std::pair<KeyWrite, QString>> keys = {{byte(kKeyState, data.BtState), lblBtState->text()}};
-    if (BtEnabledShown()) {
-        keys.push_back({text(kKeyName, data.BtName, kNameField), lblBtName->text()});
-        // The PIN's field is as long as the PIN.
-        keys.push_back(
-            {text(kKeyPin, data.BtPassword, static_cast<int>(data.BtPassword.size())), lblBtPwd->text()});
-        keys.push_back({byte(kKeyPairing, data.BtPairing), lblBtSimplePairing->text()});
-        keys.push_back({byte(kKeyApplet, data.BtApplet), lblBtApplet->text()});
-        if (MultiLinkWritable)
-            keys.push_back({byte(kKeyMultiLink, static_cast<std::uint8_t>(data.BtMultiLink.toInt())),
-                            lblBtMultiLink->text()});
-    }
-    DeviceKeyLink link(device);
     // The models that acknowledge a setkey have it judged; the first key not
     // written and accepted ends the write: nothing is saved or restarted.
-    KeyWriter writer(link, SetKeyAckMode == 2 ? KeyAckRule::afterFrame() : KeyAckRule::none());
-    if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0)
-        writer.stop();
-    device.DrainInput();
-    for (const auto& [key, name] : keys) {
-        if (!writer.send(key)) {
-            ShowKeyWriteFailure(writer.outcome(), writer.outcome().key != 0 ? CaptionName(name) : QString());
-            return false;
-        }
+    const KeyAckRule ack = SetKeyAckMode == 2 ? KeyAckRule::afterFrame() : KeyAckRule::none();
+    // Each key with the row that names it in a failure.
+    const auto byte = [&](std::uint16_t key, std::uint8_t value, const QWidget* label) {
+        return DeviceKeyWrite{{zone, key, kByteFormat, {value}}, ack, CaptionName(label)};
+    };
+    const auto text = [&](std::uint16_t key, const std::string& value, int field, const QWidget* label) {
+        return DeviceKeyWrite{
+            {zone, key, {ParamCodec::Text, field}, KeyValueText(value, field)}, ack, CaptionName(label)};
+    };
+    std::vector<DeviceKeyWrite> keys = {byte(kKeyState, data.BtState, lblBtState)};
+    if (BtEnabledShown()) {
+        keys.push_back(text(kKeyName, data.BtName, kNameField, lblBtName));
+        // The PIN's field is as long as the PIN.
+        keys.push_back(text(kKeyPin, data.BtPassword, static_cast<int>(data.BtPassword.size()), lblBtPwd));
+        keys.push_back(byte(kKeyPairing, data.BtPairing, lblBtSimplePairing));
+        keys.push_back(byte(kKeyApplet, data.BtApplet, lblBtApplet));
+        if (MultiLinkWritable)
+            keys.push_back(
+                byte(kKeyMultiLink, static_cast<std::uint8_t>(data.BtMultiLink.toInt()), lblBtMultiLink));
     }
-    device.DrainInput();
-    std::uint8_t answer = 0;
-    bool done = device.SaveParamArea(false) == 0 && (SaveAckMode != 2 || device.ReadAckByte(answer));
-    if (done) {
-        SleepMs(kResetPauseMs);
-        done = device.ResetPrinter(false) == 0;
-    }
-    if (done)
-        ShowMessage(gMSG_Title_Message, gParaSet_OK, QMessageBox::Information);
-    else
-        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
-    return done;
+    const std::optional<KeyWriteOutcome> outcome =
+        WriteDeviceKeys(keys, kResetPauseMs, /*drainBeforeReset=*/false, /*drainBeforeKeys=*/true);
+    if (!outcome)
+        return false;
+    ShowDeviceWriteOutcome(keys, *outcome, {});
+    return outcome->written();
 }
 
 void TfrmSet_Bt_1::btnSetClick() {

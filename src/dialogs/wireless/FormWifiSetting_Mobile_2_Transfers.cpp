@@ -14,6 +14,7 @@
 #include "CodedCombo.h"
 #include "ConstLang.h"
 #include "DevNewPrt.h"
+#include "DeviceKeyWrites.h"
 #include "DialogControls.h"
 #include "DialogFactory.h"
 #include "DialogMessages.h"
@@ -462,14 +463,8 @@ void TfrmWifiSetting_Mobile_2::writeAccessPoint(WifiKeyWriter& writer) {
 }
 
 bool TfrmWifiSetting_Mobile_2::saveAndRestart(TDevNewPrt& dev) {
-    if (SaveZoneAfterSet) {
-        dev.DrainInput();
-        if (dev.SaveParamArea(false) != 0)
-            return false;
-        std::uint8_t answer = 0;
-        if (SaveAckMode == 2 && !dev.ReadAckByte(answer))
-            return false;
-    }
+    if (SaveZoneAfterSet && !SaveParams(dev))
+        return false;
     if (support_.saveAgain) {
         if (dev.SaveParamArea(false) != 0)
             return false;

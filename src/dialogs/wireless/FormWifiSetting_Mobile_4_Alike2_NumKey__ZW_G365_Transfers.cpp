@@ -8,6 +8,7 @@
 #include "AnswerRead.h"
 #include "CapabilityFlags.h"
 #include "ConstLang.h"
+#include "DeviceKeyWrites.h"
 #include "DialogControls.h"
 #include "DialogMessages.h"
 #include "FormHelpers.h"
@@ -258,14 +259,10 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
         return;
     if (!sendKeys(device))
         return;
-    if (SaveZoneAfterSet) {
-        device.DrainInput();
-        std::uint8_t answer = 0;
-        // A save the printer was to confirm and did not is no save: no restart.
-        if (device.SaveParamArea(false) != 0 || (SaveAckMode == 2 && !device.ReadAckByte(answer))) {
-            ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
-            return;
-        }
+    // A save the printer was to confirm and did not is no save: no restart.
+    if (SaveZoneAfterSet && !SaveParams(device)) {
+        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
+        return;
     }
     // The printer needs a moment to store the values before it restarts.
     SleepMs(kSavePauseMs);
