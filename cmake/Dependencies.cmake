@@ -29,10 +29,9 @@ function(zorv_library name)
 endfunction()
 
 # One test program per test folder; every *_test.cpp in the folder belongs to it.
-# Window tests run offscreen; tests of outside input carry the label "decoder"
-# so the sanitizer build can run them.
+# Window tests run offscreen.
 function(zorv_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(NOT sources)
         return()
@@ -45,9 +44,6 @@ function(zorv_test name)
         ZORV_FILES_DIR="${ZORV_SOURCE_FILES_DIR}"
         ZORV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         ZORV_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    set(properties ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-    if(ARG_LABELS)
-        list(APPEND properties LABELS ${ARG_LABELS})
-    endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
 endfunction()
