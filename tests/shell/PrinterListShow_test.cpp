@@ -45,10 +45,6 @@ bool shown(const T_frmMain_Mobile& window, const QPushButton* button) {
 
 class PrinterListRoad : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        installCommandsLibrary();
-    }
     // Runs `fill` on the entry dialog once the main window has shown it modally.
     void whileDialogShown(std::function<void(T_frmPrinterManage&)> fill) {
         T_frmPrinterManage* dialog = windows->Main->PrinterManage;
@@ -145,7 +141,6 @@ class NetworkAddressButton : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        installCommandsLibrary();
         ASSERT_GT(responder.start(), 0);
         QUdpSocket probe;
         ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
@@ -276,7 +271,6 @@ TEST_F(DamagedPrinterList, WindowStartsAndShowsWhatItCan) {
 // editor's UTF-8 list keeps its first model; a list that cannot be read is
 // reported and left as it is.
 TEST_F(DamagedPrinterList, ReportsFitTheScreenAndNothingIsOverwritten) {
-    installCommandsLibrary();
     QByteArray damaged = "\r\n";
     for (int i = 0; i < 10000; ++i)
         damaged += "P" + QByteArray::number(i) + "\r\n";

@@ -97,13 +97,7 @@ const Reach kReach[] = {
     {"ZW-R655", "", &M::btnTempletManage, "T_frmTempletManage"},
 };
 
-class ShippedModelLists : public MainWindowFixture {
-protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        installCommandsLibrary();
-    }
-};
+class ShippedModelLists : public MainWindowFixture {};
 
 } // namespace
 

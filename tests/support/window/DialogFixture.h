@@ -23,7 +23,6 @@ class DialogFixture : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        installCommandsLibrary();
         emulator.setResponder(&printer);
         port = emulator.startTcp();
         ASSERT_GT(port, 0);

@@ -56,7 +56,8 @@ protected:
 
 #ifdef ZORV_COMMANDS_LIBRARY
     // Our command library beside the program, as shipped: it gives a selection
-    // its model name and the permission values that some buttons test.
+    // its model name and the permission values that some buttons test. A copy
+    // already there is replaced, so a test that took it away can put it back.
     void installCommandsLibrary() const {
         const QFileInfo library(QStringLiteral(ZORV_COMMANDS_LIBRARY));
         ASSERT_TRUE(QDir(root.path()).mkpath("Vandir"));
