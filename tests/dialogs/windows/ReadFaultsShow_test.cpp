@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTest>
 
 #include <functional>
@@ -65,10 +64,7 @@ protected:
     // What a printer that works answers to the windows below; the noisy
     // printer sends noise of the same length in place of each answer.
     void giveHealthyAnswers() {
-        for (std::uint8_t zone : {0, 1})
-            for (const auto& [key, value] : std::vector<std::pair<std::uint16_t, BArr>>{
-                     {138, {2}}, {206, {1}}, {203, {2}}, {202, {3}}, {204, {0x40, 0x02}}, {312, {1}}})
-                printer.setKey(zone, key, value);
+        storeKeys({{138, {2}}, {206, {1}}, {203, {2}}, {202, {3}}, {204, {0x40, 0x02}}, {312, {1}}});
         printer.setMachineCode(Bytes("ABCDEFGH"));
         for (const char* name : {"printer", "serial_no", "printer_version", "mileage"})
             printer.setTextAnswer("getval", std::string("\"") + name + "\"", Bytes("x12345"));
@@ -95,12 +91,12 @@ protected:
 
     // The integer-key windows read 10 ms after they show and tell on their
     // status line when the read has ended.
+    // Either end will do here: what the read stops at depends on the fault.
     static void waitForTheKeyRead(QDialog& dialog) {
-        const auto* bar = control<QStatusBar>(dialog, "StatusBarA");
         const QString finished = text("Lang_All_00210099_53");
         const QString stopped = text("FormParaSetKey_ReadStopped").section("{0}", 0, 0);
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            const QString shown = bar->currentMessage();
+            const QString shown = status(dialog);
             return shown == finished || shown.startsWith(stopped);
         }));
     }

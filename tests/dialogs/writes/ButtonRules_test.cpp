@@ -10,33 +10,11 @@
 
 namespace {
 
-const Keys kPrinterKeys = {
-    {104, TextBytes("Shop")},
-    {105, TextBytes("1234")},
-    {106, {0}},
-    {116, TextBytes("Shop")},
-    {138, {1}},
-    {115, {0}},
-    {118, {0}},
-    {206, {0}},
-    {203, {1}},
-    {215, {1}},
-    {234, {0}},
-    {202, {3}},
-    {312, {0}},
-    {400, LittleEndianBytes(600, 4)},
-    {401, LittleEndianBytes(60, 4)},
-    {208, LittleEndianBytes(16, 2)},
-    {207, LittleEndianBytes(16, 2)},
-    {204, LittleEndianBytes(384, 2)},
-};
-
 class ButtonRules : public WriteDialogFixture {
 protected:
     void SetUp() override {
         WriteDialogFixture::SetUp();
-        printer.setAckMode(EmulatedPrinter::AckMode::Accepted);
-        storeKeys(kPrinterKeys);
+        storeKeys(kParameters);
     }
 };
 

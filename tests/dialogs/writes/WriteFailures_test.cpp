@@ -9,30 +9,13 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QTest>
 
 #include <functional>
 
 namespace {
 
-BArr Word(int value) {
-    return LittleEndianBytes(value, 2);
-}
-BArr DWord(int value) {
-    return LittleEndianBytes(value, 4);
-}
-
 // clang-format off
-// Values every parameter dialog reads as a printer would hold them.
-const Keys kParameters = {
-    {104, TextBytes("Shop")}, {105, TextBytes("1234")}, {106, {0}},       {116, TextBytes("Shop")},
-    {138, {1}},               {115, {0}},               {118, {0}},       {119, TextBytes("0FFF")},
-    {206, {0}},               {230, {0}},               {203, {1}},       {215, {1}},
-    {234, {0}},               {400, DWord(600)},        {401, DWord(60)}, {208, Word(16)},
-    {207, Word(16)},          {204, Word(384)},         {202, {3}},       {312, {0}},
-    {301, {16}},              {304, {0}},               {405, {2}},       {403, {0}},
-};
 // A printer in station mode with a fixed address, for the Wi-Fi dialogs.
 const Keys kStation = {
     {120, {1}},                         {124, TextBytes("Office")},     {130, {0}},
@@ -89,11 +72,8 @@ protected:
         const WriteCase& c = GetParam();
         startWithPrinter(QString::fromLatin1(c.model));
         dialogs.expect(QString::fromLatin1(c.dialog), [&](QDialog& d) {
-            if (c.readsOnTimer) {
-                auto* status = d.findChild<QStatusBar*>(QStringLiteral("StatusBarA"));
-                ASSERT_NE(status, nullptr);
-                QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(), text("Lang_All_00210099_53"), 10000);
-            }
+            if (c.readsOnTimer)
+                waitForRead(d);
             settle();
             mark();
             auto* set = control<QPushButton>(d, c.setter);

@@ -14,10 +14,16 @@
 #include "SettingsFiles.h"
 
 #include <QAbstractButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QThread>
 
 #include <string>
+#include <utility>
+#include <vector>
+
+// Numbered keys and their values, as a printer holds them.
+using Keys = std::vector<std::pair<std::uint16_t, BArr>>;
 
 class DialogFixture : public MainWindowFixture {
 protected:
@@ -85,6 +91,31 @@ protected:
             seen = now;
         }
     }
+
+    // The printer's keys in the customer area (and a copy in the factory
+    // area, which only a factory-mode write may change).
+    void storeKeys(const Keys& keys) {
+        for (const auto& [key, value] : keys)
+            for (std::uint8_t zone : {0, 1})
+                printer.setKey(zone, key, value);
+    }
+    // A printer that acknowledges every setkey and the save after them.
+    void acknowledgeWrites() {
+        printer.setSaveAck(0x00);
+        printer.setAckMode(EmulatedPrinter::AckMode::Accepted);
+    }
+
+    // The text on the status line of a window that reads numbered keys.
+    static QString status(QDialog& dialog) {
+        auto* bar = dialog.findChild<QStatusBar*>(QStringLiteral("StatusBarA"));
+        return bar ? bar->currentMessage() : QStringLiteral("<no status bar>");
+    }
+    // Waits until the read that starts after the show is over: the status
+    // line shows its end (finished, or the value it stopped at).
+    static void waitForRead(QDialog& dialog, const QString& endText) {
+        QTRY_COMPARE_WITH_TIMEOUT(status(dialog), endText, 10000);
+    }
+    static void waitForRead(QDialog& dialog) { waitForRead(dialog, text("Lang_All_00210099_53")); }
 
     // The printer's traffic since the last mark, one readable line a frame,
     // once it has taken every byte sent.
