@@ -65,7 +65,7 @@ void NoteKeyReadFault(ReadFaults& faults, const QString& item, const KeyRead& re
 
 bool DispatchKeyLink::sendSetKey(const KeyWrite& write) {
     const BArr& bytes = write.bytes;
-    if (IsText(write.format) || !IsNumber(write.format)) {
+    if (!IsNumber(write.format)) {
         const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
         return KeySetStr(write.zone, write.key, std::string(bytes.begin(), end), false,
                          static_cast<int>(bytes.size())) == 0;
@@ -79,7 +79,7 @@ bool DispatchKeyLink::sendSetKey(const KeyWrite& write) {
 }
 
 KeyRead DispatchKeyLink::getKey(std::uint8_t zone, std::uint16_t key, const ParamFormat& format, int waitMs) {
-    if (!IsText(format) && IsNumber(format)) {
+    if (IsNumber(format)) {
         if (format.width == 1) {
             std::uint8_t value = 0;
             const int count = KeyGetByte(zone, key, value);
@@ -119,7 +119,7 @@ TimedReadFn DispatchKeyLink::reader() {
 
 bool DeviceKeyLink::sendSetKey(const KeyWrite& write) {
     const BArr& bytes = write.bytes;
-    if (!IsNumber(write.format) || IsText(write.format))
+    if (!IsNumber(write.format))
         return device_.SetKeyBytes(write.zone, write.key, bytes);
     const std::uint32_t value = LittleEndianValue(bytes);
     if (bytes.size() == 1)
