@@ -11,6 +11,26 @@
 
 namespace platform {
 
+namespace {
+
+// The errno of a failed write as its reason: the connection or device gone,
+// or no known cause.
+PortReason WriteErrorReason(int error) {
+    switch (error) {
+    case EPIPE:
+    case ECONNRESET:
+    case ENOTCONN:
+    case EIO:
+    case ENODEV:
+    case ENXIO:
+        return PortReason::ConnectionLost;
+    default:
+        return PortReason::WriteFailed;
+    }
+}
+
+} // namespace
+
 bool FdWait(int fd, short events, int waitMs, short* revents) {
     const std::uint64_t deadline = systemClock().nowMs() + static_cast<std::uint64_t>(std::max(waitMs, 0));
     for (;;) {
@@ -49,20 +69,6 @@ int FdWriteAll(int fd, FdKind kind, const std::uint8_t* data, std::size_t size, 
         return PortFailure(kPortWriteFailed, WriteErrorReason(count < 0 ? errno : 0));
     }
     return kPortOk;
-}
-
-PortReason WriteErrorReason(int error) {
-    switch (error) {
-    case EPIPE:
-    case ECONNRESET:
-    case ENOTCONN:
-    case EIO:
-    case ENODEV:
-    case ENXIO:
-        return PortReason::ConnectionLost;
-    default:
-        return PortReason::WriteFailed;
-    }
 }
 
 int FdReadSome(int fd, FdKind kind, std::uint8_t* buffer, std::size_t capacity, int waitMs) {

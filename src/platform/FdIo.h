@@ -13,9 +13,6 @@ enum class FdKind { Socket, Device };
 
 // Writes all bytes; gives up (-5) when no byte could go out for stallMs.
 int FdWriteAll(int fd, FdKind kind, const std::uint8_t* data, std::size_t size, int stallMs);
-// The errno of a failed write as its reason: the connection or device gone,
-// or no known cause.
-PortReason WriteErrorReason(int error);
 // Waits up to waitMs for the descriptor to become readable, then reads once:
 // the count, 0 when nothing came in time, -7 on error or end of stream.
 int FdReadSome(int fd, FdKind kind, std::uint8_t* buffer, std::size_t capacity, int waitMs);

@@ -45,6 +45,12 @@ std::uint64_t pack(int code, PortReason reason) {
     return static_cast<std::uint32_t>(code) | (static_cast<std::uint64_t>(reason) << 32);
 }
 
+// The reason a code stands for when its transport named none.
+PortReason DefaultPortReason(int code) {
+    const ResultRow* row = rowOf(code);
+    return row ? row->reason : PortReason::None;
+}
+
 const bool kStateResettable = RegisterStateReset(StateLayer::Platform, [] { gLastFailure = 0; });
 
 } // namespace
@@ -52,11 +58,6 @@ const bool kStateResettable = RegisterStateReset(StateLayer::Platform, [] { gLas
 const char* PortResultText(int code) {
     const ResultRow* row = rowOf(code);
     return row ? row->text : "unknown result";
-}
-
-PortReason DefaultPortReason(int code) {
-    const ResultRow* row = rowOf(code);
-    return row ? row->reason : PortReason::None;
 }
 
 int PortFailure(int code, PortReason reason) {

@@ -45,9 +45,6 @@ enum class PortReason : std::uint8_t {
     BadArgument,    // -9
 };
 
-// The reason a code stands for when its transport named none.
-PortReason DefaultPortReason(int code);
-
 // Records the reason of a failure and returns the code, so a transport
 // returns both at once: `return PortFailure(kPortConnectFailed, PortReason::Refused);`
 int PortFailure(int code, PortReason reason);
