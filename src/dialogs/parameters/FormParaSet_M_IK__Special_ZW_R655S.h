@@ -97,7 +97,6 @@ public:
 protected:
     void FormShow() override;
     PortSession::Rule readPortRule() const override;
-    QString readOpenFailureText() const override { return {}; }
     void finishWrite(PortSession& port) override;
 
 private:

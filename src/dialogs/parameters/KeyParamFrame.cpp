@@ -216,10 +216,6 @@ void KeyParamFrame::LayOutRows() {
     adjustSize();
 }
 
-QString KeyParamFrame::readOpenFailureText() const {
-    return gErr_ReadData;
-}
-
 bool KeyParamFrame::ProbePrinter() {
     if (!MakeSdkPrinter(TsplPrinterCreator(gSdkPrinterModel)))
         return false;
@@ -229,16 +225,12 @@ bool KeyParamFrame::ProbePrinter() {
     return probe.open();
 }
 
-void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText, ReadFaults& faults) {
-    ok = false;
-    errorText.clear();
+bool KeyParamFrame::ReadAllParams(ReadFaults& faults) {
     const QDateTime started = NowDateTime();
     ShowStatus(QString());
     PortSession port(readPortRule());
-    if (!port.open()) {
-        errorText = readOpenFailureText();
-        return;
-    }
+    if (!port.open())
+        return false;
     bool drained = false;
     KeyClearInput(kKeyCallDo, drained, false);
     const KeyItemSet::ReadReport report = Items.readAll([this](const QString& name, bool repeated) {
@@ -246,7 +238,6 @@ void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText, ReadFaults& faul
                    (repeated ? QStringLiteral(" (2)") : QString()));
     });
     port.close();
-    ok = true;
     faults = report.faults;
     if (!report.stopped) {
         ShowStatus(gLang_All_00210099_53);
@@ -260,22 +251,20 @@ void KeyParamFrame::ReadAllParams(bool& ok, QString& errorText, ReadFaults& faul
         ShowInfoBox(QStringLiteral("Test - Dt____x:") +
                     QString::number(SecondsBetweenDates(started, NowDateTime())) + QStringLiteral("s") +
                     QStringLiteral(",ReadAllCount1____x:") + QString::number(report.count));
+    return true;
 }
 
 void KeyParamFrame::RunRead() {
-    bool ok = false;
-    QString errorText;
+    bool opened = false;
     ReadFaults faults;
     {
         SetBusyCursor(btnClose);
         const BusyScope busy(this, {btnSet, btnGet});
-        RunGuarded([&] { ReadAllParams(ok, errorText, faults); }, "ReadAllParams");
+        RunGuarded([&] { opened = ReadAllParams(faults); }, "ReadAllParams");
         SetDefaultCursor(btnClose);
     }
     LayOutRows(); // the read may have shown or hidden rows
-    if (!ok && !errorText.isEmpty())
-        ShowMessage(gMSG_Title_Error, errorText, QMessageBox::Critical);
-    else
+    if (opened)
         faults.show(); // a value that did not come is named even when the read went on
 }
 

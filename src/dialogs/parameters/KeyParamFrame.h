@@ -82,9 +82,9 @@ public:
     // Outside debug mode the window shows the pages, the tool panel and the
     // status line only; controls beside them stay out of sight.
     void ShrinkToToolPanel();
-    // ok false with errorText when the port did not open; faults names the
-    // values that did not come.
-    void ReadAllParams(bool& ok, QString& errorText, ReadFaults& faults);
+    // False when the port did not open: the port's own box told the user
+    // why. faults names the values that did not come.
+    bool ReadAllParams(ReadFaults& faults);
     void RunRead();
     void ReadTimerTick();
     void StatusTimerTick();
@@ -98,9 +98,8 @@ protected:
 
     // The dialog's work on its first show.
     virtual void FormShow() = 0;
-    // The read's port, and the text RunRead shows when it does not open.
+    // The read's port.
     virtual PortSession::Rule readPortRule() const { return KeyPortRule(); }
-    virtual QString readOpenFailureText() const;
     // After the save, on the still open port: the dialog's own end (wait,
     // reset, close).
     virtual void finishWrite(PortSession& port) = 0;

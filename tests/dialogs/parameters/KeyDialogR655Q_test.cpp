@@ -216,6 +216,23 @@ TEST_F(R655Q, AFailedSaveIsReportedAsAFailureAndNothingIsReset) {
     EXPECT_EQ(Lines(traffic(), "do"), std::vector<std::string>{"do \"save_param_zone\""});
 }
 
+TEST_F(R655Q, AReadWhosePortDoesNotOpenIsToldOnceByThePort) {
+    gDebugMode = true; // the read button is there in debug mode only
+    startWithPrinter("ZW-R655Q");
+    dialogs.expect(QStringLiteral("TfrmParaSetDynamicA"), [](QDialog&) {}); // shown first in debug mode
+    dialogs.expect(kDialog, [&](QDialog& d) {
+        waitForRead(d);
+        emulator.stop();
+        const std::size_t before = boxes.count();
+        control<QPushButton>(d, "btnGet")->click();
+        EXPECT_EQ(boxes.count(), before + 1) << "no second box after the port's";
+        EXPECT_EQ(lastBox(), text("_MSG_Title_Error") + "|" +
+                                 portFailureText("_Err_OpenPort", "PortReason_Refused", -4));
+        d.reject();
+    });
+    press("btnParameterSetting");
+}
+
 TEST_F(R655Q, ShownForAnotherModelItSaysSoAndClosesWithoutTraffic) {
     startWithPrinter("ZW-R655S");
     mark();
