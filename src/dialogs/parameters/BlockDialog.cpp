@@ -269,19 +269,22 @@ bool ParaBlockDialog::checkPin() {
     auto* pin = named<QLineEdit>("txtBTPWD");
     if (!pin || pin->text().trimmed().size() == 4)
         return true;
-    // A PIN left as read goes back as the printer keeps it: it is not
-    // written anew, so not checked (a printer without a PIN stays savable).
-    const auto& rows = form_->rows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].control && QLatin1String(rows[i].control) == QLatin1String("txtBTPWD") &&
-            !form_->changed(i))
-            return true;
     ShowMessage(gMSG_Title_Error, gErr_BTPWD_Len, QMessageBox::Critical);
     return false;
 }
 
+bool ParaBlockDialog::pinLeftAsRead() const {
+    // A PIN left as read goes back as the printer keeps it: it is not
+    // written anew, so not checked (a printer without a PIN stays savable).
+    const auto& rows = form_->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].control && QLatin1String(rows[i].control) == QLatin1String("txtBTPWD"))
+            return !form_->changed(i);
+    return false;
+}
+
 void ParaBlockDialog::btnSetClick() {
-    if (image_.empty() || !checkPin() || !ReplacePrintSetting())
+    if (image_.empty() || (!pinLeftAsRead() && !checkPin()) || !ReplacePrintSetting())
         return;
     bool written = false;
     {

@@ -119,7 +119,8 @@ protected:
     virtual void afterRead(const QString& result) { Q_UNUSED(result); }
     // Whether a failed read leaves the dialog open, without a block.
     virtual bool staysOpenWithoutBlock() const { return false; }
-    // The PIN rule of Set: true to go on; otherwise it has said why.
+    // The PIN rule of Set, for a PIN the user changed: true to go on;
+    // otherwise it has said why.
     virtual bool checkPin();
     // After the write and its message: by default the dialog closes.
     virtual void afterWrite(bool written);
@@ -138,6 +139,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Whether the PIN edit holds what was read (false without one).
+    bool pinLeftAsRead() const;
     void applyFrameTexts();
     void readBlock();
     void applyLanguageLayout();

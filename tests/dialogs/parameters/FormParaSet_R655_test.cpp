@@ -341,4 +341,18 @@ TEST_F(LabelDialogs, G655RefusesAPinOfAnotherLength) {
     EXPECT_TRUE(printer.writtenParaBlock().empty());
 }
 
+TEST_F(LabelDialogs, G655WritesAPinLeftAsReadAlsoWhenItBreaksTheLengthRule) {
+    const BArr golden = Patched(G655Golden(), {{28, Text("12", 6)}});
+    printer.setParaBlock(golden);
+    startWithPrinter(kG655);
+    openParameters("T_frmParaSet_G655", [&](QDialog& d) {
+        EXPECT_EQ(shown(d, "txtBTPWD"), "12");
+        type(d, "txtStandBy", "120");
+        clickSet(d);
+    });
+    settle();
+    EXPECT_EQ(lastBox(), text("_MSG_Title_Message") + "|" + text("_ParaSet_OK"));
+    EXPECT_EQ(printer.writtenParaBlock(), Patched(golden, {{34, Word(120)}}));
+}
+
 } // namespace
