@@ -199,10 +199,11 @@ bool WithPrinterListLock(const QString& listPath, const std::function<bool(QStri
 }
 
 int FindPrinterListEntry(const QStringList& lines, const ChosenPrinterEntry& chosen) {
+    // A damaged line reads as an entry with an empty setting and notes, yet
+    // holds none: a change of it would take fields the line does not have.
     const auto holds = [&](int row) {
         PrinterListEntry entry;
-        ParsePrinterListLine(lines.at(row), entry);
-        return entry == chosen.entry;
+        return ParsePrinterListLine(lines.at(row), entry) && entry == chosen.entry;
     };
     if (chosen.row >= 0 && chosen.row < lines.size() && holds(chosen.row))
         return chosen.row;

@@ -107,8 +107,9 @@ struct ChosenPrinterEntry {
     PrinterListEntry entry;
     int row = -1;
 };
-// The row of the line holding the chosen entry (its four fields): the chosen
-// row when it still holds it, else the nearest one that does; -1 when none.
+// The row of the whole line holding the chosen entry (its four fields): the
+// chosen row when it still holds it, else the nearest one that does; -1 when
+// none. A damaged line holds no entry.
 int FindPrinterListEntry(const QStringList& lines, const ChosenPrinterEntry& chosen);
 
 struct PrinterListChange {

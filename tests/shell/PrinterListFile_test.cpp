@@ -218,7 +218,7 @@ TEST_F(PrinterListFileTest, AppendNeverJoinsTheLastLine) {
 // chose: it is found again by its fields, and a change of one that is gone
 // writes nothing.
 TEST_F(PrinterListFileTest, ChangesFindTheChosenEntryByItsContent) {
-    const QStringList lines{"A|USB|USB|", "B|USB|USB|", "A|USB|USB|", "C|USB|USB", "D|COM"};
+    const QStringList lines{"A|USB|USB|", "B|USB|USB|", "A|USB|USB|", "C|USB|USB", "D|COM", "D|COM|"};
     struct Case {
         const char* what;
         PrinterListEntry entry;
@@ -232,6 +232,8 @@ TEST_F(PrinterListFileTest, ChangesFindTheChosenEntryByItsContent) {
         {"changed meanwhile", {"B", "USB", "USB", "desk"}, 1, -1},
         {"gone", {"E", "USB", "USB", ""}, 0, -1},
         {"a row beyond the file", {"B", "USB", "USB", ""}, 9, 1},
+        // A damaged line reads as empty setting and notes, but holds no entry.
+        {"a damaged line at the row", {"D", "COM", "", ""}, 4, 5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FindPrinterListEntry(lines, {c.entry, c.row}), c.found) << c.what;
