@@ -384,16 +384,9 @@ void T_frmMain_Mobile::ComboBox1Change() {
     if (!found)
         return;
     ApplyLanguage(id);
-    // The program folder's files are written by one copy of the program at a time.
-    QString error;
-    if (!WithPrinterListLock(
-            PrinterListPath(),
-            [&](QString* e) {
-                return WriteFilesIni(gLangFile, QStringLiteral("LanguageCollect"),
-                                     QStringLiteral("SettingLanguageID"), id, e);
-            },
-            &error))
-        ShowMessage(gMSG_Title_Error, error, QMessageBox::Critical);
+    if (QString error; !WriteFilesIniUnderListLock(gLangFile, QStringLiteral("LanguageCollect"),
+                                                   QStringLiteral("SettingLanguageID"), id, &error))
+        ShowErrorBox(error);
 }
 
 void T_frmMain_Mobile::FillModelList() {

@@ -65,15 +65,6 @@ ChosenPrinterEntry chosenEntry(const QTreeWidget* list, int row) {
     return {{item->text(0), item->text(1), item->text(2), item->text(3)}, row};
 }
 
-// Records beside the list are written by one copy of the program at a time.
-void writeRecord(const QString& file, const QString& section, const QString& key, const QString& value) {
-    QString error;
-    if (!WithPrinterListLock(
-            PrinterListPath(), [&](QString* e) { return WriteFilesIni(file, section, key, value, e); },
-            &error))
-        reportError(error);
-}
-
 } // namespace
 
 int T_frmMain_Mobile::CurrentRow() const {
@@ -228,8 +219,10 @@ void T_frmMain_Mobile::lvPrinterListClick() {
         device.Prt->SetPrinterHandle(PrtGetPrinterHandle());
         UpdateFunctionButtons();
     }
-    writeRecord(kCurrentPrinterIni, QStringLiteral("CurrentIndex"), QStringLiteral("Index"),
-                QString::number(CurrentRow()));
+    if (QString error;
+        !WriteFilesIniUnderListLock(kCurrentPrinterIni, QStringLiteral("CurrentIndex"),
+                                    QStringLiteral("Index"), QString::number(CurrentRow()), &error))
+        reportError(error);
 }
 
 void T_frmMain_Mobile::ReloadAndSelect(int row) {

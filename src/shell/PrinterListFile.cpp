@@ -198,6 +198,12 @@ bool WithPrinterListLock(const QString& listPath, const std::function<bool(QStri
     return Fail(error, text.replace(QLatin1String("{0}"), QDir::toNativeSeparators(lockPath)));
 }
 
+bool WriteFilesIniUnderListLock(const QString& file, const QString& section, const QString& key,
+                                const QString& value, QString* error) {
+    return WithPrinterListLock(
+        PrinterListPath(), [&](QString* e) { return WriteFilesIni(file, section, key, value, e); }, error);
+}
+
 int FindPrinterListEntry(const QStringList& lines, const ChosenPrinterEntry& chosen) {
     // A damaged line reads as an entry with an empty setting and notes, yet
     // holds none: a change of it would take fields the line does not have.

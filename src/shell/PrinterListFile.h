@@ -101,6 +101,10 @@ QString PrinterListLockPath(const QString& listPath);
 inline constexpr int kListLockWaitMs = 3000;
 bool WithPrinterListLock(const QString& listPath, const std::function<bool(QString*)>& write,
                          QString* error = nullptr);
+// A value of a settings file of the program folder (as WriteFilesIni), written
+// under the lock of the list: the files beside it are changed by one copy at a time.
+bool WriteFilesIniUnderListLock(const QString& file, const QString& section, const QString& key,
+                                const QString& value, QString* error = nullptr);
 
 // The entry the user chose, as the list showed it, and its row there.
 struct ChosenPrinterEntry {
