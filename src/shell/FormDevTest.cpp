@@ -1,8 +1,8 @@
 #include "FormDevTest.h"
 
 #include "CmdText.h"
-#include "ConstLang.h"
 #include "DeveloperMode.h"
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "GlobalVar.h"
@@ -22,26 +22,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <exception>
-#include <functional>
 
 TfrmTestMain* gFrmTestMain = nullptr;
 
 namespace {
 
 constexpr int kPageLeft = 4;
-
-// Runs a probe; any error is shown with the probe's stamp.
-void RunProbe(const char* stamp, const std::function<void()>& probe) {
-    try {
-        probe();
-    } catch (const std::exception& error) {
-        const QString breakDown = gConstLang ? gConstLang->Lang_Word_BreakDown : QString();
-        const QString text =
-            breakDown + " " + QString::fromLocal8Bit(error.what()) + QString::fromLatin1(stamp);
-        ShowErrorBox(text);
-    }
-}
 
 void ShowReadError() {
     ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
@@ -163,98 +149,105 @@ void TfrmTestMain::btnMoreClick() {
 }
 
 void TfrmTestMain::mitemPara_Wifi_Name_Get01Click() {
-    RunProbe(" (ERRNO:20191209_100901)", [] {
-        if (!gZorvVar || !gZorvVar->Device)
-            return;
-        TDevNewPrt& device = *gZorvVar->Device;
-        PortSession port(device);
-        if (!port.open())
-            return;
-        std::uint8_t mode = 0;
-        const int area = gZorvVar->ParameterArea;
-        if (device.GetKeyByte(static_cast<std::uint8_t>(area), device.Prt->Key120, mode, 50) == -1)
-            ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
-    });
+    RunGuarded(
+        [] {
+            if (!gZorvVar || !gZorvVar->Device)
+                return;
+            TDevNewPrt& device = *gZorvVar->Device;
+            PortSession port(device);
+            if (!port.open())
+                return;
+            std::uint8_t mode = 0;
+            const int area = gZorvVar->ParameterArea;
+            if (device.GetKeyByte(static_cast<std::uint8_t>(area), device.Prt->Key120, mode, 50) == -1)
+                ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
+        },
+        "ERRNO:20191209_100901");
 }
 
 void TfrmTestMain::mitemPara_Wifi_Name_Get02Click() {
-    RunProbe(" (ERRNO:20191209_154301)", [] {
-        PortSession port(PortSession::kOnceOpened);
-        if (!port.open())
-            return;
-        CmdDo2("\"wifi_read_params\"", 0, 0);
-        WaitWithMessages(1000);
-        if (ReadAnswer() == "NG") {
-            ShowReadError();
-        } else {
-            const struct {
-                const char* name;
-                const char* label;
-            } values[] = {{"wifi_mode", "工作模式:["},     {"wifi_name", "wifi名称:["},
-                          {"wifi_password", "wifi密码:["}, {"wifi_ip", "ip地址:["},
-                          {"wifi_mac", "wifi mac地址:["},  {"wifi_dhcp", "DHCP:["}};
-            for (const auto& value : values) {
-                QString answer;
-                CmdGetVal(std::string("\"") + value.name + "\"", answer);
-                if (QLatin1String(value.name) == QLatin1String("wifi_password"))
-                    answer = QString(answer.size(), '*');
-                if (gGlobalVar)
-                    gGlobalVar->WriteLog(QString::fromUtf8(value.label) + answer + "]");
+    RunGuarded(
+        [] {
+            PortSession port(PortSession::kOnceOpened);
+            if (!port.open())
+                return;
+            CmdDo2("\"wifi_read_params\"", 0, 0);
+            WaitWithMessages(1000);
+            if (ReadAnswer() == "NG") {
+                ShowReadError();
+            } else {
+                const struct {
+                    const char* name;
+                    const char* label;
+                } values[] = {{"wifi_mode", "工作模式:["},     {"wifi_name", "wifi名称:["},
+                              {"wifi_password", "wifi密码:["}, {"wifi_ip", "ip地址:["},
+                              {"wifi_mac", "wifi mac地址:["},  {"wifi_dhcp", "DHCP:["}};
+                for (const auto& value : values) {
+                    QString answer;
+                    CmdGetVal(std::string("\"") + value.name + "\"", answer);
+                    if (QLatin1String(value.name) == QLatin1String("wifi_password"))
+                        answer = QString(answer.size(), '*');
+                    if (gGlobalVar)
+                        gGlobalVar->WriteLog(QString::fromUtf8(value.label) + answer + "]");
+                }
             }
-        }
-    });
+        },
+        "ERRNO:20191209_154301");
 }
 
 void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
-    RunProbe(" (ERRNO:20191209_154301)", [] {
-        const DevTestWifi wifi = ReadDevTestWifi();
-        if (!wifi.complete()) {
-            ShowMessage(gMSG_Title_Warn, LangText("FormTestMain_TestWifiMissing"), QMessageBox::Warning);
-            return;
-        }
-        // Writing changes the printer's network: ask first.
-        if (!AskOkCancel(LangText("FormTestMain_AskWriteTestWifi") + " " + wifi.name))
-            return;
-        PortSession port(PortSession::kOnceOpened);
-        if (!port.open())
-            return;
-        const std::pair<const char*, QString> values[] = {{"\"wifi_mode\"", wifi.mode},
-                                                          {"\"wifi_name\"", wifi.name},
-                                                          {"\"wifi_password\"", wifi.password},
-                                                          {"\"wifi_ip\"", wifi.ip},
-                                                          {"\"wifi_mac\"", wifi.mac}};
-        for (const auto& [name, value] : values) {
-            // A value that would end the command is refused unsent; the
-            // printer never gets the order to apply what went before it.
-            if (CmdSetValLower(name, value.toStdString()) == platform::kPortBadArgument) {
-                ShowMessage(gMSG_Title_Error, LangText("_Err_CommandValue"), QMessageBox::Critical);
+    RunGuarded(
+        [] {
+            const DevTestWifi wifi = ReadDevTestWifi();
+            if (!wifi.complete()) {
+                ShowMessage(gMSG_Title_Warn, LangText("FormTestMain_TestWifiMissing"), QMessageBox::Warning);
                 return;
             }
-        }
-        CmdDo2("\"wifi_update_params\"", 0, 0);
-        bool done = false;
-        for (int read = 0; read < 6 && !done; ++read) {
-            WaitWithMessages(1000);
-            const QString answer = ReadAnswer();
-            if (answer == "OK") {
-                const bool restartsItself =
-                    ReadFilesIni(gPrinterTypeListFile, "ParameterSet", "WifiConfig_AutoRestar")
-                        .contains(gPrinterModel + ",");
-                const QString next = LangText(restartsItself ? "_Msg_WaittingRestar" : "_Msg_RestarPrinter");
-                ShowMessage(gMSG_Title_Message, LangText("_ParaSet_OK") + "\r\n" + next,
-                            QMessageBox::Information);
-                done = true;
-            } else if (answer == "NG") {
-                ShowReadError();
-                done = true;
+            // Writing changes the printer's network: ask first.
+            if (!AskOkCancel(LangText("FormTestMain_AskWriteTestWifi") + " " + wifi.name))
+                return;
+            PortSession port(PortSession::kOnceOpened);
+            if (!port.open())
+                return;
+            const std::pair<const char*, QString> values[] = {{"\"wifi_mode\"", wifi.mode},
+                                                              {"\"wifi_name\"", wifi.name},
+                                                              {"\"wifi_password\"", wifi.password},
+                                                              {"\"wifi_ip\"", wifi.ip},
+                                                              {"\"wifi_mac\"", wifi.mac}};
+            for (const auto& [name, value] : values) {
+                // A value that would end the command is refused unsent; the
+                // printer never gets the order to apply what went before it.
+                if (CmdSetValLower(name, value.toStdString()) == platform::kPortBadArgument) {
+                    ShowMessage(gMSG_Title_Error, LangText("_Err_CommandValue"), QMessageBox::Critical);
+                    return;
+                }
             }
-        }
-        if (!done)
-            ShowReadError();
-        port.close();
-        if (gZorvVar && gZorvVar->Device)
-            gZorvVar->Device->ClosePort();
-    });
+            CmdDo2("\"wifi_update_params\"", 0, 0);
+            bool done = false;
+            for (int read = 0; read < 6 && !done; ++read) {
+                WaitWithMessages(1000);
+                const QString answer = ReadAnswer();
+                if (answer == "OK") {
+                    const bool restartsItself =
+                        ReadFilesIni(gPrinterTypeListFile, "ParameterSet", "WifiConfig_AutoRestar")
+                            .contains(gPrinterModel + ",");
+                    const QString next =
+                        LangText(restartsItself ? "_Msg_WaittingRestar" : "_Msg_RestarPrinter");
+                    ShowMessage(gMSG_Title_Message, LangText("_ParaSet_OK") + "\r\n" + next,
+                                QMessageBox::Information);
+                    done = true;
+                } else if (answer == "NG") {
+                    ShowReadError();
+                    done = true;
+                }
+            }
+            if (!done)
+                ShowReadError();
+            port.close();
+            if (gZorvVar && gZorvVar->Device)
+                gZorvVar->Device->ClosePort();
+        },
+        "ERRNO:20191209_154301");
 }
 
 void CreateFrmTestMain() {
