@@ -30,8 +30,8 @@ public:
     // ---- language (FormMain_Mobile_Language.cpp) ----
     void ApplyLanguage(const QString& id);
     void InitLanguage();
-    // The box titles and common messages of the language, for the boxes of
-    // the start-up checks that come before the language is applied.
+    // The box titles and common messages of the language, for a box shown
+    // before the language is applied (the model list, in debug mode).
     static void LoadCommonTexts(const QString& id);
     // The printer-type file missing, unreadable or lacking lists, and the
     // command library not loaded, each in the language's words naming the file.
