@@ -1,8 +1,8 @@
 #include "DialogControls.h"
 
 #include "ConstLang.h"
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +20,7 @@ void showUnexpected(const QString& message, const char* place) {
     QString text = word + " " + message;
     if (place && *place)
         text += QStringLiteral(" (%1)").arg(QString::fromLatin1(place));
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+    ShowErrorBox(text);
 }
 
 } // namespace

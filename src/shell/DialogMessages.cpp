@@ -1,7 +1,7 @@
 #include "DialogMessages.h"
 
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "NumberedKeys.h"
 #include "SettingsFiles.h"
 
@@ -56,5 +56,5 @@ QString KeyWriteFailureText(const KeyWriteOutcome& outcome, const QString& itemN
 }
 
 void ShowKeyWriteFailure(const KeyWriteOutcome& outcome, const QString& itemName) {
-    ShowMessage(gMSG_Title_Error, KeyWriteFailureText(outcome, itemName), QMessageBox::Critical);
+    ShowErrorBox(KeyWriteFailureText(outcome, itemName));
 }

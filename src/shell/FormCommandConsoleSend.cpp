@@ -6,7 +6,6 @@
 #include "FormCommandConsoleRules.h"
 #include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "ModelNames.h"
 #include "OptionTables.h"
 #include "PortFailureText.h"
@@ -30,17 +29,13 @@ namespace {
 // The printer gets a moment to answer before the read.
 constexpr int kAnswerWaitMs = 100;
 
-void ShowConsoleError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-}
-
 } // namespace
 
 void T_frm_Mobile_CommandTest::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowConsoleError(QString::fromLocal8Bit(error.what()));
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
     }
 }
 
@@ -60,7 +55,7 @@ void T_frm_Mobile_CommandTest::showEvent(QShowEvent* event) {
     adjustSize();
     gLastSdkResult = EscPrinterCreator(PrtName_GL152());
     if (gLastSdkResult != 0)
-        ShowConsoleError(gErr_CreatePrinter + QStringLiteral(":") + QString::number(gLastSdkResult));
+        ShowErrorBox(gErr_CreatePrinter + QStringLiteral(":") + QString::number(gLastSdkResult));
     QDialog::showEvent(event);
 }
 
@@ -85,7 +80,7 @@ void T_frm_Mobile_CommandTest::btnLoadFileClick() {
     const bool utf8 = found == 1 && key == GetFileLoadMethodKey(1);
     const PageFile file = LoadPageFile(path, HexMode, utf8);
     if (!file.error.isEmpty()) {
-        ShowConsoleError(file.error);
+        ShowErrorBox(file.error);
         return;
     }
     currentPage()->setPlainText(file.text);
@@ -162,7 +157,7 @@ void T_frm_Mobile_CommandTest::btnSendClick() {
     std::int32_t count = 0;
     gLastSdkResult = EscReadData(answer.data(), ReadLen, count);
     if (count < 1) {
-        ShowConsoleError(gErr_ReadData);
+        ShowErrorBox(gErr_ReadData);
         return;
     }
     appendReadHex(answer, count, QString());

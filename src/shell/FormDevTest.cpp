@@ -22,16 +22,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
 TfrmTestMain* gFrmTestMain = nullptr;
 
 namespace {
 
 constexpr int kPageLeft = 4;
-
-void ShowReadError() {
-    ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
-}
 
 // One answer of the printer, read without sending anything.
 QString ReadAnswer() {
@@ -160,7 +155,7 @@ void TfrmTestMain::mitemPara_Wifi_Name_Get01Click() {
             std::uint8_t mode = 0;
             const int area = gZorvVar->ParameterArea;
             if (device.GetKeyByte(static_cast<std::uint8_t>(area), device.Prt->Key120, mode, 50) == -1)
-                ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
+                ShowErrorBox(gErr_ReadData);
         },
         "ERRNO:20191209_100901");
 }
@@ -174,7 +169,7 @@ void TfrmTestMain::mitemPara_Wifi_Name_Get02Click() {
             CmdDo2("\"wifi_read_params\"", 0, 0);
             WaitWithMessages(1000);
             if (ReadAnswer() == "NG") {
-                ShowReadError();
+                ShowErrorBox(gErr_ReadData);
             } else {
                 const struct {
                     const char* name;
@@ -200,7 +195,7 @@ void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
         [] {
             const DevTestWifi wifi = ReadDevTestWifi();
             if (!wifi.complete()) {
-                ShowMessage(gMSG_Title_Warn, LangText("FormTestMain_TestWifiMissing"), QMessageBox::Warning);
+                ShowWarningBox(LangText("FormTestMain_TestWifiMissing"));
                 return;
             }
             // Writing changes the printer's network: ask first.
@@ -218,7 +213,7 @@ void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
                 // A value that would end the command is refused unsent; the
                 // printer never gets the order to apply what went before it.
                 if (CmdSetValLower(name, value.toStdString()) == platform::kPortBadArgument) {
-                    ShowMessage(gMSG_Title_Error, LangText("_Err_CommandValue"), QMessageBox::Critical);
+                    ShowErrorBox(LangText("_Err_CommandValue"));
                     return;
                 }
             }
@@ -237,12 +232,12 @@ void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
                                 QMessageBox::Information);
                     done = true;
                 } else if (answer == "NG") {
-                    ShowReadError();
+                    ShowErrorBox(gErr_ReadData);
                     done = true;
                 }
             }
             if (!done)
-                ShowReadError();
+                ShowErrorBox(gErr_ReadData);
             port.close();
             if (gZorvVar && gZorvVar->Device)
                 gZorvVar->Device->ClosePort();

@@ -4,7 +4,6 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PortFailureText.h"
 #include "PrinterStateReplies.h"
 #include "ReadFaults.h"
@@ -161,7 +160,7 @@ void TForm14::FormShow() {
         CmdClearInput();
         readValues();
     } catch (const std::exception& error) {
-        ShowMessage(gMSG_Title_Error, QString::fromLocal8Bit(error.what()), QMessageBox::Critical);
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -13,7 +13,6 @@
 #include "Global.h"
 #include "GlobalVar.h"
 #include "LangDll.h"
-#include "MessageBoxes.h"
 #include "PortIoCallbacks.h"
 #include "ProgramContext.h"
 #include "ProgramMain.h"
@@ -322,14 +321,14 @@ void T_frmMain_Mobile::FormShow() {
     // built-in texts in its place.
     if (const QString problem = LanguageFileProblem(gFilesDir + gLangFile, gLangFile, gLangId);
         !problem.isEmpty())
-        ShowMessage(gMSG_Title_Warn, problem, QMessageBox::Warning);
+        ShowWarningBox(problem);
     // So is a settings folder the program cannot use; it goes on without it.
     if (!settingsFolderError.isEmpty())
-        ShowMessage(gMSG_Title_Error, SettingsFolderProblem(settingsFolderError), QMessageBox::Critical);
+        ShowErrorBox(SettingsFolderProblem(settingsFolderError));
     // Without the printer-type file or the command library every model is
     // taken for a basic one: said once, naming what is missing.
     if (const QStringList problems = StartUpFileProblems(); !problems.isEmpty())
-        ShowMessage(gMSG_Title_Warn, problems.join(QStringLiteral("\n\n")), QMessageBox::Warning);
+        ShowWarningBox(problems.join(QStringLiteral("\n\n")));
     ApplyFormFont(this);
     gZorvVar->FontName = gFontName;
     gZorvVar->FontSize = gFontSize;

@@ -370,8 +370,7 @@ void T_frmMain_Mobile::btnDFUClick() {
     const QString updater = UpdaterPath();
     const QFileInfo info(updater);
     if (!info.isFile() || !info.isExecutable()) {
-        ShowMessage(gMSG_Title_Error, LangText("FormMain_Mobile_UpdaterMissing") + "\r\n" + updater,
-                    QMessageBox::Critical);
+        ShowErrorBox(LangText("FormMain_Mobile_UpdaterMissing") + "\r\n" + updater);
         return;
     }
     {
@@ -384,6 +383,5 @@ void T_frmMain_Mobile::btnDFUClick() {
         }
     }
     if (!QProcess::startDetached(updater, {}, info.absolutePath()))
-        ShowMessage(gMSG_Title_Error, LangText("FormMain_Mobile_UpdaterNotStarted") + "\r\n" + updater,
-                    QMessageBox::Critical);
+        ShowErrorBox(LangText("FormMain_Mobile_UpdaterNotStarted") + "\r\n" + updater);
 }

@@ -76,7 +76,7 @@ bool ReadCommandSet(std::uint8_t& commandSet) {
     const bool answered = CmdGetKeyByte(1, 312, commandSet) >= 1;
     port.close();
     if (!answered)
-        ShowMessage(gMSG_Title_Error, gErr_ReadData, QMessageBox::Critical);
+        ShowErrorBox(gErr_ReadData);
     return answered;
 }
 
@@ -222,7 +222,7 @@ void T_frmMain_Mobile::Button1Click() {
         ShowMessage(gMSG_Title_Message, ReplaceFirst(text, QStringLiteral("{1}"), value),
                     QMessageBox::Information);
     } else if (!errorText.isEmpty()) {
-        ShowMessage(gMSG_Title_Error, errorText, QMessageBox::Critical);
+        ShowErrorBox(errorText);
     }
 }
 

@@ -10,7 +10,6 @@
 #include "FormPrinterManage.h"
 #include "FtnDescriptors.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "OptionTables.h"
 #include "PrinterLanguage.h"
 #include "PrinterLib.h"
@@ -29,10 +28,6 @@
 namespace {
 
 const QString kCurrentPrinterIni = QStringLiteral("CurrentPrinter.ini");
-
-void reportError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-}
 
 const TOemClass& currentEdition() {
     static const TOemClass plain;
@@ -98,7 +93,7 @@ void T_frmMain_Mobile::LoadPrinterList() {
     CurrentPrinterIniPath = gFilesDir + kCurrentPrinterIni;
     QString error;
     if (!CreateEmptyFile(CurrentPrinterIniPath, &error))
-        reportError(error);
+        ShowErrorBox(error);
 
     const QString path = PrinterListPath();
     PrinterListContents contents = ReadPrinterList(path);
@@ -108,18 +103,18 @@ void T_frmMain_Mobile::LoadPrinterList() {
         // A list that exists but cannot be read is the user's: it is
         // reported, never replaced by the default entry.
         if (!contents.readError.isEmpty())
-            reportError(contents.readError);
+            ShowErrorBox(contents.readError);
         else if (const PrinterListChange started = StartPrinterList(path, FormatPrinterListLine(first));
                  !started.done())
-            reportError(started.error);
+            ShowErrorBox(started.error);
         else
             contents = ReadPrinterList(path);
         if (contents.rows.empty()) // the file could not be written or read: show the entry all the same
             contents.rows.push_back(first);
     }
     if (!contents.damaged.empty())
-        reportError(DamagedLinesReport(contents.damaged, LangText("FormMain_Mobile_MSGDamagedLines"),
-                                       LangText("FormMain_Mobile_MSGDamagedLine")));
+        ShowErrorBox(DamagedLinesReport(contents.damaged, LangText("FormMain_Mobile_MSGDamagedLines"),
+                                        LangText("FormMain_Mobile_MSGDamagedLine")));
 
     for (const PrinterListEntry& entry : contents.rows)
         lvPrinterList->addTopLevelItem(
@@ -210,7 +205,7 @@ void T_frmMain_Mobile::lvPrinterListClick() {
         device.PortType = TDevNewPrt::GetPortType(portKind);
         gLastSdkResult = PrtPrinterCreator(gSdkPrinterModel);
         if (gLastSdkResult != 0)
-            reportError(gErr_CreatePrinter + QLatin1Char(':') + QString::number(gLastSdkResult));
+            ShowErrorBox(gErr_CreatePrinter + QLatin1Char(':') + QString::number(gLastSdkResult));
         gParamBlockSize = IsModelFollowedByComma(model, gListPara512Length) ? 512 : 256;
         device.SetPrtLanguage(gPrinterProtocol);
         device.Prt->ModelName = model;
@@ -222,7 +217,7 @@ void T_frmMain_Mobile::lvPrinterListClick() {
     if (QString error;
         !WriteFilesIniUnderListLock(kCurrentPrinterIni, QStringLiteral("CurrentIndex"),
                                     QStringLiteral("Index"), QString::number(CurrentRow()), &error))
-        reportError(error);
+        ShowErrorBox(error);
 }
 
 void T_frmMain_Mobile::ReloadAndSelect(int row) {
@@ -235,9 +230,9 @@ void T_frmMain_Mobile::ReloadAndSelect(int row) {
 
 void T_frmMain_Mobile::ShowListChange(const PrinterListChange& change, int row) {
     if (change.outcome == PrinterListChange::Outcome::EntryGone)
-        reportError(PrinterEntryGoneText(chosenEntry(lvPrinterList, row).entry));
+        ShowErrorBox(PrinterEntryGoneText(chosenEntry(lvPrinterList, row).entry));
     else if (!change.done())
-        reportError(change.error);
+        ShowErrorBox(change.error);
     // The list as the file holds it now, the other copy's changes included.
     ReloadAndSelect(change.done() ? change.row : row);
 }

@@ -1,7 +1,7 @@
 #include "FormNetFinder.h"
 
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "ProgramState.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
@@ -42,10 +42,6 @@ constexpr ColumnSpec kColumns[ColumnCount] = {
 
 DiscoveryEndpoints gEndpoints;
 DiscoveryTimings gTimings;
-
-void ShowError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-}
 
 QTimer* SingleShotTimer(QObject* parent, int intervalMs) {
     auto* timer = new QTimer(parent);
@@ -213,7 +209,7 @@ void TForm21::btnFWClick() {
 
 void TForm21::Search() {
     if (!IsIpAddressStrict2(txtBoundIp->text())) {
-        ShowError(IpErrorText);
+        ShowErrorBox(IpErrorText);
         return;
     }
     IdUDPClient1->abort();
@@ -249,7 +245,7 @@ bool TForm21::OpenListener() {
 
 // The search cannot go on; the user may correct the address and search again.
 void TForm21::ReportSocketError(const QString& what, const QString& detail) {
-    ShowError(what + ": " + detail);
+    ShowErrorBox(what + ": " + detail);
     btnFW->setEnabled(true);
 }
 
@@ -289,7 +285,7 @@ void TForm21::ReportEmptySearch() {
     emptySearchTold_ = true;
     QString text =
         unreadableReplies_ > 0 ? LangText("FormNetFinder_Unreadable") : LangText("FormNetFinder_NoAnswer");
-    ShowMessage(gMSG_Title_Warn, text.replace(QLatin1String("{0}"), BoundIp), QMessageBox::Warning);
+    ShowWarningBox(text.replace(QLatin1String("{0}"), BoundIp));
 }
 
 bool TForm21::HasRowForIp(const QString& ip) const {

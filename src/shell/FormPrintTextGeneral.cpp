@@ -68,7 +68,7 @@ bool ReadCommandSetByte(int (*read)(std::uint8_t, std::uint16_t, std::uint8_t&),
                         std::uint8_t& commandSet) {
     if (read(zone, kKeyCommandSet, commandSet) >= 1)
         return true;
-    ShowPrintTextError(gErr_ReadData);
+    ShowErrorBox(gErr_ReadData);
     return false;
 }
 

@@ -149,7 +149,7 @@ bool T_frmPrintTextMobile::CheckValue(QLineEdit* edit) {
     const std::optional<int> value = edit == txtPrintableWidth ? ClampLabelWidth(edit->text(), MaxWidthText)
                                                                : ClampLabelHeight(edit->text());
     if (!value) {
-        ShowPrintTextError(NotANumberMessage(edit->text()));
+        ShowErrorBox(NotANumberMessage(edit->text()));
         return false;
     }
     edit->setText(QString::number(*value));

@@ -65,15 +65,11 @@ void SortItems(QComboBox* combo) {
     combo->addItems(SortedNames(items));
 }
 
-void ShowError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-}
-
 // No exception may leave a handler: it is shown the way the program reports
 // a caught failure, with the place it was caught.
 void ShowBreakDown(const std::exception& error, const char* place) {
     const QString word = gConstLang ? gConstLang->Lang_Word_BreakDown : QString();
-    ShowError(QStringLiteral("%1 %2 (ERRNO:%3)").arg(word, QString::fromLocal8Bit(error.what()), place));
+    ShowErrorBox(QStringLiteral("%1 %2 (ERRNO:%3)").arg(word, QString::fromLocal8Bit(error.what()), place));
 }
 
 // The port library's printer object made for the connection test alone, so
@@ -504,13 +500,13 @@ void T_frmPrinterManage::btnOKClick() {
         const PrinterListChange saved = SaveEntry(FormatPrinterListLine(entry));
         if (saved.outcome == PrinterListChange::Outcome::EntryGone) {
             // Nothing to save it over: the main window shows the list as it is now.
-            ShowError(PrinterEntryGoneText(editedEntry_));
+            ShowErrorBox(PrinterEntryGoneText(editedEntry_));
             EntryGone = true;
             reject();
             return;
         }
         if (!saved.done()) {
-            ShowError(saved.error);
+            ShowErrorBox(saved.error);
             return;
         }
         RowIndex = saved.row;
@@ -543,12 +539,12 @@ void T_frmPrinterManage::btnConnectTestClick() {
         TestPrinterObject printer(mapName);
         gLastSdkResult = printer.createResult();
         if (gLastSdkResult != 0) {
-            ShowError(gErr_CreatePrinter + ":" + QString::number(gLastSdkResult));
+            ShowErrorBox(gErr_CreatePrinter + ":" + QString::number(gLastSdkResult));
             return;
         }
         gLastSdkResult = printer.open(setting);
         if (gLastSdkResult != 0)
-            ShowError(PortFailureText(PortStep::Open, gLastSdkResult, setting));
+            ShowErrorBox(PortFailureText(PortStep::Open, gLastSdkResult, setting));
         else
             ShowMessage(gMSG_Title_Message, gConnectOK, QMessageBox::Information);
         printer.close();

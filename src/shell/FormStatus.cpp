@@ -4,7 +4,6 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PortFailureText.h"
 #include "PortSession.h"
 #include "PrinterLib.h"
@@ -117,7 +116,7 @@ void TForm15::btnRefreshClick() {
                 appendLine(LangText("Lang_State_Normal"));
         }
     } catch (const std::exception& error) {
-        ShowMessage(gMSG_Title_Error, QString::fromLocal8Bit(error.what()), QMessageBox::Critical);
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
     }
     port.close();
 }

@@ -1,8 +1,8 @@
 #include "PrintTextSending.h"
 
 #include "CmdText.h"
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PortFailureText.h"
 #include "PortSession.h"
 #include "PrinterLib.h"
@@ -19,16 +19,12 @@ bool WritePrintJobOrReport(PortSession& port, const BArr& bytes) {
     return false;
 }
 
-void ShowPrintTextError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-}
-
 bool TextFitsCommandFields(const QString& text, JobLanguage language) {
     const std::optional<QChar> refused = RefusedFieldCharacter(text, language);
     if (!refused)
         return true;
     QString message = LangText("FormPrintText_MSGRefusedCharacter");
-    ShowPrintTextError(message.replace(QLatin1String("{0}"), RefusedCharacterText(*refused)));
+    ShowErrorBox(message.replace(QLatin1String("{0}"), RefusedCharacterText(*refused)));
     return false;
 }
 
@@ -36,6 +32,6 @@ void RunPrintJob(const std::function<void()>& job) {
     try {
         job();
     } catch (const std::exception& error) {
-        ShowPrintTextError(QString::fromLocal8Bit(error.what()));
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
     }
 }

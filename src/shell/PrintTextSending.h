@@ -18,9 +18,6 @@ bool WritePrintJob(PortSession& port, const BArr& bytes);
 // The same, with the error box of the failed write.
 bool WritePrintJobOrReport(PortSession& port, const BArr& bytes);
 
-// An error box titled with the error title.
-void ShowPrintTextError(const QString& text);
-
 // True when every line of the text can go into the fields of the language;
 // otherwise an error box names the character the printer could not take, and
 // nothing is to be sent.
