@@ -5,6 +5,7 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
+#include "NumberedKeys.h"
 #include "ProgramState.h"
 
 namespace {
@@ -166,6 +167,10 @@ void UpdateFlags() {
 }
 
 } // namespace
+
+KeyAckRule ModelSetKeyAck() {
+    return SetKeyAckMode == 2 ? KeyAckRule::afterFrame() : KeyAckRule::none();
+}
 
 void InitCapabilityFlags() {
     UnlockBeforeSet = SaveZoneAfterSet = false;

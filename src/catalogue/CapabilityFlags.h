@@ -6,11 +6,16 @@
 #include <QString>
 #include <functional>
 
+struct KeyAckRule;
+
 // ---- CapabilityFlags ----
 extern bool UnlockBeforeSet;
 extern bool SaveZoneAfterSet;
 extern int SaveAckMode;   // 2: read the 1-byte save acknowledgement
 extern int SetKeyAckMode; // 2: read the 3-byte setkey acknowledgement
+// How the model acknowledges a setkey: those that send an acknowledgement
+// after the frame have it read and judged; the others send none.
+KeyAckRule ModelSetKeyAck();
 extern bool WifiStaDhcpReadOnly;
 extern bool WifiStaHasSubMask;
 extern bool WifiStaHasGateway;

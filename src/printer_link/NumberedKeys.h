@@ -134,6 +134,8 @@ public:
 
     bool ok() const { return outcome_.written(); }
     const KeyWriteOutcome& outcome() const { return outcome_; }
+    // The acknowledgement rule of a key sent without one of its own.
+    KeyAckRule rule() const { return rule_; }
 
 private:
     void fail(KeyWriteOutcome::Kind kind, std::uint16_t key, int status = -1);

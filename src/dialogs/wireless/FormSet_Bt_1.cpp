@@ -465,7 +465,7 @@ bool TfrmSet_Bt_1::WriteBtSetting() {
     const std::uint8_t zone = DeviceParamZone();
     // The models that acknowledge a setkey have it judged; the first key not
     // written and accepted ends the write: nothing is saved or restarted.
-    const KeyAckRule ack = SetKeyAckMode == 2 ? KeyAckRule::afterFrame() : KeyAckRule::none();
+    const KeyAckRule ack = ModelSetKeyAck();
     // Each key with the row that names it in a failure.
     const auto byte = [&](std::uint16_t key, std::uint8_t value, const QWidget* label) {
         return DeviceKeyWrite{{zone, key, kByteFormat, {value}}, ack, CaptionName(label)};

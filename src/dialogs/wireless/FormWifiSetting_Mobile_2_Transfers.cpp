@@ -397,7 +397,7 @@ void TfrmWifiSetting_Mobile_2::WriteWifiSetting() {
     PortSession port(dev);
     if (!port.open())
         return;
-    WifiKeyWriter writer(dev, DeviceParamZone(), WifiModelAck());
+    WifiKeyWriter writer(dev, DeviceParamZone(), ModelSetKeyAck());
     if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && dev.UnlockParams(false) != 0)
         writer.stop();
     writer.sendItem(items_[ModeItem], {Printer().DevDataWrite.WifiMode});

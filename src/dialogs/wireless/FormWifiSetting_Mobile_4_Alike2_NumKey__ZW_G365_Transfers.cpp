@@ -272,7 +272,7 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::WriteWifiSetting() {
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::sendKeys(TDevNewPrt& device) {
     const TDevBasePrt& printer = Printer();
     const TDevData& data = printer.DevDataWrite;
-    WifiKeyWriter keys(device, DeviceParamZone(), WifiModelAck());
+    WifiKeyWriter keys(device, DeviceParamZone(), ModelSetKeyAck());
     const auto ansi = [](const std::string& text) { return KeyValueText(text, kTextField); };
     const auto address = [](const std::array<std::uint8_t, 4>& bytes) { return WifiAddressBytes(bytes); };
     if (UnlockBeforeSet && gZorvVar->IsFactoryMode() && device.UnlockParams(false) != 0)

@@ -169,7 +169,7 @@ RfidParametersWrite WriteRfidParameters(int power, int rssi, std::int32_t detect
     // The offset is judged by its acknowledgement where the model sends one;
     // an offset not written and accepted is neither saved nor restarted on.
     DispatchKeyLink link;
-    KeyWriter writer(link, SetKeyAckMode == 2 ? KeyAckRule::afterFrame() : KeyAckRule::none());
+    KeyWriter writer(link, ModelSetKeyAck());
     writer.send({ParamZone(),
                  kRfidDetectOffsetKey,
                  {ParamCodec::Signed, 4},

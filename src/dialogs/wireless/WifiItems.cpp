@@ -1,6 +1,5 @@
 #include "WifiItems.h"
 
-#include "CapabilityFlags.h"
 #include "CmdText.h"
 #include "DevNewPrt.h"
 #include "DialogMessages.h"
@@ -137,7 +136,7 @@ WifiReadReport WifiReadEngine::run(const std::vector<WifiItem>& items) {
 }
 
 WifiKeyWriter::WifiKeyWriter(TDevNewPrt& device, std::uint8_t zone, KeyAckRule ack)
-    : link_(device), writer_(link_, ack), zone_(zone), ack_(ack) {}
+    : link_(device), writer_(link_, ack), zone_(zone) {}
 
 bool WifiKeyWriter::send(std::uint16_t key, const BArr& bytes, KeyAckRule ack) {
     return writer_.send({zone_, key, {ParamCodec::Hex, static_cast<int>(bytes.size())}, bytes}, ack);
@@ -147,8 +146,4 @@ bool WifiKeyWriter::sendItem(const WifiItem& item, const BArr& bytes, KeyAckRule
     if (item.writes && !item.writes())
         return ok();
     return send(item.key, bytes, ack);
-}
-
-KeyAckRule WifiModelAck() {
-    return SetKeyAckMode == 2 ? KeyAckRule::afterFrame() : KeyAckRule::none();
 }

@@ -145,10 +145,10 @@ class WifiKeyWriter {
 public:
     WifiKeyWriter(TDevNewPrt& device, std::uint8_t zone, KeyAckRule ack);
 
-    bool send(std::uint16_t key, const BArr& bytes) { return send(key, bytes, ack_); }
+    bool send(std::uint16_t key, const BArr& bytes) { return send(key, bytes, writer_.rule()); }
     bool send(std::uint16_t key, const BArr& bytes, KeyAckRule ack);
     // Sends only when the item's write condition holds (true otherwise).
-    bool sendItem(const WifiItem& item, const BArr& bytes) { return sendItem(item, bytes, ack_); }
+    bool sendItem(const WifiItem& item, const BArr& bytes) { return sendItem(item, bytes, writer_.rule()); }
     bool sendItem(const WifiItem& item, const BArr& bytes, KeyAckRule ack);
     bool ok() const { return writer_.ok(); }
     const KeyWriteOutcome& outcome() const { return writer_.outcome(); }
@@ -159,9 +159,4 @@ private:
     DeviceKeyLink link_;
     KeyWriter writer_;
     std::uint8_t zone_;
-    KeyAckRule ack_;
 };
-
-// How the Wi-Fi dialogs' models acknowledge a setkey: those that send an
-// acknowledgement have it read and judged; the others send none.
-KeyAckRule WifiModelAck();
