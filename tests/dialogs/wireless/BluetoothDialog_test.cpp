@@ -214,8 +214,9 @@ TEST_F(BluetoothDialog, ARefusedAcknowledgementEndsTheWriteWithNoSaveAndNoRestar
         control<QPushButton>(d, "btnSet")->click();
         settle();
     });
-    EXPECT_EQ(Lines(traffic(), "setkey").size(), 2u) << "the state, then the refused name";
-    EXPECT_TRUE(Lines(traffic(), "do").empty()) << "no save, no restart";
+    const std::vector<std::string> sent = traffic();
+    EXPECT_EQ(Lines(sent, "setkey").size(), 2u) << "the state, then the refused name";
+    EXPECT_TRUE(Lines(sent, "do").empty()) << "no save, no restart";
     EXPECT_EQ(printer.key(zone(), kPin), Field("1234", 32)) << "no key after the refused one";
     EXPECT_EQ(boxes.last().text,
               gParaSet_Fail + "\r\n" + text("FormParaSetKey_RefusedItem").replace("{0}", nameRow));

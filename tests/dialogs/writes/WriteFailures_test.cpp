@@ -81,10 +81,9 @@ protected:
             set->click();
         });
         press(c.opener);
-        keys.clear();
-        for (const std::string& line : Lines(traffic(), "setkey"))
-            keys.push_back(static_cast<std::uint16_t>(std::stoi(line.substr(9, line.find(' ', 9) - 9))));
-        dos = Lines(traffic(), "do");
+        const std::vector<std::string> sent = traffic();
+        keys = SetKeyNumbers(sent);
+        dos = Lines(sent, "do");
         windows.reset();
     }
 

@@ -1,6 +1,7 @@
 #include "KeyTraffic.h"
 
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -75,6 +76,19 @@ std::vector<std::string> Lines(const std::vector<std::string>& traffic, const st
         if (line.rfind(word + " ", 0) == 0)
             lines.push_back(line);
     return lines;
+}
+
+std::vector<std::uint16_t> SetKeyNumbers(const std::vector<std::string>& traffic) {
+    std::vector<std::uint16_t> keys;
+    for (const std::string& line : Lines(traffic, "setkey")) {
+        std::istringstream fields(line);
+        std::string word;
+        unsigned zone = 0;
+        unsigned key = 0;
+        fields >> word >> zone >> key;
+        keys.push_back(static_cast<std::uint16_t>(key));
+    }
+    return keys;
 }
 
 BArr LittleEndianBytes(std::int64_t value, int width) {

@@ -14,5 +14,7 @@
 std::vector<std::string> KeyTraffic(const BArr& bytes);
 // Only the lines that start with the given word ("getkey", "setkey", "do").
 std::vector<std::string> Lines(const std::vector<std::string>& traffic, const std::string& word);
+// The key numbers of the setkey lines, in the order they came.
+std::vector<std::uint16_t> SetKeyNumbers(const std::vector<std::string>& traffic);
 // A number as the printer stores it: width bytes, low byte first.
 BArr LittleEndianBytes(std::int64_t value, int width);
