@@ -30,6 +30,13 @@ BArr Bytes(const std::string& text) {
 // What the user typed into a field before a read.
 const QString kTyped = QStringLiteral("typed 77");
 
+// The box of one read that failed: the items it names, separated by ", "
+// (none: the plain no-answer text), and whether they only start its text.
+struct ReadBox {
+    QString items;
+    bool namesFirst = false;
+};
+
 struct WindowCase {
     const char* name;
     const char* model;
@@ -38,9 +45,8 @@ struct WindowCase {
     // (no window) or a window that reads as it opens.
     std::function<void(QDialog&)> act;
     const char* keptField; // a field typed into before the read, which must keep its text
-    // The text of each box on a silent printer, one box for each read; a
-    // text ending in "..." is the start of the box's text.
-    QStringList silentBoxes;
+    // The box of each read on a silent printer.
+    std::vector<ReadBox> silentBoxes;
     // Whether noise in place of the answers is told as such, for the same
     // items; otherwise noise of a value's length can pass for the value.
     bool noiseTold = false;
@@ -103,7 +109,7 @@ protected:
 
     // The read-fault box of a silent printer for the items (language keys, or
     // literal captions after a "=").
-    static QString NoAnswerFor(const QStringList& items) {
+    static ReadBox NoAnswerFor(const QStringList& items) {
         QStringList names;
         for (const QString& item : items) {
             QString name = item.startsWith('=') ? item.mid(1) : text(item.toLatin1().constData());
@@ -111,20 +117,16 @@ protected:
                 name.chop(1);
             names << name;
         }
-        return readFaultText(false, names.join(", "));
+        return {names.join(", ")};
     }
-    // The same items as answers that cannot be used.
-    static QString AsUnusable(const QString& noAnswer) {
-        const QString unanswered = text("ReadFault_Unanswered");
-        const QString unusable = text("ReadFault_Unusable");
-        QString items = noAnswer.mid(noAnswer.indexOf('\n') + 1);
-        items = items.mid(unanswered.indexOf("{0}"));
-        items.chop(unanswered.size() - unanswered.indexOf("{0}") - 3);
-        return readFaultText(true, items);
+    // That box when it names the item first.
+    static ReadBox NoAnswerStart(const char* firstItem) {
+        return {NoAnswerFor({QLatin1String(firstItem)}).items, true};
     }
-    // The start of that box when it names the item first.
-    static QString NoAnswerStart(const char* firstItem) {
-        return NoAnswerFor({QLatin1String(firstItem)}).chopped(1) + "...";
+    // The text of the box when the printer stayed silent, or answered what
+    // cannot be used.
+    static QString BoxText(const ReadBox& box, bool answered) {
+        return box.items.isEmpty() ? text("_Err_ReadData") : readFaultText(answered, box.items);
     }
     static std::vector<WindowCase> Cases() {
         return {
@@ -181,12 +183,7 @@ protected:
              nullptr,
              {NoAnswerFor({"FormDLF_SpaceItem"})},
              true},
-            {"K655 Wi-Fi",
-             "ZW-K655",
-             "btnWifi",
-             typeThenRead("Edit7", "btnRead"),
-             "Edit7",
-             {text("_Err_ReadData")}},
+            {"K655 Wi-Fi", "ZW-K655", "btnWifi", typeThenRead("Edit7", "btnRead"), "Edit7", {ReadBox{}}},
             {"R955 settings",
              "ZW-R955",
              "btnParameterSetting",
@@ -313,22 +310,23 @@ TEST_P(ReadFaultsShow, EachWindowSaysWhatCouldNotBeReadOnceAndKeepsItsFields) {
             boxTexts << shown[i].request.text;
         }
         if (silent) {
-            ASSERT_EQ(boxTexts.size(), c.silentBoxes.size()) << boxTexts.join(" | ").toStdString();
+            ASSERT_EQ(static_cast<std::size_t>(boxTexts.size()), c.silentBoxes.size())
+                << boxTexts.join(" | ").toStdString();
             for (int i = 0; i < boxTexts.size(); ++i) {
-                const QString& expected = c.silentBoxes[i];
-                if (expected.endsWith("..."))
-                    EXPECT_TRUE(boxTexts[i].startsWith(expected.chopped(3))) << boxTexts[i].toStdString();
+                const QString expected = BoxText(c.silentBoxes[i], false);
+                if (c.silentBoxes[i].namesFirst)
+                    EXPECT_TRUE(boxTexts[i].startsWith(expected.chopped(1))) << boxTexts[i].toStdString();
                 else
                     EXPECT_EQ(boxTexts[i].toStdString(), expected.toStdString());
             }
         } else {
             // Noise of an answer's length cannot always be told from a value;
             // what can is said, once for each read, as a read fault.
-            EXPECT_LE(boxTexts.size(), c.silentBoxes.size());
+            EXPECT_LE(static_cast<std::size_t>(boxTexts.size()), c.silentBoxes.size());
             if (c.noiseTold) {
                 QStringList expected;
-                for (const QString& box : c.silentBoxes)
-                    expected << AsUnusable(box);
+                for (const ReadBox& box : c.silentBoxes)
+                    expected << BoxText(box, true);
                 EXPECT_EQ(boxTexts.join(" | ").toStdString(), expected.join(" | ").toStdString());
             }
         }
