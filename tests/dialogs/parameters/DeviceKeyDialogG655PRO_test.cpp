@@ -3,10 +3,10 @@
 // acknowledged write chain byte for byte, the refusals that stop it, the
 // worked values of its rows, the code page on its own and the Bluetooth reset.
 #include "DeviceKeyDialogFixture.h"
+#include "DialogMessages.h"
 #include "OptionTables.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
 namespace {
 
@@ -175,7 +175,7 @@ TEST_F(G655PRO, ARefusedAcknowledgementFailsTheWriteWithNoSaveAndNoRestart) {
         printer.setAckModeFor(c.refusedKey, EmulatedPrinter::AckMode::Refused);
         QString row;
         withDialog("ZW-G655PRO", [&](QDialog& d) {
-            row = control<QLabel>(d, c.label)->text().remove(QRegularExpression("[:：]+$"));
+            row = CaptionName(control<QLabel>(d, c.label));
             mark();
             click(d, "btnWrite");
         });

@@ -4,6 +4,7 @@
 // placeholder, template or protocol name shown as data, and the fields the
 // user had typed kept.
 #include "DialogFixture.h"
+#include "DialogMessages.h"
 #include "DownloadDialogs.h"
 #include "EmulatedTsplFiles.h"
 #include "LangTextTable.h"
@@ -112,10 +113,7 @@ protected:
     static ReadBox NoAnswerFor(const QStringList& items) {
         QStringList names;
         for (const QString& item : items) {
-            QString name = item.startsWith('=') ? item.mid(1) : text(item.toLatin1().constData());
-            while (name.endsWith(':') || name.endsWith(u'：'))
-                name.chop(1);
-            names << name;
+            names << CaptionName(item.startsWith('=') ? item.mid(1) : text(item.toLatin1().constData()));
         }
         return {names.join(", ")};
     }

@@ -3,12 +3,12 @@
 // frames of a write byte for byte, its input checks and its failures.
 #include "CapabilityFlags.h"
 #include "ConstLang.h"
+#include "DialogMessages.h"
 #include "LangTextTable.h"
 #include "WirelessFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -208,7 +208,7 @@ TEST_F(BluetoothDialog, ARefusedAcknowledgementEndsTheWriteWithNoSaveAndNoRestar
     QString nameRow;
     withDialog([&](QDialog& d) {
         settle();
-        nameRow = control<QLabel>(d, "lblBtName")->text().remove(QRegularExpression("[:：]+$")).trimmed();
+        nameRow = CaptionName(control<QLabel>(d, "lblBtName"));
         mark();
         control<QLineEdit>(d, "edtBtName")->setText("Other name");
         control<QPushButton>(d, "btnSet")->click();

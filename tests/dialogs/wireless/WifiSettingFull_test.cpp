@@ -4,6 +4,7 @@
 // acknowledgement and the factory restore.
 #include "CmdText.h"
 #include "DevNewPrt.h"
+#include "DialogMessages.h"
 #include "WifiSettingFixture.h"
 #include "ZorvVar.h"
 
@@ -83,8 +84,7 @@ TEST_F(FullWifi, ADhcpStateThatDoesNotComeAsksForNoAddressAndKeepsWhatWasShown) 
     ASSERT_NE(dhcp, reads.end());
     EXPECT_EQ(std::find(reads.begin(), reads.end(), "getval \"wifi_ip\""), reads.end())
         << "the address is asked only of a printer that said it uses DHCP";
-    EXPECT_TRUE(lastBox().contains(text("Lang_WifiDHCP").remove(QLatin1Char(':'))))
-        << lastBox().toStdString();
+    EXPECT_TRUE(lastBox().contains(CaptionName(text("Lang_WifiDHCP")))) << lastBox().toStdString();
 }
 
 TEST_F(FullWifi, WritesTheStationByteForByteThenSavesAndRestarts) {

@@ -4,6 +4,7 @@
 // silence, the checks before a write, and a close in the middle of a poll.
 #include "CmdText.h"
 #include "ConstLang.h"
+#include "DialogMessages.h"
 #include "Global.h"
 #include "SecretEdit.h"
 #include "TextHelpers.h"
@@ -175,10 +176,7 @@ TEST_F(WifiText, AnswersThatAreNoNumberAreToldAndKeepTheirField) {
         EXPECT_EQ(read.back(), R"(getval "wifi_ap_channel")");
         ASSERT_EQ(boxes.count(), boxesBefore + (c.captionKey ? 1 : 0));
         if (c.captionKey) {
-            QString caption = text(c.captionKey);
-            while (caption.endsWith(':') || caption.endsWith(u'：'))
-                caption.chop(1);
-            EXPECT_EQ(boxes.last().text, readFaultText(c.answered, caption));
+            EXPECT_EQ(boxes.last().text, readFaultText(c.answered, CaptionName(text(c.captionKey))));
         }
         EXPECT_EQ(gPortOpened, 0);
         windows.reset();

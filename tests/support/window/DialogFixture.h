@@ -6,6 +6,7 @@
 // received and what the user saw (boxes through `boxes`).
 #include "Clock.h"
 #include "DialogFactory.h"
+#include "DialogMessages.h"
 #include "EmulatedPrinter.h"
 #include "KeyTraffic.h"
 #include "MainWindowFixture.h"
@@ -178,12 +179,10 @@ protected:
 
     // The name of a Wi-Fi value on the page of one mode (the language key of
     // the mode's caption): the two pages hold values of the same names.
-    static QString onModePage(const char* modeKey, QString name) {
-        while (name.endsWith(':') || name.endsWith(u'\uFF1A'))
-            name.chop(1);
+    static QString onModePage(const char* modeKey, const QString& name) {
         return text("FormWifiSetting_ItemOfMode")
             .replace("{0}", text(modeKey))
-            .replace("{1}", name.trimmed());
+            .replace("{1}", CaptionName(name));
     }
 
     platform::FakeClock clock;
