@@ -384,10 +384,11 @@ void TfrmRfidSet_M_SK__Special_ZW_G365::btnReadParaClick() {
         return;
     ReadFaults faults;
     ShowSettings(settings, faults);
-    if (settings.detectOffset)
-        edtDetectOffset->setText(QString::number(*settings.detectOffset));
+    if (settings.detectOffset.ok())
+        edtDetectOffset->setText(
+            QString::number(*DecodeRawNumber(settings.detectOffset.bytes, kRfidDetectOffsetFormat)));
     else
-        faults.noAnswer(lblDetectOffset->text());
+        NoteKeyReadFault(faults, CaptionName(lblDetectOffset), settings.detectOffset);
     faults.show();
 }
 

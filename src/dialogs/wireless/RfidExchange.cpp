@@ -37,15 +37,6 @@ QString GetVal(const std::string& name) {
     return text.remove(QChar(0));
 }
 
-std::optional<std::int32_t> ReadDetectOffset() {
-    bool done = false;
-    std::uint32_t value = 0;
-    // Only a whole answer is a value: a part of its four bytes is none.
-    if (KeyCallGetDWord(kKeyCallDWord, done, 0, ParamZone(), kRfidDetectOffsetKey, value, 0) != 4)
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
 // How a job waits for its answer.
 struct JobTiming {
     bool closingAfterPause; // the closing lines follow the pause rather than precede it
@@ -149,7 +140,8 @@ RfidSettingsRead ReadRfidSettings(bool withVersion, bool withDetectOffset) {
     settings.power = GetVal(kRfidPowerName);
     settings.rssi = GetVal(kRfidRssiName);
     if (withDetectOffset)
-        settings.detectOffset = ReadDetectOffset();
+        settings.detectOffset =
+            DispatchKeyLink().getKey(ParamZone(), kRfidDetectOffsetKey, kRfidDetectOffsetFormat, 0);
     if (withVersion)
         settings.version = GetVal(kRfidVersionName);
     return settings;
@@ -170,9 +162,7 @@ RfidParametersWrite WriteRfidParameters(int power, int rssi, std::int32_t detect
     // an offset not written and accepted is neither saved nor restarted on.
     DispatchKeyLink link;
     KeyWriter writer(link, ModelSetKeyAck());
-    writer.send({ParamZone(),
-                 kRfidDetectOffsetKey,
-                 {ParamCodec::Signed, 4},
+    writer.send({ParamZone(), kRfidDetectOffsetKey, kRfidDetectOffsetFormat,
                  KeyValueDWord(static_cast<std::uint32_t>(detectOffset))});
     write.offset = writer.outcome();
     if (!write.offset.written())

@@ -46,18 +46,20 @@ struct RfidSettingWrite {
 RfidSettingWrite WriteRfidSetting(PortSession& port, const std::string& name, const QString& value);
 
 // The module settings as the printer shows them (getval, 200 ms), and the
-// detect offset (key 438) when asked for it; a value the printer did not
-// give stays empty.
+// detect offset (key 438) when asked for it; a setting the printer did not
+// give stays empty, the offset's read tells how it ended (only its four
+// bytes are a value).
 struct RfidSettingsRead {
     bool opened = false;
     QString power;
     QString rssi;
     QString version;
-    std::optional<std::int32_t> detectOffset;
+    KeyRead detectOffset;
 };
 RfidSettingsRead ReadRfidSettings(bool withVersion, bool withDetectOffset);
 
 inline constexpr std::uint16_t kRfidDetectOffsetKey = 438;
+inline constexpr ParamFormat kRfidDetectOffsetFormat{ParamCodec::Signed, 4};
 
 // The module settings written as one transaction: unlock where the model
 // asks for it in the factory area, power and RSSI level (each answered),

@@ -164,13 +164,15 @@ TEST_F(RfidStringKeyDialog, ReadsTheSettingsTheDetectOffsetAndTheVersion) {
         const char* what;
         BArr stored;
         const char* shown;
+        bool told; // the offset named as an answer that cannot be used
     } cases[] = {
-        {"four bytes", {0x10, 0x27, 0x00, 0x00}, "10000"},
-        {"two bytes are no value", {0x10, 0x27}, "keep"},
+        {"four bytes", {0x10, 0x27, 0x00, 0x00}, "10000", false},
+        {"two bytes are no value", {0x10, 0x27}, "keep", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         printer.setKey(paramZone(), kDetectOffset, c.stored);
+        const std::size_t boxesBefore = boxes.count();
         withDialog([&](QDialog& d) {
             type(d, "edtDetectOffset", QStringLiteral("keep"));
             const std::size_t from = emulator.receivedCount();
@@ -185,6 +187,11 @@ TEST_F(RfidStringKeyDialog, ReadsTheSettingsTheDetectOffsetAndTheVersion) {
             EXPECT_EQ(textOf(d, "edtDetectOffset"), c.shown);
             EXPECT_EQ(textOf(d, "edtRfidVersion"), "V1.02");
             EXPECT_TRUE(control<QLineEdit>(d, "edtRfidVersion")->isReadOnly());
+            ASSERT_EQ(boxes.count(), boxesBefore + (c.told ? 1 : 0));
+            if (c.told) {
+                EXPECT_EQ(boxes.last().text,
+                          readFaultText(true, CaptionName(control<QLabel>(d, "lblDetectOffset")->text())));
+            }
         });
     }
 }
