@@ -6,7 +6,6 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PortFailureText.h"
 #include "SettingsFiles.h"
 #include "Waits.h"
@@ -46,7 +45,7 @@ std::unique_ptr<PackTransfer> CrcPackDialog::startTransfer(const QString& path) 
     if (rules_.createOnEveryPort || gPortName.contains(QLatin1String("USB"))) {
         const int created = port.makePrinter(gSdkPrinterModel);
         if (created != 0) {
-            ShowDownloadError(gErr_CreatePrinter + ":" + QString::number(created));
+            ShowErrorBox(gErr_CreatePrinter + ":" + QString::number(created));
             if (!rules_.createOnEveryPort)
                 return nullptr;
         }
@@ -101,17 +100,17 @@ void CrcPackDialog::reportFailure(const PackTransfer& transfer) {
     switch (crc.failure()) {
     // The tag tells support in which recovery the port failed.
     case CrcPackTransfer::Failure::OpenFailed:
-        ShowDownloadError(PortFailureText(PortStep::Open, crc.portResult()) + crc.failureTag());
+        ShowErrorBox(PortFailureText(PortStep::Open, crc.portResult()) + crc.failureTag());
         return;
     case CrcPackTransfer::Failure::SendFailed:
-        ShowDownloadError(PortFailureText(PortStep::Send, crc.portResult()) + crc.failureTag());
+        ShowErrorBox(PortFailureText(PortStep::Send, crc.portResult()) + crc.failureTag());
         return;
     case CrcPackTransfer::Failure::FileUnreadable:
-        ShowDownloadError(LangText("msgDownloadFileReadFailed"));
+        ShowErrorBox(LangText("msgDownloadFileReadFailed"));
         return;
     case CrcPackTransfer::Failure::BadAnswer:
     case CrcPackTransfer::Failure::None:
         break;
     }
-    ShowDownloadError(LangText("FormDownloadFont_ErrIO"));
+    ShowErrorBox(LangText("FormDownloadFont_ErrIO"));
 }

@@ -2,6 +2,7 @@
 
 #include "DownloadMessages.h"
 #include "FileDialogs.h"
+#include "FormHelpers.h"
 #include "Global.h"
 #include "NumberHelpers.h"
 #include "PackTransfer.h"
@@ -14,24 +15,24 @@
 
 std::optional<PacketFile> OpenDownloadFile(const QString& path, std::int64_t maxBytes) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        ShowDownloadError(gErr_FileNotExist);
+        ShowErrorBox(gErr_FileNotExist);
         return std::nullopt;
     }
     std::optional<PacketFile> file = PacketFile::Open(path);
     if (!file) {
-        ShowDownloadError(FileUnreadableText(path));
+        ShowErrorBox(FileUnreadableText(path));
         return std::nullopt;
     }
     const QString name = QDir::toNativeSeparators(path);
     if (file->size() == 0) {
-        ShowDownloadError(ReplaceFirst(LangText("msgDownloadFileEmpty"), QStringLiteral("{0}"), name));
+        ShowErrorBox(ReplaceFirst(LangText("msgDownloadFileEmpty"), QStringLiteral("{0}"), name));
         return std::nullopt;
     }
     const std::int64_t limit = std::min(maxBytes, kMaxPackFileBytes);
     if (file->size() > limit) {
         QString text = ReplaceFirst(LangText("msgDownloadFileTooLarge"), QStringLiteral("{0}"), name);
         text = ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(QString::number(file->size())));
-        ShowDownloadError(ReplaceFirst(text, QStringLiteral("{2}"), FormatThousands(QString::number(limit))));
+        ShowErrorBox(ReplaceFirst(text, QStringLiteral("{2}"), FormatThousands(QString::number(limit))));
         return std::nullopt;
     }
     return file;

@@ -2,8 +2,8 @@
 
 #include "FileDialogs.h"
 #include "FileHelpers.h"
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "NumberHelpers.h"
 #include "PackTransfer.h"
 #include "PortFailureText.h"
@@ -18,10 +18,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 
-void ShowDownloadError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-}
-
 void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& answerText) {
     switch (failure) {
     case SumPackFailure::OpenFailed:
@@ -31,19 +27,15 @@ void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& a
         ShowPortFailure(PortStep::Send, portResult);
         return;
     case SumPackFailure::BadSum:
-        ShowDownloadError(gErr_CheckSum);
+        ShowErrorBox(gErr_CheckSum);
         return;
     case SumPackFailure::FileUnreadable:
-        ShowDownloadError(LangText("msgDownloadFileReadFailed"));
+        ShowErrorBox(LangText("msgDownloadFileReadFailed"));
         return;
     default:
-        ShowDownloadError(answerText);
+        ShowErrorBox(answerText);
         return;
     }
-}
-
-void ShowNoSpaceBox(const QString& text) {
-    ShowMessage(gMSG_Title_Warn, text, QMessageBox::Warning);
 }
 
 QString SpaceInfoText(const QString& free, const QString& used) {

@@ -10,7 +10,6 @@
 #include "FontList.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
-#include "MessageBoxes.h"
 #include "PortFailureText.h"
 #include "PortSession.h"
 #include "SettingsFiles.h"
@@ -236,7 +235,7 @@ void TfrmDLF::deleteFonts(bool all) {
     } else {
         rows = lvFonts->selectedItems();
         if (rows.isEmpty()) {
-            ShowMessage(gMSG_Title_Warn, LangText("msgSF"), QMessageBox::Warning);
+            ShowWarningBox(LangText("msgSF"));
             return;
         }
     }
@@ -251,8 +250,8 @@ void TfrmDLF::deleteFonts(bool all) {
     lvFontsClick();
     readSpace();
     if (!kept.isEmpty())
-        ShowDownloadError(ReplaceFirst(LangText("FormDLF_ErrDelete"), QStringLiteral("{1}"),
-                                       kept.join(QStringLiteral(", "))));
+        ShowErrorBox(ReplaceFirst(LangText("FormDLF_ErrDelete"), QStringLiteral("{1}"),
+                                  kept.join(QStringLiteral(", "))));
 }
 
 // ---- download ----
@@ -267,7 +266,7 @@ void TfrmDLF::Button2Click() {
                                 ? CheckFileNameLength(name, kLongNameMax)
                                 : CheckAsciiFileName(name);
     if (!refused.isEmpty()) {
-        ShowDownloadError(refused);
+        ShowErrorBox(refused);
         return;
     }
     const std::string ansi = AnsiFromText(name);
@@ -285,7 +284,7 @@ void TfrmDLF::btnDLFontClick() {
         return;
     }
     if (txtFilePath_F->text().isEmpty()) {
-        ShowMessage(gMSG_Title_Warn, gErr_ImportNull, QMessageBox::Warning);
+        ShowWarningBox(gErr_ImportNull);
         return;
     }
     downloading_ = true;
@@ -336,18 +335,18 @@ std::shared_ptr<FontTransfer> TfrmDLF::prepareTransfer() {
         if (!space)
             showSpaceUnknown();
         transfer->port.close();
-        ShowDownloadError(LangText("FormDLF_ErrCapacity"));
+        ShowErrorBox(LangText("FormDLF_ErrCapacity"));
         return nullptr;
     }
     if (state.TotalBytes > DownloadState.FreeCapacity) {
         transfer->port.close();
-        ShowNoSpaceBox(LangText("mNoSP"));
+        ShowWarningBox(LangText("mNoSP"));
         return nullptr;
     }
     state.PrinterFileName = DownloadState.PrinterFileName;
     if (!StartFontDownload(FontMemoryPrefix(transfer->ram).toLatin1() + state.PrinterFileName)) {
         transfer->port.close();
-        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
+        ShowErrorBox(DownloadTexts.FormGDL_ErrIO);
         return nullptr;
     }
     state.PacksSent = 0;

@@ -7,7 +7,6 @@
 #include "FormDLF.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
-#include "MessageBoxes.h"
 #include "PortFailureText.h"
 #include "PortSession.h"
 #include "PrinterLanguage.h"
@@ -141,7 +140,7 @@ void TfrmDLF::cbxLanguageClick() {
 void TfrmDLF::btnTestFontClick() {
     const QList<QTreeWidgetItem*> rows = lvFonts->selectedItems();
     if (rows.isEmpty()) {
-        ShowMessage(gMSG_Title_Warn, LangText("msgSF"), QMessageBox::Warning);
+        ShowWarningBox(LangText("msgSF"));
         return;
     }
     PortSession port(PortSession::kOnceOpened);
@@ -160,14 +159,14 @@ void TfrmDLF::btnTestFontClick() {
         std::uint8_t commandSet = 0;
         const auto zone = static_cast<std::uint8_t>(gZorvVar ? gZorvVar->ParameterArea : 1);
         if (CmdGetKeyByteQuiet(zone, kKeyCommandSet, commandSet) < 1) {
-            ShowDownloadError(gErr_ReadData);
+            ShowErrorBox(gErr_ReadData);
             return;
         }
         request.commandSet = commandSet;
     }
     const FontTestJob job = BuildFontTestJob(request);
     if (!job.refused.isEmpty()) {
-        ShowDownloadError(ReplaceFirst(LangText("FormDLF_ErrTestChars"), QStringLiteral("{1}"), job.refused));
+        ShowErrorBox(ReplaceFirst(LangText("FormDLF_ErrTestChars"), QStringLiteral("{1}"), job.refused));
         return;
     }
     if (job.bytes.empty())

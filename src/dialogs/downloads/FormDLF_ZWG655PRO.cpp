@@ -10,7 +10,6 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "ImageConvert.h"
-#include "MessageBoxes.h"
 #include "NumberHelpers.h"
 #include "PieceTransfer.h"
 #include "PortFailureText.h"
@@ -176,7 +175,7 @@ bool TForm10::nameBytes(const QString& name, QByteArray& bytes) const {
     bytes = QByteArray::fromStdString(AnsiFromText(name));
     const QString refused = CheckListedName(name, kZplNames);
     if (!refused.isEmpty())
-        ShowDownloadError(refused);
+        ShowErrorBox(refused);
     return refused.isEmpty();
 }
 
@@ -190,7 +189,7 @@ bool TForm10::isListed(const QByteArray& name) const {
 void TForm10::MouseClick(QPushButton* sender) {
     QTreeWidgetItem* selected = lvFonts->currentItem();
     if ((sender == btnPrintImage || sender == btnDelCurImage) && !selected) {
-        ShowMessage(gMSG_Title_Warn, LangText("msgsi"), QMessageBox::Warning);
+        ShowWarningBox(LangText("msgsi"));
         return;
     }
     if (sender == btnDelAllImage && lvFonts->topLevelItemCount() == 0)
@@ -199,7 +198,7 @@ void TForm10::MouseClick(QPushButton* sender) {
     if (!port.open())
         return;
     if (!isZpl()) {
-        ShowDownloadError(LangText("pplDownErrTip"));
+        ShowErrorBox(LangText("pplDownErrTip"));
         return;
     }
     if (sender == btnGetAllImage) {
@@ -239,11 +238,11 @@ void TForm10::btnDLFileClick() {
     if (timSend->isActive())
         return; // a download runs to its end
     if (!isZpl()) {
-        ShowDownloadError(LangText("pplDownErrTip"));
+        ShowErrorBox(LangText("pplDownErrTip"));
         return;
     }
     if (!QFileInfo(txtFilePath->text()).isFile()) {
-        ShowDownloadError(gErr_FileNotExist);
+        ShowErrorBox(gErr_FileNotExist);
         return;
     }
     download_.emplace(PortSession::kOnceOpened);
@@ -269,18 +268,18 @@ bool TForm10::startDownload() {
         AnsiFromText(QFileInfo(chosen).completeBaseName() + QStringLiteral(".GRF")));
     const std::optional<MonoImage> image = ReadBmp1(bitmap);
     if (!image) {
-        ShowDownloadError(gE_IC);
+        ShowErrorBox(gE_IC);
         return false;
     }
     storedName_ = DownloadState.PrinterFileName;
     if (!freeSpace_) {
-        ShowDownloadError(LangText("FormDLFile_ErrSpaceUnknown"));
+        ShowErrorBox(LangText("FormDLFile_ErrSpaceUnknown"));
         return false;
     }
     // The printer keeps the raster, not the hexadecimal text that carries it.
     const qint64 rasterSize = static_cast<qint64>(image->bytesPerLine()) * image->height();
     if (rasterSize > *freeSpace_) {
-        ShowNoSpaceBox(LangText("mNoSP"));
+        ShowWarningBox(LangText("mNoSP"));
         return false;
     }
     BeginPieceSend(ZplGraphics::Download(storedName_, *image), progress());
@@ -309,7 +308,7 @@ void TForm10::timSendTimer() {
     if (isListed(storedName_))
         ShowInfoBox(gDownloadSuccess);
     else
-        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
+        ShowErrorBox(DownloadTexts.FormGDL_ErrIO);
 }
 
 void TForm10::endDownload() {

@@ -135,7 +135,7 @@ void TForm29::readMode() {
 bool TForm29::modeKnown() const {
     if (isEsc() || isCpcl())
         return true;
-    ShowDownloadError(LangText("FormDLFile_ErrCommandSet"));
+    ShowErrorBox(LangText("FormDLFile_ErrCommandSet"));
     return false;
 }
 
@@ -183,7 +183,7 @@ bool TForm29::selectedName(QByteArray& name) const {
         return true;
     const QString refused = CheckListedName(name, kCpclNames);
     if (!refused.isEmpty())
-        ShowDownloadError(refused);
+        ShowErrorBox(refused);
     return refused.isEmpty();
 }
 
@@ -192,7 +192,7 @@ bool TForm29::listedNames(std::vector<QByteArray>& names) const {
         names.push_back(itemList->topLevelItem(i)->data(0, Qt::UserRole).toByteArray());
         const QString refused = isEsc() ? QString() : CheckListedName(names.back(), kCpclNames);
         if (!refused.isEmpty()) {
-            ShowDownloadError(refused);
+            ShowErrorBox(refused);
             return false;
         }
     }
@@ -280,7 +280,7 @@ void TForm29::btnDLFileClick() {
 void TForm29::startDownload() {
     const QString chosen = txtFilePath->text();
     if (!QFileInfo(chosen).isFile()) {
-        ShowDownloadError(gErr_FileNotExist);
+        ShowErrorBox(gErr_FileNotExist);
         return;
     }
     port_.emplace(PortSession::kOperation);
@@ -316,24 +316,24 @@ QString TForm29::fileToSend(const QString& chosen) {
 
 bool TForm29::spaceFor(const QString& file) {
     if (!freeSpace_) {
-        ShowDownloadError(LangText("FormDLFile_ErrSpaceUnknown"));
+        ShowErrorBox(LangText("FormDLFile_ErrSpaceUnknown"));
         return false;
     }
     if (QFileInfo(file).size() <= *freeSpace_)
         return true;
-    ShowNoSpaceBox(LangText("mNoSP"));
+    ShowWarningBox(LangText("mNoSP"));
     return false;
 }
 
 void TForm29::startRasterSend(const QString& bitmap) {
     const std::optional<MonoImage> image = ReadBmp1(bitmap);
     if (!image) {
-        ShowDownloadError(gE_IC);
+        ShowErrorBox(gE_IC);
         return;
     }
     const QString keyCode = GetNextFreeNvKey(EscKeyCodeBytes(askBytes(kNvKeyListRequest)));
     if (keyCode.isEmpty()) {
-        ShowDownloadError(LangText("FormDLFile_ErrNoKeyCode"));
+        ShowErrorBox(LangText("FormDLFile_ErrNoKeyCode"));
         return;
     }
     storedName_ = keyCode.toLatin1();
@@ -374,7 +374,7 @@ void TForm29::storePcx(const QString& pcx) {
         CpclFiles::StoreHeader(storedName_, static_cast<qint64>(DownloadState.FileData.size()));
     const BArr end(CpclFiles::kStoreEnd, CpclFiles::kStoreEnd + sizeof CpclFiles::kStoreEnd - 1);
     if (!read) {
-        ShowDownloadError(FileUnreadableText(pcx));
+        ShowErrorBox(FileUnreadableText(pcx));
         return;
     }
     for (const BArr* piece : std::initializer_list<const BArr*>{&header, &DownloadState.FileData, &end}) {
@@ -398,7 +398,7 @@ void TForm29::reportStored(bool listed) {
     if (listed)
         ShowInfoBox(gDownloadSuccess);
     else
-        ShowDownloadError(DownloadTexts.FormGDL_ErrIO);
+        ShowErrorBox(DownloadTexts.FormGDL_ErrIO);
 }
 
 void TForm29::finishDownload() {

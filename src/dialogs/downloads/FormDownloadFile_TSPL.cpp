@@ -130,7 +130,7 @@ bool T_frmDownloadFile_TSPL::sendFiles(const QStringList& paths) {
         }
         for (std::int64_t offset = 0; offset < files[i].size(); offset += kPieceSize) {
             if (!files[i].read(offset, kPieceSize, piece)) {
-                ShowDownloadError(LangText("msgDownloadFileReadFailed"));
+                ShowErrorBox(LangText("msgDownloadFileReadFailed"));
                 return false;
             }
             if (!writeBytes(piece.data(), piece.size())) {

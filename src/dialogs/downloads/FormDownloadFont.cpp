@@ -4,7 +4,6 @@
 #include "DownloadMessages.h"
 #include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PortFailureText.h"
 #include "PrinterLibEsc.h"
 #include "SettingsFiles.h"
@@ -49,7 +48,7 @@ std::unique_ptr<PackTransfer> T_frmDownloadFont::startTransfer(const QString& pa
     PortSession& port = usePort(kEscPackPort);
     const int created = port.makePrinter(gSdkPrinterModel);
     if (created != 0)
-        ShowDownloadError(gErr_CreatePrinter + ":" + QString::number(created));
+        ShowErrorBox(gErr_CreatePrinter + ":" + QString::number(created));
     if (!port.open()) {
         const int opened = port.openResult();
         closePort();
@@ -76,7 +75,7 @@ bool T_frmDownloadFont::requestDownload(PortSession& port) {
     int count = 0;
     port.readRetry(answer, 2, count, kAnswerReads, kAnswerWaitMs);
     if (count != 2 || answer[0] != 'O' || answer[1] != 'K') {
-        ShowDownloadError(LangText("FormDownloadFont_ErrIO"));
+        ShowErrorBox(LangText("FormDownloadFont_ErrIO"));
         return false;
     }
     return true;

@@ -191,7 +191,7 @@ void T_frmDownloadImages::btnDownloadClick() {
 void T_frmDownloadImages::startTransfer() {
     for (int i = 0; i < lstImagesList->count(); ++i)
         if (const QString refusal = PictureRefusal(lstImagesList->item(i)->text()); !refusal.isEmpty()) {
-            ShowDownloadError(refusal);
+            ShowErrorBox(refusal);
             return;
         }
     port_.emplace(

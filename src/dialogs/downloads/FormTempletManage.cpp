@@ -5,7 +5,6 @@
 #include "DownloadMessages.h"
 #include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PortFailureText.h"
 #include "PrinterFileNames.h"
 #include "PrinterLibTspl.h"
@@ -173,7 +172,7 @@ bool T_frmTempletManage::selectedName(QByteArray& name) const {
     name = item->data(Qt::UserRole).toByteArray();
     const QString refused = CheckListedName(name, kTsplNames);
     if (!refused.isEmpty())
-        ShowDownloadError(refused);
+        ShowErrorBox(refused);
     return refused.isEmpty();
 }
 
@@ -181,7 +180,7 @@ void T_frmTempletManage::MouseClick(QPushButton* sender) {
     const TsplFiles::Memory memory = flashSelected() ? TsplFiles::Memory::Flash : TsplFiles::Memory::Default;
     // Printing and deleting one entry need an entry.
     if ((sender == btnDelCurrent || sender == btnPrint) && !lstImagesList->currentItem()) {
-        ShowMessage(gMSG_Title_Warn, LangText("msgsi"), QMessageBox::Warning);
+        ShowWarningBox(LangText("msgsi"));
         return;
     }
     if (!openPort())

@@ -4,6 +4,7 @@
 #include "DialogControls.h"
 #include "DownloadMessages.h"
 #include "FileDialogs.h"
+#include "FormHelpers.h"
 #include "Global.h"
 #include "PieceTransfer.h"
 #include "PrinterFileNames.h"
@@ -96,11 +97,11 @@ void StoredImageWindow::chooseFile(const QString& filter, const PrinterNameRules
     const QString name = QFileInfo(path).fileName();
     const QString refused = CheckChosenFileName(name, names);
     if (!refused.isEmpty()) {
-        ShowDownloadError(refused);
+        ShowErrorBox(refused);
         return;
     }
     if (name.size() > kMaxNameLength) {
-        ShowDownloadError(LangText("_Error_1102").replace(QStringLiteral("17"), QStringLiteral("30")));
+        ShowErrorBox(LangText("_Error_1102").replace(QStringLiteral("17"), QStringLiteral("30")));
         return;
     }
     txtFilePath->setText(path);

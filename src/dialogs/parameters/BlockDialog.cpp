@@ -4,7 +4,6 @@
 #include "DialogControls.h"
 #include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "NumberField.h"
 #include "ParaBlock.h"
 #include "SettingsFiles.h"
@@ -224,7 +223,7 @@ void ParaBlockDialog::readBlock() {
     const QString result = ReadParameterBlock(frame_.route, checkSum(), read);
     afterRead(result);
     if (result != QLatin1String("OK")) {
-        ShowMessage(gMSG_Title_Error, result, QMessageBox::Critical);
+        ShowErrorBox(result);
         if (!staysOpenWithoutBlock())
             Timer1->start();
         return;
@@ -261,7 +260,7 @@ bool ParaBlockDialog::ReplacePrintSetting() {
         text = gConstLang->Lang_Word_InvalidIP;
     else if (!refused->hintText.isEmpty())
         text += QLatin1Char(' ') + refused->hintText;
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
+    ShowErrorBox(text);
     return false;
 }
 
@@ -269,7 +268,7 @@ bool ParaBlockDialog::checkPin() {
     auto* pin = named<QLineEdit>("txtBTPWD");
     if (!pin || pin->text().trimmed().size() == 4)
         return true;
-    ShowMessage(gMSG_Title_Error, gErr_BTPWD_Len, QMessageBox::Critical);
+    ShowErrorBox(gErr_BTPWD_Len);
     return false;
 }
 
@@ -292,9 +291,9 @@ void ParaBlockDialog::btnSetClick() {
         written = WriteParameterBlock(frame_.route, image_);
     }
     if (written)
-        ShowMessage(gMSG_Title_Message, gParaSet_OK, QMessageBox::Information);
+        ShowInfoBox(gParaSet_OK);
     else
-        ShowMessage(gMSG_Title_Error, gErr_ParaSet, QMessageBox::Critical);
+        ShowErrorBox(gErr_ParaSet);
     afterWrite(written);
 }
 

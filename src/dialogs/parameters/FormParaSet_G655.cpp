@@ -5,7 +5,6 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "LangTextTable.h"
-#include "MessageBoxes.h"
 #include "SettingsFiles.h"
 #include "SharedBlockRows.h"
 #include "TextHelpers.h"
@@ -155,6 +154,6 @@ bool T_frmParaSet_G655::checkPin() {
                                                {"{1}", QString::number(pinRule_.minimum)},
                                                {"{2}", QString::number(pinRule_.maximum)}})
             : Replaced(gLang_All_00210063_16, {{"{0}", pin}, {"{1}", QString::number(pinRule_.maximum)}});
-    ShowMessage(gMSG_Title_Error, message, QMessageBox::Critical);
+    ShowErrorBox(message);
     return false;
 }

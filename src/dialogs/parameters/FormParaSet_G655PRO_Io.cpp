@@ -14,7 +14,6 @@
 #include "Global.h"
 #include "KeyParamFrame.h"
 #include "LangTextTable.h"
-#include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "PortSession.h"
 #include "TextHelpers.h"
@@ -70,7 +69,7 @@ void TfrmParaSet_G655PRO::ReadParams() {
         error = readRows();
     }
     if (!error.isEmpty())
-        ShowMessage(gMSG_Title_Error, error, QMessageBox::Critical);
+        ShowErrorBox(error);
     else
         rows_.readFaults().show();
 }

@@ -5,7 +5,6 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "KeyParamFrame.h"
-#include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "SecretEdit.h"
 #include "SettingsFiles.h"
@@ -186,7 +185,7 @@ void T_frmParaSet_WG155::btnSetClick() {
         gParaSet_OK + QStringLiteral("\r\n") + LangText(pinLess() ? "msgSRP" : "_Msg_RestarPrinter");
     if (const QString note = NotWrittenNote(plan.notWritten); !note.isEmpty())
         message += QStringLiteral("\r\n") + note;
-    ShowMessage(gMSG_Title_Message, message, QMessageBox::Information);
+    ShowInfoBox(message);
     // The save's answer, if any, is taken off the line before the port closes.
     std::array<std::uint8_t, 2 * kPendingReadSize> pending{};
     std::int32_t count = 0;

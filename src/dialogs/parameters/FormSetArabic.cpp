@@ -4,7 +4,6 @@
 #include "DialogControls.h"
 #include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "PortFailureText.h"
 #include "PortSession.h"
@@ -129,8 +128,7 @@ void T_frmSetArabic::btnSetClick() {
         port.releasePrinter();
     }
     if (result == 0)
-        ShowMessage(gMSG_Title_Message, gParaSet_OK + QStringLiteral("\r\n") + LangText("_Msg_RestarPrinter"),
-                    QMessageBox::Information);
+        ShowInfoBox(gParaSet_OK + QStringLiteral("\r\n") + LangText("_Msg_RestarPrinter"));
     else
         ShowPortFailure(PortStep::Send, gLastSdkResult);
 }

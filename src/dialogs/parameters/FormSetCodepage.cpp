@@ -6,7 +6,6 @@
 #include "FormHelpers.h"
 #include "FormMain_Mobile_Lists.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "PortFailureText.h"
 #include "PortSession.h"
@@ -108,7 +107,7 @@ void T_frmSetCodepage::btnSetClick() {
         result = port_->write(command);
     }
     if (result == 0)
-        ShowMessage(gMSG_Title_Message, gParaSet_OK, QMessageBox::Information);
+        ShowInfoBox(gParaSet_OK);
     else
         ShowPortFailure(PortStep::Send, result);
 }

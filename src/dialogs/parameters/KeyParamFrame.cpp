@@ -7,7 +7,6 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "LangTextTable.h"
-#include "MessageBoxes.h"
 #include "ParaMessages.h"
 #include "PrinterLibTspl.h"
 #include "ReadFaults.h"
@@ -64,7 +63,7 @@ void ShowKeyWritePlanFailure(const KeyWritePlan& plan, const KeyWriteOutcome& ou
 
 bool CheckKeyWritePlan(const KeyWritePlan& plan) {
     if (plan.pinRefused) {
-        ShowMessage(gMSG_Title_Error, gErr_BTPWD_Len, QMessageBox::Critical);
+        ShowErrorBox(gErr_BTPWD_Len);
         return false;
     }
     if (!plan.badValue.isEmpty()) {

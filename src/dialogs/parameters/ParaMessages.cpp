@@ -1,7 +1,7 @@
 #include "ParaMessages.h"
 
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 
@@ -9,27 +9,24 @@ bool MakeSdkPrinter(int result) {
     gLastSdkResult = result;
     if (result == 0)
         return true;
-    ShowMessage(gMSG_Title_Error, gErr_CreatePrinter + QLatin1Char(':') + QString::number(result),
-                QMessageBox::Critical);
+    ShowErrorBox(gErr_CreatePrinter + QLatin1Char(':') + QString::number(result));
     return false;
 }
 
 void ShowWriteOutcome(bool written, const QStringList& notWritten) {
     if (!written) {
-        ShowMessage(gMSG_Title_Error, gParaSet_Fail, QMessageBox::Critical);
+        ShowErrorBox(gParaSet_Fail);
         return;
     }
     ShowSetDone(notWritten);
 }
 
 void ShowNothingToSet(const QStringList& notWritten) {
-    ShowMessage(gMSG_Title_Warn, NotWrittenNote(notWritten), QMessageBox::Warning);
+    ShowWarningBox(NotWrittenNote(notWritten));
 }
 
 void ShowBadValues(const QStringList& names) {
-    ShowMessage(gMSG_Title_Error,
-                LangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + names.join(QStringLiteral(", ")),
-                QMessageBox::Critical);
+    ShowErrorBox(LangText("FormParaSetKey_BadValue") + QLatin1Char(' ') + names.join(QStringLiteral(", ")));
 }
 
 QString RangeText(const QString& text, std::int64_t minimum, std::int64_t maximum) {
