@@ -1,22 +1,12 @@
 #include "DownloadMessages.h"
 
-#include "FileDialogs.h"
-#include "FileHelpers.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "NumberHelpers.h"
-#include "PackTransfer.h"
 #include "PortFailureText.h"
 #include "ReadFaults.h"
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
-#include "Waits.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
-#include <QProgressBar>
 
 void ShowSumPackFailure(SumPackFailure failure, int portResult, const QString& answerText) {
     switch (failure) {

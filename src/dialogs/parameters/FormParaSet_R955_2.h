@@ -2,8 +2,10 @@
 // The R955 family's parameter dialog: paper, density, feeds, times, command
 // set, and where the model has them the code page, Arabic shaping and the
 // machine code, each a numbered parameter of the device object. Rows the
-// model lacks take no space. The write sends plain setkeys, then the save and
-// the restart; the command set written becomes the device object's.
+// model lacks take no space. The write sends the setkeys, each acknowledged,
+// and stops at the first one refused, unconfirmed or answered with what is no
+// acknowledgement; then the save and the restart. The command set written
+// becomes the device object's.
 #include "DeviceKeyRows.h"
 #include "DialogControls.h"
 #include "ParaRowLayout.h"

@@ -3,8 +3,8 @@
 // a status line share: a page control whose first page holds the parameter
 // rows, the tool panel with the set and close buttons, the status bar that
 // names each value while it is read, the read that starts 10 ms after the
-// window shows, and the write: unlock, one setkey per value read, save, then
-// the dialog's own end.
+// window shows, and the write: unlock, one setkey per value read or entered,
+// each acknowledged, save, then the dialog's own end.
 #include "DialogControls.h"
 #include "KeyItemEngine.h"
 #include "KeyRows.h"

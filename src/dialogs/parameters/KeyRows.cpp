@@ -4,7 +4,6 @@
 #include "FormHelpers.h"
 
 #include <QLineEdit>
-#include <QPalette>
 #include <QWidget>
 
 #include <algorithm>

@@ -13,14 +13,6 @@ bool MakeSdkPrinter(int result) {
     return false;
 }
 
-void ShowWriteOutcome(bool written, const QStringList& notWritten) {
-    if (!written) {
-        ShowErrorBox(gParaSet_Fail);
-        return;
-    }
-    ShowSetDone(notWritten);
-}
-
 void ShowNothingToSet(const QStringList& notWritten) {
     ShowWarningBox(NotWrittenNote(notWritten));
 }

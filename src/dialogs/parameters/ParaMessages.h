@@ -17,9 +17,6 @@ bool MakeSdkPrinter(int result);
 
 // Nothing could be written: the warning names the values without a value.
 void ShowNothingToSet(const QStringList& notWritten);
-// The outcome of a write: the failure, or the parameters set with the values
-// left unwritten under the message.
-void ShowWriteOutcome(bool written, const QStringList& notWritten);
 // The values that do not fit their keys: the error box names them.
 void ShowBadValues(const QStringList& names);
 // A range text with its limits put in for "{0}" and "{1}".
