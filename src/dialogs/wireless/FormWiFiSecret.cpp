@@ -270,7 +270,7 @@ QString TForm20::ChooseFile(const QString& filter) {
     const QString name = TextFromAnsi(AnsiFromText(QFileInfo(path).fileName()));
     const QString refusal = CheckAsciiFileName(name);
     if (!refusal.isEmpty()) {
-        ShowError(refusal);
+        ShowErrorBox(refusal);
         return {};
     }
     return path;
@@ -300,22 +300,18 @@ std::unique_ptr<CertificateLink> TForm20::MakeLink() const {
     return MakeDispatchLink();
 }
 
-void TForm20::ShowError(const QString& text) const {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-}
-
 bool TForm20::SendCertificateFile(CertificateLink& link, const BArr& pem, const std::string& quotedCommand) {
     switch (SendPemText(link, quotedCommand, pem)) {
     case PemSendResult::Accepted:
         return true;
     case PemSendResult::CommandNotSent:
-        ShowError(PortFailureText(PortStep::Send, link.lastWriteResult()));
+        ShowErrorBox(PortFailureText(PortStep::Send, link.lastWriteResult()));
         break;
     case PemSendResult::DataNotSent:
-        ShowError(PortFailureText(PortStep::Send, link.lastWriteResult()) + QStringLiteral("[1]"));
+        ShowErrorBox(PortFailureText(PortStep::Send, link.lastWriteResult()) + QStringLiteral("[1]"));
         break;
     case PemSendResult::NotAccepted:
-        ShowError(gErr_ReadData);
+        ShowErrorBox(gErr_ReadData);
         break;
     }
     return false;
@@ -323,7 +319,7 @@ bool TForm20::SendCertificateFile(CertificateLink& link, const BArr& pem, const 
 
 std::optional<SplitCertificates> TForm20::SplitPkcs12File(const QString& path, const QString& passphrase) {
     if (passphrase.trimmed().isEmpty()) {
-        ShowError(tipPassphraseEmpty_);
+        ShowErrorBox(tipPassphraseEmpty_);
         return std::nullopt;
     }
     const Pkcs12Splitter::Result result = Pkcs12Splitter().split(path, passphrase);
@@ -331,16 +327,16 @@ std::optional<SplitCertificates> TForm20::SplitPkcs12File(const QString& path, c
     case Pkcs12Splitter::Outcome::Done:
         break;
     case Pkcs12Splitter::Outcome::ToolMissing:
-        ShowError(LangText("certificateToolMissing"));
+        ShowErrorBox(LangText("certificateToolMissing"));
         return std::nullopt;
     case Pkcs12Splitter::Outcome::FileUnreadable:
-        ShowError(result.detail);
+        ShowErrorBox(result.detail);
         return std::nullopt;
     case Pkcs12Splitter::Outcome::WrongPassphrase:
-        ShowError(LangText("certificatePassphraseWrong"));
+        ShowErrorBox(LangText("certificatePassphraseWrong"));
         return std::nullopt;
     case Pkcs12Splitter::Outcome::ToolFailed:
-        ShowError(LangText("certificateSplitFailed") + QStringLiteral("\n") + result.detail);
+        ShowErrorBox(LangText("certificateSplitFailed") + QStringLiteral("\n") + result.detail);
         return std::nullopt;
     }
     SplitCertificates split = CheckSplitCertificates(result.keyFile, result.certFile, result.caFile);
@@ -348,14 +344,14 @@ std::optional<SplitCertificates> TForm20::SplitPkcs12File(const QString& path, c
     case SplitCertificates::Fault::None:
         return split;
     case SplitCertificates::Fault::NoKey:
-        ShowError(tipNoKey_);
+        ShowErrorBox(tipNoKey_);
         break;
     case SplitCertificates::Fault::NoCa:
-        ShowError(LangText("certificateNoRootCA"));
+        ShowErrorBox(LangText("certificateNoRootCA"));
         break;
     case SplitCertificates::Fault::BlockMissing:
         // Nothing was sent: the split gave no block of the kind the printer takes.
-        ShowError(LangText("certificateBlockMissing"));
+        ShowErrorBox(LangText("certificateBlockMissing"));
         break;
     }
     return std::nullopt;
@@ -385,13 +381,13 @@ void TForm20::btnDownloadClick() {
     BArr bundle;
     QString error;
     if (!ReadCertificateFile(path, bundle, error)) {
-        ShowError(error);
+        ShowErrorBox(error);
         return;
     }
     // Every text is cut out and checked before the first byte goes to the printer.
     const std::optional<SplitCertificates> split = SplitPkcs12File(path, txtcertPassword->text());
     if (split && SendSplitCertificates(*split))
-        ShowMessage(gMSG_Title_Message, gDownloadSuccess, QMessageBox::Information);
+        ShowInfoBox(gDownloadSuccess);
 }
 
 void TForm20::btnDownloadPem(QPushButton* button) {
@@ -416,12 +412,12 @@ void TForm20::btnDownloadPem(QPushButton* button) {
         BArr file;
         QString error;
         if (!ReadCertificateFile(target.path->text(), file, error)) {
-            ShowError(error);
+            ShowErrorBox(error);
             return;
         }
         const std::unique_ptr<CertificateLink> link = MakeLink();
         if (link->open() && SendCertificateFile(*link, file, target.command))
-            ShowMessage(gMSG_Title_Message, gDownloadSuccess, QMessageBox::Information);
+            ShowInfoBox(gDownloadSuccess);
         return;
     }
 }
@@ -431,15 +427,15 @@ void TForm20::btnDownloadPem(QPushButton* button) {
 bool TForm20::CheckAccount() const {
     if (authMode_ == 2) {
         if (txtUsername->text().trimmed().isEmpty()) {
-            ShowError(tipUserEmpty_);
+            ShowErrorBox(tipUserEmpty_);
             return false;
         }
         if (txtPassword->text().trimmed().isEmpty()) {
-            ShowError(tipPasswordEmpty_);
+            ShowErrorBox(tipPasswordEmpty_);
             return false;
         }
     } else if (authMode_ == 1 && txtDomain->text().trimmed().isEmpty()) {
-        ShowError(tipDomainEmpty_);
+        ShowErrorBox(tipDomainEmpty_);
         return false;
     }
     return true;
@@ -463,11 +459,11 @@ void TForm20::HttpSet() {
         if (box->text().trimmed().isEmpty())
             continue;
         if (!SendAccountText(*link, zone, key, box->text())) {
-            ShowError(PortFailureText(PortStep::Send, link->lastWriteResult()));
+            ShowErrorBox(PortFailureText(PortStep::Send, link->lastWriteResult()));
             return;
         }
         if (key == kKeyPassword)
             passwordSent_ = true;
     }
-    ShowMessage(gMSG_Title_Message, gParaSet_OK, QMessageBox::Information);
+    ShowInfoBox(gParaSet_OK);
 }

@@ -105,7 +105,6 @@ private:
     QString ChooseFile(const QString& filter);
     std::unique_ptr<CertificateLink> MakeLink() const;
     bool CheckAccount() const;
-    void ShowError(const QString& text) const;
 
     int authMode_ = 0;
     bool sharedPort_ = false;

@@ -3,7 +3,6 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "LangTextTable.h"
-#include "MessageBoxes.h"
 #include "PortSession.h"
 #include "RfidExchange.h"
 #include "RfidInput.h"
@@ -82,18 +81,10 @@ void SetRfidTagDataField(QLineEdit* edit) {
     edit->setValidator(new TagDataValidator(edit));
 }
 
-void ShowRfidError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
-}
-
-void ShowRfidInfo(const QString& text) {
-    ShowMessage(gMSG_Title_Message, text, QMessageBox::Information);
-}
-
 std::optional<int> RfidOperations::checkReadLength(const QString& text) const {
     const std::optional<int> length = ParseRfidReadLength(text);
     if (!length)
-        ShowRfidError(
+        ShowErrorBox(
             ReplaceFirst(texts_.readLengthRule, QStringLiteral("%s"), QString::number(kRfidMaxTagBytes)));
     return length;
 }
@@ -101,7 +92,7 @@ std::optional<int> RfidOperations::checkReadLength(const QString& text) const {
 bool RfidOperations::checkTagData(const QString& data) const {
     if (IsRfidTagData(data))
         return true;
-    ShowRfidError(ReplaceFirst(texts_.tagDataRule, QStringLiteral("%s"), QString::number(kRfidMaxTagChars)));
+    ShowErrorBox(ReplaceFirst(texts_.tagDataRule, QStringLiteral("%s"), QString::number(kRfidMaxTagChars)));
     return false;
 }
 
@@ -125,11 +116,11 @@ std::optional<QString> RfidOperations::readTag(const RfidTagPlace& place, int le
         return std::nullopt;
     const RfidReadReply reply = ClassifyTagRead(exchange.reply);
     if (exchange.result == RfidTagExchange::Result::NotSent || reply.failed) {
-        ShowRfidError(texts_.readFailed);
+        ShowErrorBox(texts_.readFailed);
         return std::nullopt;
     }
     log_.add(reply.data);
-    ShowRfidInfo(texts_.readDone);
+    ShowInfoBox(texts_.readDone);
     return reply.data;
 }
 
@@ -156,20 +147,20 @@ std::optional<QString> RfidOperations::writeAndRead(const RfidTagPlace& place, i
 bool RfidOperations::writeJobSent(const RfidTagExchange& exchange) const {
     // A port that did not open has been reported by its session.
     if (exchange.result == RfidTagExchange::Result::NotSent)
-        ShowRfidError(texts_.writeFailed);
+        ShowErrorBox(texts_.writeFailed);
     return exchange.result == RfidTagExchange::Result::Done;
 }
 
 void RfidOperations::showWriteState(RfidWriteState state) const {
     switch (state) {
     case RfidWriteState::Written:
-        ShowRfidInfo(texts_.written);
+        ShowInfoBox(texts_.written);
         return;
     case RfidWriteState::Failed:
-        ShowRfidError(texts_.writeFailed);
+        ShowErrorBox(texts_.writeFailed);
         return;
     case RfidWriteState::HandedOver:
-        ShowRfidInfo(texts_.writeHandedOver);
+        ShowInfoBox(texts_.writeHandedOver);
         return;
     }
 }
@@ -179,10 +170,10 @@ void RfidOperations::calibrate() {
     case RfidSendResult::NotOpened:
         return;
     case RfidSendResult::NotSent:
-        ShowRfidError(texts_.sendFailed);
+        ShowErrorBox(texts_.sendFailed);
         return;
     case RfidSendResult::Sent:
-        ShowRfidInfo(texts_.calibrationSent);
+        ShowInfoBox(texts_.calibrationSent);
         return;
     }
 }
@@ -206,7 +197,7 @@ void RfidOperations::writeSettingAlone(const std::string& name, int value) {
         write = WriteRfidSetting(port, name, QString::number(value));
     }
     if (!write.sent)
-        ShowRfidError(texts_.sendFailed);
+        ShowErrorBox(texts_.sendFailed);
     else
-        ShowRfidInfo(write.accepted ? texts_.settingAccepted : texts_.commandSent);
+        ShowInfoBox(write.accepted ? texts_.settingAccepted : texts_.commandSent);
 }

@@ -84,7 +84,3 @@ private:
     RfidTexts texts_;
     RfidLog log_;
 };
-
-// Message boxes of the RFID windows.
-void ShowRfidError(const QString& text);
-void ShowRfidInfo(const QString& text);
