@@ -353,7 +353,7 @@ void TfrmRfidSet_M_SK__Special_ZW_G365::MoveNumberOn() {
     if (const std::optional<QString> next = IncrementTagNumber(edtRfidR->text(), step))
         edtRfidR->setText(*next);
     else
-        ShowRfidInfo(
+        ShowInfoBox(
             ReplaceFirst(LangText("FormRfidSet_NumberFull"), QStringLiteral("{0}"), QString::number(step)));
 }
 
@@ -425,18 +425,17 @@ void TfrmRfidSet_M_SK__Special_ZW_G365::btnWriteParaClick() {
         return;
     const bool settingFailed = !write.power.sent || !write.rssi.sent;
     if (!write.power.sent)
-        ShowRfidError(Texts.sendFailed);
+        ShowErrorBox(Texts.sendFailed);
     if (!write.rssi.sent)
-        ShowRfidError(Texts.sendFailed);
+        ShowErrorBox(Texts.sendFailed);
     if (settingFailed)
         return;
     if (!write.offset.written())
-        ShowKeyWriteFailure(write.offset,
-                            write.offset.key != 0 ? CaptionName(lblDetectOffset->text()) : QString());
+        ShowKeyWriteFailure(write.offset, CaptionName(lblDetectOffset));
     else if (!write.restSent)
-        ShowRfidError(Texts.sendFailed);
+        ShowErrorBox(Texts.sendFailed);
     else if (write.power.accepted && write.rssi.accepted)
-        ShowRfidInfo(Texts.settingAccepted);
+        ShowInfoBox(Texts.settingAccepted);
     else
-        ShowRfidInfo(Texts.commandSent);
+        ShowInfoBox(Texts.commandSent);
 }

@@ -11,7 +11,6 @@
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
-#include "GlobalVar.h"
 #include "LangTextTable.h"
 #include "MessageBoxes.h"
 #include "NumberedKeys.h"
