@@ -6,20 +6,7 @@
 
 namespace {
 
-class DownloadFileChecks : public DownloadFixture {
-protected:
-    QString sparseFile(const char* name, std::int64_t size) {
-        const QString path = makeFile(name, 0);
-        EXPECT_TRUE(QFile::resize(path, size));
-        return path;
-    }
-    static QString tooLarge(const QString& path, std::int64_t size, std::int64_t limit) {
-        return text("msgDownloadFileTooLarge")
-            .replace("{0}", path)
-            .replace("{1}", FormatThousands(QString::number(size)))
-            .replace("{2}", FormatThousands(QString::number(limit)));
-    }
-};
+class DownloadFileChecks : public DownloadFixture {};
 
 TEST_F(DownloadFileChecks, EmptyAndOversizedFilesAreRefusedWithNothingSent) {
     struct Window {
@@ -46,8 +33,8 @@ TEST_F(DownloadFileChecks, EmptyAndOversizedFilesAreRefusedWithNothingSent) {
         const QString large = sparseFile("large.bin", c.limit + 1);
         startWithPrinter(QString::fromLatin1(c.model));
         const std::pair<QString, QString> refusals[] = {
-            {empty, text("msgDownloadFileEmpty").replace("{0}", empty)},
-            {large, tooLarge(large, c.limit + 1, c.limit)},
+            {empty, emptyFileText(empty)},
+            {large, tooLargeText(large, c.limit + 1, c.limit)},
         };
         dialogs.expect(c.dialog, [&](QDialog& dialog) {
             for (const auto& [path, refusal] : refusals) {

@@ -56,6 +56,12 @@ protected:
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         return path;
     }
+    // A file of that size that spends no disk: it holds no byte yet.
+    QString sparseFile(const char* name, std::int64_t size) {
+        const QString path = makeFile(name, 0);
+        EXPECT_TRUE(QFile::resize(path, size));
+        return path;
+    }
     static BArr fileBytes(const QString& path) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -131,6 +137,18 @@ protected:
     static QString spaceText(const char* free, const char* used) {
         return ReplaceFirst(ReplaceFirst(text("FormDLF_SpaceInfo"), "{0}", FormatThousands(free)), "{1}",
                             FormatThousands(used));
+    }
+
+    // The boxes of a download refused before its first byte: the file is
+    // empty, or larger than the download takes.
+    static QString emptyFileText(const QString& path) {
+        return text("msgDownloadFileEmpty").replace("{0}", path);
+    }
+    static QString tooLargeText(const QString& path, std::int64_t size, std::int64_t limit) {
+        return text("msgDownloadFileTooLarge")
+            .replace("{0}", path)
+            .replace("{1}", FormatThousands(QString::number(size)))
+            .replace("{2}", FormatThousands(QString::number(limit)));
     }
 
     // Clicks the dialog's button by its name.

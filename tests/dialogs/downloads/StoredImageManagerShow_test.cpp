@@ -185,7 +185,7 @@ TEST_F(CpclStoredImages, AnEmptyPcxFileIsRefused) {
     const std::size_t boxesBefore = boxes.count();
     dialogs.expect("TForm29", [&](QDialog& dialog) { pickAndDownload(dialog, path); });
     press("btnDownloadImages");
-    EXPECT_EQ(boxTexts(boxesBefore), QStringList{text("msgDownloadFileEmpty").replace("{0}", path)});
+    EXPECT_EQ(boxTexts(boxesBefore), QStringList{emptyFileText(path)});
     EXPECT_EQ(cpcl.files().size(), 1u);
 }
 

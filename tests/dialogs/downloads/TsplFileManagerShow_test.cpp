@@ -212,14 +212,10 @@ TEST_F(TsplFileManager, AnEmptyDownloadListSendsNothingAndReportsNoSuccess) {
 TEST_F(TsplFileManager, AListWithAnEmptyOrOversizedFileSendsNothing) {
     const QString good = file("label.bas", "\"LABEL2.BAS\",4,CLS\n");
     const QString empty = file("empty.bas", QByteArray());
-    const QString large = file("large.prn", QByteArray());
-    ASSERT_TRUE(QFile::resize(large, kMaxStoredFileBytes + 1));
+    const QString large = sparseFile("large.prn", kMaxStoredFileBytes + 1);
     const std::pair<QString, QString> cases[] = {
-        {empty, text("msgDownloadFileEmpty").replace("{0}", empty)},
-        {large, text("msgDownloadFileTooLarge")
-                    .replace("{0}", large)
-                    .replace("{1}", FormatThousands(QString::number(kMaxStoredFileBytes + 1)))
-                    .replace("{2}", FormatThousands(QString::number(kMaxStoredFileBytes)))},
+        {empty, emptyFileText(empty)},
+        {large, tooLargeText(large, kMaxStoredFileBytes + 1, kMaxStoredFileBytes)},
     };
     dialogs.expect("T_frmTempletManage", [&](QDialog& dialog) { click(dialog, "btnDownload"); });
     dialogs.expect("T_frmDownloadFile_TSPL", [&](QDialog& dialog) {
