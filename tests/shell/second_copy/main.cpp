@@ -5,7 +5,6 @@
 //
 //   add NAME|KIND|SETTING|NOTES    the add button, the entry dialog filled in
 //   modify ROW NOTES               row ROW chosen, the edit button, new notes
-//   delete ROW                     row ROW chosen, the delete button, OK
 //   quit
 //
 // Between commands it does not look at the file, so it keeps showing the list
@@ -98,16 +97,11 @@ int main(int argc, char** argv) {
             const QString notes = line.section(' ', 2);
             whenDialogShown(dialog, [notes](T_frmPrinterManage& d) { d.edtNotes->setText(notes); });
             window.btnModifyPrinter->click();
-        } else if (verb == QLatin1String("delete")) {
-            choose(window, line.section(' ', 1, 1).toInt());
-            boxes.answerNext(QMessageBox::Ok);
-            window.btnDeletePrinter->click();
         }
         QCoreApplication::processEvents();
         const auto shown = boxes.shown();
         for (std::size_t i = before; i < shown.size(); ++i)
-            if (shown[i].request.text != window.DeletePrompt)
-                say(QStringLiteral("box ") + QString(shown[i].request.text).replace('\n', ' '));
+            say(QStringLiteral("box ") + QString(shown[i].request.text).replace('\n', ' '));
         say(QStringLiteral("rows ") + rows(window.lvPrinterList));
         say(QStringLiteral("done"));
     }
