@@ -57,8 +57,8 @@ protected:
         gMSG_Title_Warn = "Warn";
     }
     void TearDown() override {
-        const QStringList broken =
-            BoxesBreakingTheKindRule(boxes.shown(), {{"Error"}, {"Warn"}, {"Message"}});
+        const QStringList broken = BoxesBreakingTheKindRule(
+            boxes.shown(), {{gMSG_Title_Error}, {gMSG_Title_Warn}, {gMSG_Title_Message}});
         EXPECT_TRUE(broken.isEmpty()) << broken.join('\n').toStdString();
         for (PortLibraryUnit* unit : {&EscUnit(), &CpclUnit(), &TsplUnit()}) {
             unit->destroy();
