@@ -25,13 +25,7 @@
 
 #include <chrono>
 #include <functional>
-#include <ostream>
 #include <thread>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

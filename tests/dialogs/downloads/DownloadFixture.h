@@ -28,12 +28,6 @@
 #include <QTreeWidget>
 
 #include <functional>
-#include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 class DownloadFixture : public DialogFixture {
 protected:
