@@ -14,6 +14,7 @@
 #include "AnswerRead.h"
 #include "CmdText.h"
 #include "DialogFactory.h"
+#include "EmulatedFrames.h"
 #include "EmulatedPrinter.h"
 #include "FormMain_Mobile.h"
 #include "Global.h"
@@ -50,10 +51,6 @@ constexpr int kWifiValues = 8;
 
 const char* const kLine = "! U1 getvar \"device.languages\"";
 
-BArr Bytes(const std::string& text) {
-    return BArr(text.begin(), text.end());
-}
-
 // The program started on a copy of its files with one ZW-K655 on the
 // emulator's port, selected; the printer answers getvals, the line and the
 // Wi-Fi text commands.
@@ -61,13 +58,8 @@ class AnsweringPrinter {
 public:
     AnsweringPrinter() {
         printer.addProtocol(&wifi);
-        printer.setRawAnswer(Bytes(std::string(kLine) + "\r\n"), Bytes("\"zpl,epl\""));
-        for (const auto& [name, value] :
-             {std::pair{"wifi_version", "V1.2"}, std::pair{"wifi_mac", "AA:BB:CC:DD:EE:FF"},
-              std::pair{"wifi_mode", "1"}, std::pair{"wifi_name", "office"},
-              std::pair{"wifi_password", "secret12"}, std::pair{"wifi_dhcp", "1"},
-              std::pair{"wifi_ip", "192.168.1.20"}, std::pair{"wifi_ap_channel", "6"}})
-            wifi.setValue(name, value);
+        printer.setRawAnswer(TextBytes(std::string(kLine) + "\r\n"), TextBytes("\"zpl,epl\""));
+        wifi.holdStationValues();
         wifi.setVerdict("OK");
         emulator.setResponder(&printer);
         const int port = emulator.startTcp();

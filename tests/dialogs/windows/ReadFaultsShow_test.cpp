@@ -6,6 +6,7 @@
 #include "DialogFixture.h"
 #include "DialogMessages.h"
 #include "DownloadDialogs.h"
+#include "EmulatedFrames.h"
 #include "EmulatedTsplFiles.h"
 #include "LangTextTable.h"
 #include "ParameterDialogs.h"
@@ -23,10 +24,6 @@
 namespace {
 
 using Fault = EmulatedPrinter::AnswerFault;
-
-BArr Bytes(const std::string& text) {
-    return BArr(text.begin(), text.end());
-}
 
 // What the user typed into a field before a read.
 const QString kTyped = QStringLiteral("typed 77");
@@ -72,11 +69,11 @@ protected:
     // printer sends noise of the same length in place of each answer.
     void giveHealthyAnswers() {
         storeKeys({{138, {2}}, {206, {1}}, {203, {2}}, {202, {3}}, {204, {0x40, 0x02}}, {312, {1}}});
-        printer.setMachineCode(Bytes("ABCDEFGH"));
+        printer.setMachineCode(TextBytes("ABCDEFGH"));
         for (const char* name : {"printer", "serial_no", "printer_version", "mileage"})
-            printer.setTextAnswer("getval", std::string("\"") + name + "\"", Bytes("x12345"));
+            printer.setTextAnswer("getval", std::string("\"") + name + "\"", TextBytes("x12345"));
         for (const char* name : {"use_capacity", "remain_capacity"})
-            printer.setTextAnswer("getval", std::string("\"") + name + "\"", Bytes("4096"));
+            printer.setTextAnswer("getval", std::string("\"") + name + "\"", TextBytes("4096"));
         tspl.setSpace(65536, 32768, 8192, 4096);
         rfid.setSetting("\"rfid_power_level\"", "100");
         rfid.setSetting("\"rfid_rssi_level\"", "200");
