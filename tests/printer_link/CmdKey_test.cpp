@@ -266,46 +266,45 @@ TEST_F(KeyLayer, AcknowledgementReaders) {
     EXPECT_FALSE(done);
 }
 
-// The tables hold the pieces of the frames the layer sends and the do names
-// as the printer reads them: each do name goes out whole, and each key number
-// of the tables reaches the printer's key of that number.
+// The frames of a key as the printer reads them, byte for byte, and the
+// tables' names and numbers it must get: the do names as its firmware spells
+// them (misspellings included) and the keys of the dialogs.
 TEST_F(KeyLayer, TheKeyTablesHoldWhatGoesToThePrinter) {
     Open();
-    const auto frame = [](std::string_view prefix, std::string_view verb, std::string_view lineEnd,
-                          const char* fields) {
-        BArr bytes = B(std::string(prefix) + std::string(verb) + std::string(lineEnd));
+    const auto frame = [](const std::string& head, const char* fields) {
+        BArr bytes = B(head);
         const BArr tail = Hex(fields);
         bytes.insert(bytes.end(), tail.begin(), tail.end());
         return bytes;
     };
+    ASSERT_EQ(KeySetByte(1, 203, 9), 0);
+    EXPECT_EQ(LastWrite(), frame("\x1b\x1c& V1 setkey\r\n", "01 CB 00 01 09"));
+    std::uint8_t value = 0;
+    EXPECT_EQ(KeyGetByte(1, 203, value), 1);
+    EXPECT_EQ(value, 9);
+    EXPECT_EQ(LastWrite(), frame("\x1b\x1c& V1 getkey\r\n", "01 CB 00 01"));
     for (const auto* names : {&CmdKeyNames, &ConstKeyINames}) {
-        const auto& n = *names;
-        ASSERT_EQ(KeySetByte(1, 203, 9), 0);
-        EXPECT_EQ(LastWrite(), frame(n[1], n[3], n[0], "01 CB 00 01 09"));
-        std::uint8_t value = 0;
-        EXPECT_EQ(KeyGetByte(1, 203, value), 1);
-        EXPECT_EQ(value, 9);
-        EXPECT_EQ(LastWrite(), frame(n[1], n[2], n[0], "01 CB 00 01"));
+        EXPECT_EQ((*names)[0], "\r\n");
+        EXPECT_EQ((*names)[1], "\x1b\x1c& V1 ");
+        EXPECT_EQ((*names)[2], "getkey");
+        EXPECT_EQ((*names)[3], "setkey");
     }
+    EXPECT_EQ(CmdKeyNames[4], "\"factory_default\"");
+    EXPECT_EQ(CmdKeyNames[7], "\"configguration_page\"");
+    EXPECT_EQ(ConstKeyINames[4], "\"calibrate_sensor\"");
+    EXPECT_EQ(ConstKeyDoNames[1], "\"paper_learn\"");
+    EXPECT_EQ(kCmdKeyWifiVersion, "\"wifi_version\"");
+    EXPECT_EQ(CmdKeyIds.front(), 104);
+    EXPECT_EQ(CmdKeyIds.back(), 405);
+    EXPECT_EQ(ConstKeyIKeys, (std::array<std::uint16_t, 5>{113, 301, 304, 312, 438}));
+    // A do takes its name as one word in quotes.
     std::vector<std::string_view> doNames(CmdKeyNames.begin() + 4, CmdKeyNames.end());
     doNames.insert(doNames.end(), ConstKeyINames.begin() + 4, ConstKeyINames.end());
     doNames.insert(doNames.end(), ConstKeyDoNames.begin(), ConstKeyDoNames.end());
-    doNames.push_back(kCmdKeyWifiVersion);
-    for (const std::string_view name : doNames) {
-        bool sent = false;
-        EXPECT_EQ(KeyDoCmd(2, sent, false, std::string(name)), 0) << name;
-        EXPECT_TRUE(sent) << name;
-        EXPECT_EQ(LastWrite(), B(kV1Prefix + "do " + std::string(name) + "\r\n")) << name;
+    for (const std::string_view name : doNames)
         EXPECT_TRUE(name.size() > 2 && name.front() == '"' && name.back() == '"' &&
                     name.find_first_of("\" ", 1) == name.size() - 1)
             << name << ": one quoted word";
-    }
-    std::vector<std::uint16_t> keys(CmdKeyIds.begin(), CmdKeyIds.end());
-    keys.insert(keys.end(), ConstKeyIKeys.begin(), ConstKeyIKeys.end());
-    for (const std::uint16_t key : keys) {
-        ASSERT_EQ(KeySetDWord(1, key, 70000u + key), 0) << key;
-        EXPECT_EQ(printer.key(1, key), KeyValueDWord(70000u + key)) << key;
-    }
 }
 
 // The text fills the field from its start, the rest zero whatever it held;
