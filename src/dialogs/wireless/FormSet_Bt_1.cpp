@@ -423,9 +423,7 @@ bool TfrmSet_Bt_1::CheckInput() {
     // The printer keeps 32 bytes of the name in its code page: a longer one
     // would arrive cut, a character the page lacks as "?".
     if (!EncodeFieldText(name, kNameField, TextBytes::Ansi)) {
-        ShowWarningBox(ReplaceFirst(ReplaceFirst(LangText("FormWifiNumKey_FieldTooLong"),
-                                                 QStringLiteral("{0}"), lang(&TConstLangV::Lang_Word_BtName)),
-                                    QStringLiteral("{1}"), QString::number(kNameField)));
+        ShowWarningBox(FieldTooLongMessage(lang(&TConstLangV::Lang_Word_BtName), kNameField));
         return false;
     }
     if (edtBtPwd->text().trimmed().size() != kPinLength) {

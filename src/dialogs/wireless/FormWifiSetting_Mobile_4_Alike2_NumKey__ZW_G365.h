@@ -133,9 +133,8 @@ public:
     void CreateObjects();
     void InitLanguage();
     void ArrangeLayout();
-    // False when the read stopped; what was read stays, and one box names
-    // what did not come.
-    bool ReadWifiSetting();
+    // What was read stays, and one box names what did not come.
+    void ReadWifiSetting();
     void ShowWifiSetting();
     bool CheckInput();
     void CollectWifiSetting();

@@ -47,9 +47,7 @@ bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkField(const QString& 
                                                                  const QString& what, QWidget* control) {
     if (EncodeFieldText(text, kTextField, utf8 ? TextBytes::Utf8 : TextBytes::Ansi))
         return true;
-    return RefuseInput(control, ReplaceFirst(ReplaceFirst(LangText("FormWifiNumKey_FieldTooLong"),
-                                                          QStringLiteral("{0}"), what),
-                                             QStringLiteral("{1}"), QString::number(kTextField)));
+    return RefuseInput(control, FieldTooLongMessage(what, kTextField));
 }
 
 bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::checkPassword(QLineEdit* edit, int minLength,

@@ -99,30 +99,27 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnReadClick() {
         this, portControls(), [this] { ReadWifiSetting(); }, [this] { ShowWifiSetting(); });
 }
 
-bool TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
+void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
     TDevNewPrt& device = SelectedDevice();
     WifiNumKeyReads keys{DeviceKeyLink(device), DeviceParamZone(), {}, {}, false};
     came_.clear();
     {
         PortSession port(device);
         if (!port.open())
-            return false;
+            return;
         readValues(device, keys);
     }
     came_ = keys.came;
     keys.faults.show();
-    return !keys.ended;
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::readValues(TDevNewPrt& device, WifiNumKeyReads& keys) {
     TDevBasePrt& printer = Printer();
     TDevData& read = printer.DevDataRead;
     const bool addrFirstOctet = IsFeatureModelListed(FtnListWifiAddrLayout);
-    const auto name = [](const QWidget* label, WifiPage page = WifiPage::Frame) {
-        return WifiItemName(label, page)();
-    };
-    const auto station = [&name](const QWidget* label) { return name(label, WifiPage::Station); };
-    const auto accessPoint = [&name](const QWidget* label) { return name(label, WifiPage::AccessPoint); };
+    const auto name = [](const QWidget* label) { return WifiItemText(label); };
+    const auto station = [](const QWidget* label) { return WifiItemText(label, WifiPage::Station); };
+    const auto accessPoint = [](const QWidget* label) { return WifiItemText(label, WifiPage::AccessPoint); };
 
     if (const auto mac = keys.bytes(printer.Key113, kMacKeyLength, name(lblWifiMac), txtWifiMac))
         printer.WifiMacText = WifiModuleMacText(*mac);

@@ -24,16 +24,18 @@ bool endsRead(const WifiItem& item, const WifiReply& reply) {
 
 } // namespace
 
+QString WifiItemText(const QWidget* label, WifiPage page) {
+    const QString name = CaptionName(label);
+    if (page == WifiPage::Frame)
+        return name;
+    const char* mode = page == WifiPage::Station ? "Lang_WifiModeCaptionSTA" : "Lang_WifiModeCaptionAP";
+    return LangText("FormWifiSetting_ItemOfMode")
+        .replace(QStringLiteral("{0}"), LangText(mode))
+        .replace(QStringLiteral("{1}"), name);
+}
+
 std::function<QString()> WifiItemName(const QWidget* label, WifiPage page) {
-    return [label, page] {
-        const QString name = CaptionName(label);
-        if (page == WifiPage::Frame)
-            return name;
-        const char* mode = page == WifiPage::Station ? "Lang_WifiModeCaptionSTA" : "Lang_WifiModeCaptionAP";
-        return LangText("FormWifiSetting_ItemOfMode")
-            .replace(QStringLiteral("{0}"), LangText(mode))
-            .replace(QStringLiteral("{1}"), name);
-    };
+    return [label, page] { return WifiItemText(label, page); };
 }
 
 std::optional<BArr> WifiItemBytes(const WifiItem& item, const QString& text) {

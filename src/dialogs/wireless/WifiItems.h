@@ -76,8 +76,9 @@ enum class WifiReadFailure {
 // Where a value's label stands: on the frame, or on the page of one mode (the
 // two pages hold values of the same names, so the mode goes with the name).
 enum class WifiPage { Frame, Station, AccessPoint };
-// The value's name for the user, taken from its label's caption when a
-// fault is told.
+// The value's name for the user, taken from its label's caption: now, or
+// when a fault is told.
+QString WifiItemText(const QWidget* label, WifiPage page = WifiPage::Frame);
 std::function<QString()> WifiItemName(const QWidget* label, WifiPage page = WifiPage::Frame);
 
 struct WifiItem {

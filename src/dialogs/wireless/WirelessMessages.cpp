@@ -65,3 +65,8 @@ QString LengthMessage(const QString& what, int minimum, int maximum) {
 QString ValidChoiceMessage(const QString& what) {
     return ReplaceFirst(LangText("Lang_All_00010014_11"), QStringLiteral("{0}"), what);
 }
+
+QString FieldTooLongMessage(const QString& what, int bytes) {
+    return ReplaceFirst(ReplaceFirst(LangText("FormWifiNumKey_FieldTooLong"), QStringLiteral("{0}"), what),
+                        QStringLiteral("{1}"), QString::number(bytes));
+}

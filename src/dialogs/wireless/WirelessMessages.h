@@ -33,3 +33,5 @@ QString InvalidInputMessage(const QString& what);
 QString LengthMessage(const QString& what, int minimum, int maximum);
 // "Please select a valid <what>."
 QString ValidChoiceMessage(const QString& what);
+// The <what> does not fit the printer's field of <bytes> bytes.
+QString FieldTooLongMessage(const QString& what, int bytes);
