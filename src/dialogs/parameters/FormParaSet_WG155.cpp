@@ -1,6 +1,7 @@
 #include "FormParaSet_WG155.h"
 
 #include "DialogControls.h"
+#include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "FtnModelLists.h"
 #include "Global.h"
@@ -178,7 +179,7 @@ void T_frmParaSet_WG155::btnSetClick() {
     }
     if (!outcome.written()) {
         port_.close();
-        ShowKeyWritePlanFailure(plan, outcome);
+        ShowKeyWriteFailure(outcome, plan.names.value(outcome.index));
         return;
     }
     QString message =

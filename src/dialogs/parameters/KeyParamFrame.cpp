@@ -56,11 +56,6 @@ KeyWriteOutcome SendKeyWrites(const KeyWritePlan& plan) {
     return writer.outcome();
 }
 
-void ShowKeyWritePlanFailure(const KeyWritePlan& plan, const KeyWriteOutcome& outcome) {
-    const bool named = outcome.key != 0 && outcome.index >= 0 && outcome.index < plan.names.size();
-    ShowKeyWriteFailure(outcome, named ? plan.names[outcome.index] : QString());
-}
-
 bool CheckKeyWritePlan(const KeyWritePlan& plan) {
     if (plan.pinRefused) {
         ShowErrorBox(gErr_BTPWD_Len);
@@ -314,7 +309,7 @@ void KeyParamFrame::writeAll() {
             finishWrite(port);
     }
     if (!outcome.written()) {
-        ShowKeyWritePlanFailure(plan, outcome);
+        ShowKeyWriteFailure(outcome, plan.names.value(outcome.index));
         return;
     }
     ShowSetDone(plan.notWritten);

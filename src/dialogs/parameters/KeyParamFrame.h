@@ -27,8 +27,6 @@ class QTimer;
 // other, each followed by its acknowledgement; the write ends at the first
 // key that is not written and accepted.
 KeyWriteOutcome SendKeyWrites(const KeyWritePlan& plan);
-// The failure box of a write that ended early, naming the item of the key.
-void ShowKeyWritePlanFailure(const KeyWritePlan& plan, const KeyWriteOutcome& outcome);
 // The error boxes of a plan the printer cannot be given (a PIN without 4
 // characters, a value that does not fit, nothing to write); true when the
 // plan may go out.
