@@ -156,8 +156,7 @@ void T_frmTempletManage::RefreshTemplet() {
     gLastSdkResult =
         TsplReadDataRetry(space.data(), kSpaceReplySize, count, kSpaceReadTries, kSpaceReadPauseMs);
     const auto record = ParseTsplSpaceReply(space, count, cmbTempletSavePosition->currentIndex() == 0);
-    // Memory is never negative: such figures are no answer to use.
-    if (record && record->first >= 0 && record->second >= 0) {
+    if (record && record->usable()) {
         lblSpaceInfo->setText(TsplSpaceText(spaceTemplate_, *record));
         return;
     }

@@ -24,6 +24,9 @@ std::vector<QByteArray> ParseTsplFileListing(const BArr& reply, std::int32_t cou
 struct TsplSpaceRecord {
     std::int32_t first = 0;
     std::int32_t second = 0;
+
+    // Memory is never negative: such figures are no answer to use.
+    bool usable() const { return first >= 0 && second >= 0; }
 };
 // The record of the flash memory (first) or of the default memory (second);
 // nullopt unless exactly 16 bytes came.

@@ -69,6 +69,9 @@ TEST(ParseTsplSpaceReply, RecordOfTheChosenMemoryInKbTruncatedTowardZero) {
         record.resize(16, 0);
         EXPECT_EQ(TsplSpaceText(QStringLiteral("{1}"), *ParseTsplSpaceReply(record, 16, true)), v.shown);
     }
+    EXPECT_TRUE(ParseTsplSpaceReply(reply, 16, true)->usable());
+    EXPECT_FALSE((TsplSpaceRecord{0, -1}.usable())) << "memory is never negative";
+    EXPECT_FALSE((TsplSpaceRecord{-1024, 0}.usable()));
 }
 
 TEST(ParseCpclDirectory, ImageFilesBetweenTheTitleAndTheLastTwoLines) {
