@@ -156,9 +156,12 @@ QString CheckAsciiFileName(const QString& name, int) {
     return {};
 }
 
+QString WithFileName(const char* key, const QString& path) {
+    return LangText(key).replace(QLatin1String("{0}"), QDir::toNativeSeparators(path));
+}
+
 QString FileUnreadableText(const QString& path) {
-    return LangText("msgDownloadFileUnreadable")
-        .replace(QLatin1String("{0}"), QDir::toNativeSeparators(path));
+    return WithFileName(LangKey("msgDownloadFileUnreadable"), path);
 }
 
 QString CheckFileNameLength(const QString& name, int maxLength) {

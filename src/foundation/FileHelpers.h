@@ -58,5 +58,8 @@ QString CheckAsciiFileName(const QString& name, int unused = 0);
 // As CheckAsciiFileName, after refusing a name longer than maxLength.
 QString CheckFileNameLength(const QString& name, int maxLength);
 
+// The language text of the key with the file's path, as the system writes
+// paths, put in for "{0}".
+QString WithFileName(const char* key, const QString& path);
 // The message of a file that exists but cannot be read, naming it.
 QString FileUnreadableText(const QString& path);

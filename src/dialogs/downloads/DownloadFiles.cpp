@@ -9,7 +9,6 @@
 #include "SettingsFiles.h"
 #include "TextHelpers.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 
@@ -23,14 +22,13 @@ std::optional<PacketFile> OpenDownloadFile(const QString& path, std::int64_t max
         ShowErrorBox(FileUnreadableText(path));
         return std::nullopt;
     }
-    const QString name = QDir::toNativeSeparators(path);
     if (file->size() == 0) {
-        ShowErrorBox(ReplaceFirst(LangText("msgDownloadFileEmpty"), QStringLiteral("{0}"), name));
+        ShowErrorBox(WithFileName(LangKey("msgDownloadFileEmpty"), path));
         return std::nullopt;
     }
     const std::int64_t limit = std::min(maxBytes, kMaxPackFileBytes);
     if (file->size() > limit) {
-        QString text = ReplaceFirst(LangText("msgDownloadFileTooLarge"), QStringLiteral("{0}"), name);
+        QString text = WithFileName(LangKey("msgDownloadFileTooLarge"), path);
         text = ReplaceFirst(text, QStringLiteral("{1}"), FormatThousands(QString::number(file->size())));
         ShowErrorBox(ReplaceFirst(text, QStringLiteral("{2}"), FormatThousands(QString::number(limit))));
         return std::nullopt;

@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -36,10 +35,6 @@ constexpr int kProgressStepMs = 500;
 constexpr int kTicksPerImage = 3; // one image shown done every 1.5 s
 constexpr int kRunningHeight = 283;
 constexpr int kIdleHeight = 253;
-
-QString WithFileName(const char* key, const QString& path) {
-    return LangText(key).replace(QLatin1String("{0}"), QDir::toNativeSeparators(path));
-}
 
 // Why the printer cannot take the picture, found before anything is sent;
 // empty when it can.
