@@ -129,7 +129,7 @@ void T_frmSetArabic::btnSetClick() {
     }
     if (result == 0)
         ShowInfoBox(gParaSet_OK + QStringLiteral("\r\n") + LangText("_Msg_RestarPrinter"));
-    else
+    else // the command answers -1 for every failure; the library's own code is kept
         ShowPortFailure(PortStep::Send, gLastSdkResult);
 }
 
