@@ -43,7 +43,9 @@ QStringList DialogFactory::registeredClasses() const {
 std::unique_ptr<QDialog> DialogFactory::create(const QString& className) const {
     const auto it = creators_.find(className);
     std::unique_ptr<QDialog> dialog = it == creators_.end() ? nullptr : it->second();
-    if (!dialog)
+    if (dialog)
+        ClearDefaultButtons(dialog.get());
+    else
         LogNotBuilt(className);
     return dialog;
 }
@@ -56,7 +58,6 @@ int DialogFactory::showModal(const QString& className, const ShowOptions& option
         options.prepare(*dialog);
     if (options.toTop)
         BringFormToTop(dialog.get());
-    ClearDefaultButtons(dialog.get());
     return dialog->exec();
 }
 

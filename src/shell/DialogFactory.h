@@ -55,6 +55,7 @@ public:
     QStringList registeredClasses() const;
 
     // A fresh dialog, or null (and a log line) when the class is not registered.
+    // Enter in its edits presses none of its buttons (ClearDefaultButtons).
     std::unique_ptr<QDialog> create(const QString& className) const;
 
     // Creates the dialog, prepares it, brings it to the top when asked, shows

@@ -87,8 +87,7 @@ T_frm_Mobile_CommandTest::T_frm_Mobile_CommandTest(QWidget* parent) : QDialog(pa
     connectControls();
     // Enter in a page or a number field must not press a button (the first
     // one would open the file dialog).
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
+    ClearDefaultButtons(this);
     btnMore->setVisible(gGlobalVar && gGlobalVar->DiagOn);
     SetEditCaptionLook(edtlbl_FileLoadMethod);
 }

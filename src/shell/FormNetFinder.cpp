@@ -1,5 +1,6 @@
 #include "FormNetFinder.h"
 
+#include "DialogControls.h"
 #include "FormHelpers.h"
 #include "Global.h"
 #include "ProgramState.h"
@@ -150,8 +151,6 @@ void TForm21::FormCreate() {
     btnOpen->setObjectName(QStringLiteral("btnOpen"));
     btnClose = new QPushButton;
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    for (QPushButton* button : {btnFW, btnOpen, btnClose})
-        button->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvPortList);
@@ -163,6 +162,7 @@ void TForm21::FormCreate() {
     bottom->addWidget(btnOpen);
     bottom->addWidget(btnClose);
     layout->addLayout(bottom);
+    ClearDefaultButtons(this);
     resize(900, 360);
 
     Timer1 = SingleShotTimer(this, timings_.EchoWaitMs);

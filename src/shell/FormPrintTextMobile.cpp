@@ -53,8 +53,7 @@ T_frmPrintTextMobile::T_frmPrintTextMobile(QWidget* parent) : QDialog(parent) {
     connect(btnPrint, &QPushButton::clicked, this, &T_frmPrintTextMobile::btnPrintClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
     // Enter in a size field confirms the size; it must not print.
-    for (QPushButton* button : {btnPrint, btnClose})
-        button->setAutoDefault(false);
+    ClearDefaultButtons(this);
 }
 
 T_frmPrintTextMobile::~T_frmPrintTextMobile() = default;

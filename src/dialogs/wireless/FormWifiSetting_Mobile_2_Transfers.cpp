@@ -15,7 +15,6 @@
 #include "ConstLang.h"
 #include "DevNewPrt.h"
 #include "DeviceKeyWrites.h"
-#include "DialogControls.h"
 #include "DialogFactory.h"
 #include "DialogMessages.h"
 #include "FormHelpers.h"
@@ -479,7 +478,6 @@ bool TfrmWifiSetting_Mobile_2::handOverToCertificateDialog(int eapType) {
         return false;
     form->setProperty(kPropAuthMode, eapType);
     form->setProperty(kPropSharedPort, true);
-    ClearDefaultButtons(form.get());
     form->exec();
     return form->property(kPropEnterprisePasswordSent).toBool();
 }
