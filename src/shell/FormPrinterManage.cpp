@@ -242,9 +242,6 @@ void T_frmPrinterManage::FormCreate() {
     btnConnectTest = Named(new QPushButton, "btnConnectTest");
     btnOK = Named(new QPushButton, "btnOK");
     btnClose = Named(new QPushButton, "btnClose");
-    btnOK->setAutoDefault(false);
-    btnConnectTest->setAutoDefault(false);
-    btnClose->setAutoDefault(false);
 
     auto* main = new QVBoxLayout(this);
     auto* nameRow = new QHBoxLayout;
@@ -262,6 +259,7 @@ void T_frmPrinterManage::FormCreate() {
     buttons->addWidget(btnOK);
     buttons->addWidget(btnClose);
     main->addLayout(buttons);
+    ClearDefaultButtons(this);
     ShowPortPanel(QStringLiteral("USB"));
 
     connect(cmbPortType, &QComboBox::currentIndexChanged, this, [this] { cmbPortTypeChange(); });

@@ -346,6 +346,26 @@ TEST_F(PrinterEntryDialog, TheAddressButtonFollowsModelAndKind) {
     }
 }
 
+// Enter in a field ends the typing; it presses no button (the address
+// button would open the printer finder over the entry).
+TEST_F(PrinterEntryDialog, EnterInAFieldPressesNoButton) {
+    auto dialog = Show("Add");
+    ChooseKind(*dialog, "NET");
+    ChooseModel(*dialog, "KOBRE");
+    ASSERT_TRUE(dialog->btnIP->isVisible());
+    int clicks = 0;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        // Nothing behind the buttons runs: a finder opened here would wait for the user.
+        button->disconnect();
+        QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    }
+    for (QLineEdit* edit : {dialog->txtIPAddress, dialog->Edit1, dialog->edtNotes}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(clicks, 0) << edit->objectName().toStdString();
+    }
+}
+
 TEST_F(PrinterEntryDialog, OpeningTheModelBoxListsTheNamesHoldingWhatWasTyped) {
     auto dialog = Show("Add");
     dialog->cmbPrinterName->setEditText("o");
