@@ -50,6 +50,18 @@ constexpr int kScanCapacity = 2048;
 const std::string kWifiVersion = "\"wifi_version\"";
 const std::string kWifiScan = "\"wifi_scan\"";
 
+// The module's version as the printer gives it; one that does not come is
+// named among the faults.
+std::optional<QString> ReadWifiVersion(TDevNewPrt& device, ReadFaults& faults, const QString& name) {
+    QString version;
+    device.GetVal(kWifiVersion, version);
+    if (version.isEmpty()) {
+        faults.noAnswer(name);
+        return std::nullopt;
+    }
+    return version;
+}
+
 } // namespace
 
 // The reads of the dialog through the shared key reader. A value that does
@@ -123,16 +135,11 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::readValues(TDevNewPrt& dev
 
     if (const auto mac = keys.bytes(printer.Key113, kMacKeyLength, name(lblWifiMac), txtWifiMac))
         printer.WifiMacText = WifiModuleMacText(*mac);
-    if (VersionReadable && !keys.ended) {
-        QString version;
-        device.GetVal(kWifiVersion, version);
-        if (version.isEmpty()) {
-            keys.faults.noAnswer(name(txtlbl_WifiProgramVer));
-        } else {
-            printer.WifiVersionText = version;
+    if (VersionReadable && !keys.ended)
+        if (const auto version = ReadWifiVersion(device, keys.faults, name(txtlbl_WifiProgramVer))) {
+            printer.WifiVersionText = *version;
             keys.came.insert(txtWifiProgramVer);
         }
-    }
     if (const auto mode = keys.byte(printer.Key120, name(lblWifiState), cmbWifiState))
         KeepWifiMode(printer, *mode);
     if (const auto ssid =
@@ -371,12 +378,16 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnWifiRestoreFactorySetti
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnGetWifiProgramVerClick() {
     const BusyScope busy(this, portControls());
     TDevNewPrt& device = SelectedDevice();
-    PortSession port(device);
-    if (!port.open())
-        return;
-    if (!VersionReadable)
-        return;
-    QString version;
-    device.GetVal(kWifiVersion, version);
-    txtWifiProgramVer->setText(version);
+    ReadFaults faults;
+    std::optional<QString> version;
+    {
+        PortSession port(device);
+        if (!port.open() || !VersionReadable)
+            return;
+        version = ReadWifiVersion(device, faults, WifiItemText(txtlbl_WifiProgramVer));
+    }
+    // A version that did not come leaves the field as it was.
+    if (version)
+        txtWifiProgramVer->setText(*version);
+    faults.show();
 }

@@ -1,8 +1,10 @@
 // The ZW-G365's Wi-Fi dialog through the main window's Wi-Fi button against
 // the emulated printer: the read when it shows, station and access-point
 // writes byte for byte, Wi-Fi off, the checks, the network scan and a close
-// in the middle of it, a printer that falls silent and one that refuses a key.
+// in the middle of it, the version button, a printer that falls silent and one
+// that refuses a key.
 #include "ConstLang.h"
+#include "DialogMessages.h"
 #include "Global.h"
 #include "LangTextTable.h"
 #include "TextHelpers.h"
@@ -345,6 +347,39 @@ TEST_F(NumKey, APrinterFallingSilentStopsTheReadWhichShowsWhatCame) {
         readFaultText(false, onModePage("Lang_WifiModeCaptionSTA", gConstLang->Lang_WifiName)).toStdString());
     EXPECT_EQ(boxes.last().title, gMSG_Title_Error);
     EXPECT_FALSE(gZorvVar->Device->IsOpen());
+}
+
+TEST_F(NumKey, TheVersionButtonReadsTheVersionAsTheWindowsReadDoes) {
+    const struct {
+        const char* what;
+        const char* version; // "": the module gives none
+        const char* shownAfter;
+    } cases[] = {
+        {"a version", "WM-2.0.0", "WM-2.0.0"},
+        {"no version keeps the field and says so", "", "WM-1.0.3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wifi.setValue("wifi_version", "WM-1.0.3");
+        std::vector<std::string> sent;
+        onDialog([&](QDialog& d) {
+            ASSERT_EQ(shown(d, "txtWifiProgramVer"), "WM-1.0.3");
+            wifi.setValue("wifi_version", c.version);
+            const std::size_t boxesBefore = boxes.count();
+            mark();
+            click(d, "btnGetWifiProgramVer");
+            sent = traffic();
+            EXPECT_EQ(shown(d, "txtWifiProgramVer"), c.shownAfter);
+            const bool told = *c.version == '\0';
+            ASSERT_EQ(boxes.count(), boxesBefore + (told ? 1 : 0));
+            if (told) {
+                EXPECT_EQ(boxes.last().text,
+                          readFaultText(false, CaptionName(control<QLineEdit>(d, "txtlbl_WifiProgramVer"))));
+            }
+        });
+        EXPECT_EQ(sent, std::vector<std::string>{R"(getval "wifi_version")"});
+        windows.reset();
+    }
 }
 
 TEST_F(NumKey, ARefusedKeyEndsTheWriteWithoutSaveOrRestart) {
