@@ -7,7 +7,6 @@
 #include "Global.h"
 #include "PortFailureText.h"
 #include "PortSession.h"
-#include "PrinterLibTspl.h"
 #include "SettingsFiles.h"
 #include "StoredFileCommands.h"
 
@@ -21,9 +20,12 @@ namespace {
 
 constexpr std::size_t kPieceSize = 1024;
 
-bool writeBytes(const std::uint8_t* bytes, std::size_t length) {
-    gLastSdkResult = TsplWriteData(bytes, static_cast<std::int32_t>(length));
-    return gLastSdkResult == 0;
+// The bytes on the session's port; false after the send failure box.
+bool SendBytes(PortSession& port, const BArr& bytes) {
+    const int result = port.write(bytes);
+    if (result != 0)
+        ShowPortFailure(PortStep::Send, result);
+    return result == 0;
 }
 
 } // namespace
@@ -114,29 +116,23 @@ bool T_frmDownloadFile_TSPL::sendFiles(const QStringList& paths) {
         files.push_back(std::move(*file));
     }
     // The manager holds the port too and asks for it again after the transfer.
-    PortSession port({.route = PortSession::Route::Tspl, .report = PortSession::Report::None});
-    if (!port.open()) {
-        ShowPortFailure(PortStep::Open, port.openResult());
+    PortSession port({.route = PortSession::Route::Tspl});
+    if (!port.open())
         return false;
-    }
     const BArr prefix =
         TsplFiles::DownloadPrefix(ToDram ? TsplFiles::Memory::Default : TsplFiles::Memory::Flash);
     BArr piece;
     for (std::size_t i = 0; i < files.size(); ++i) {
         QCoreApplication::processEvents();
-        if (!writeBytes(prefix.data(), prefix.size())) {
-            ShowPortFailure(PortStep::Send, gLastSdkResult);
+        if (!SendBytes(port, prefix))
             return false;
-        }
         for (std::int64_t offset = 0; offset < files[i].size(); offset += kPieceSize) {
             if (!files[i].read(offset, kPieceSize, piece)) {
                 ShowErrorBox(LangText("msgDownloadFileReadFailed"));
                 return false;
             }
-            if (!writeBytes(piece.data(), piece.size())) {
-                ShowPortFailure(PortStep::Send, gLastSdkResult);
+            if (!SendBytes(port, piece))
                 return false;
-            }
             QCoreApplication::processEvents();
         }
     }

@@ -128,8 +128,7 @@ bool T_frmTempletManage::openPort() {
 }
 
 bool T_frmTempletManage::writeCommand(const BArr& command) {
-    const int result = TsplWriteData(command.data(), static_cast<std::int32_t>(command.size()));
-    gLastSdkResult = result;
+    const int result = port_.write(command);
     if (result == 0)
         return true;
     ShowPortFailure(PortStep::Send, result);
