@@ -48,10 +48,9 @@ PackTransfer::State CrcPackTransfer::step() {
 }
 
 PackTransfer::State CrcPackTransfer::sendPacket() {
-    const std::int64_t offset = static_cast<std::int64_t>(packetsSent_) * plan_.packSize;
-    if (!plan_.file.read(offset, static_cast<std::size_t>(plan_.packSize), payload_))
+    if (!readNextPayload())
         return fail(Failure::FileUnreadable);
-    packet_ = BuildCrcPack(plan_.verb, offset, payload_);
+    packet_ = BuildCrcPack(plan_.verb, nextOffset(), payload_);
     if (const int code = port_.write(packet_); code != 0) {
         if (!plan_.recovery)
             return fail(Failure::SendFailed, code);

@@ -81,5 +81,4 @@ private:
     Recovery recovery_ = Recovery::AfterSend;
     int attempt_ = 0;
     QString failureTag_;
-    BArr payload_; // the part of the file the packet in flight carries
 };

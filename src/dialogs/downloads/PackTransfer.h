@@ -77,6 +77,14 @@ protected:
         : port_(port), plan_(std::move(plan)),
           packetCount_(PacketCount(static_cast<std::int64_t>(plan_.file.size()), plan_.packSize)) {}
 
+    // Where in the file the next packet starts.
+    std::int64_t nextOffset() const { return static_cast<std::int64_t>(packetsSent_) * plan_.packSize; }
+    // The part of the file the next packet carries, into payload_; false when
+    // the file cannot be read on.
+    bool readNextPayload() {
+        return plan_.file.read(nextOffset(), static_cast<std::size_t>(plan_.packSize), payload_);
+    }
+
     State fail(Failure failure, int portResult = 0) {
         failure_ = failure;
         portResult_ = portResult;
@@ -88,7 +96,8 @@ protected:
     const Plan plan_;
     const int packetCount_;
     int packetsSent_ = 0;
-    BArr packet_; // the packet in flight, kept for a re-send
+    BArr payload_; // the part of the file the packet in flight carries
+    BArr packet_;  // the packet in flight, kept for a re-send
 
 private:
     Failure failure_ = Failure::None;

@@ -47,6 +47,11 @@ SumPackAnswer DecodeSumPackAck(std::span<const std::uint8_t> packet, std::span<c
     return SumPackAnswer::Accepted;
 }
 
+SumPackPlan SumPackTransfer::Fitted(Plan plan) {
+    plan.packSize = std::clamp(plan.packSize, 1, kSumPackMaxSize);
+    return plan;
+}
+
 PackTransfer::State SumPackTransfer::step() {
     switch (phase_) {
     case Phase::Send:
@@ -62,9 +67,7 @@ PackTransfer::State SumPackTransfer::step() {
 }
 
 PackTransfer::State SumPackTransfer::sendPacket() {
-    const int size = std::clamp(plan_.packSize, 1, kSumPackMaxSize);
-    if (!plan_.file.read(static_cast<std::int64_t>(packetsSent_) * size, static_cast<std::size_t>(size),
-                         payload_))
+    if (!readNextPayload())
         return fail(Failure::FileUnreadable);
     packet_ = BuildSumPack(packetsSent_, payload_, plan_.packSize, plan_.padding);
     if (const int code = port_.write(packet_); code != 0)

@@ -46,7 +46,9 @@ public:
     using Plan = SumPackPlan;
     using Failure = SumPackFailure;
 
-    SumPackTransfer(PortSession& port, Plan plan) : PacketTransfer(port, std::move(plan)) {}
+    // The plan's pack size is brought into the packet's range first, so the
+    // packets, their count and the progress all go by the size sent.
+    SumPackTransfer(PortSession& port, Plan plan) : PacketTransfer(port, Fitted(std::move(plan))) {}
 
     State step() override;
 
@@ -58,6 +60,8 @@ public:
 private:
     enum class Phase { Send, Pause, Read, Resend };
 
+    static Plan Fitted(Plan plan);
+
     State sendPacket();
     State pause();
     State readAnswer();
@@ -67,5 +71,4 @@ private:
     Phase phase_ = Phase::Send;
     int pauseLeftMs_ = 0;
     int resends_ = 0;
-    BArr payload_; // the part of the file the packet in flight carries
 };
