@@ -61,6 +61,9 @@ public:
     void EnsurePrinterReady(bool& ok);
     void ReadBasicInfoIfSupported();
     void ReadPrinterBasicInfo(bool showError, QString& errorText);
+    // The printer did not tell its command set, so no page or test-text
+    // dialog could be chosen: the read error box naming it.
+    static void ShowCommandSetUnanswered();
 
     // ---- dialog dispatch and developer menu (FormMain_Mobile_Dispatch.cpp) ----
     void RunTestDllCommand();

@@ -78,13 +78,6 @@ void SendDoCommands(std::initializer_list<const char*> names, const char* sentKe
     ShowJobSent(sentKey);
 }
 
-// The printer did not tell its command set, so no page could be chosen.
-void ShowCommandSetUnanswered() {
-    ReadFaults faults;
-    faults.noAnswer(LangText("Lang_Word_ProtocolType"));
-    faults.show();
-}
-
 // The configuration page bytes the main window chooses itself (after the
 // command library did not print it); empty when nothing is to be written.
 BArr ChooseSelfTestBytes() {
@@ -165,6 +158,12 @@ QString UpdaterPath() {
 }
 
 } // namespace
+
+void T_frmMain_Mobile::ShowCommandSetUnanswered() {
+    ReadFaults faults;
+    faults.noAnswer(LangText("Lang_Word_ProtocolType"));
+    faults.show();
+}
 
 // ---- printer check ----------------------------------------------------------------
 

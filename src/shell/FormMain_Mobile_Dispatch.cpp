@@ -76,7 +76,7 @@ bool ReadCommandSet(std::uint8_t& commandSet) {
     const bool answered = CmdGetKeyByte(1, 312, commandSet) >= 1;
     port.close();
     if (!answered)
-        ShowErrorBox(gErr_ReadData);
+        T_frmMain_Mobile::ShowCommandSetUnanswered();
     return answered;
 }
 

@@ -59,15 +59,14 @@ TEST_F(StandInDialogShow, ParameterButtonShowsTheRegisteredDialogModally) {
 }
 
 // The test-text button asks these printers for their command set first: only
-// an answer byte counts. A silent printer gets the read error box and no
-// dialog; an answer of 2 opens the label dialog.
+// an answer byte counts. A silent printer gets the read error box naming the
+// command set, and no dialog; an answer of 2 opens the label dialog.
 TEST_F(StandInDialogShow, TestTextButtonCountsOnlyAnAnsweredCommandSet) {
     startWithPrinter(QStringLiteral("K6PLUS"));
     printer.setAnswerFault(EmulatedPrinter::AnswerFault::Silent);
     press("btnPrintText");
     ASSERT_EQ(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().text, gErr_ReadData);
-    EXPECT_FALSE(gErr_ReadData.isEmpty());
+    EXPECT_EQ(boxes.last().text, "Cannot read data from the printer.\nNo answer came for: Command language.");
 
     printer.setAnswerFault(EmulatedPrinter::AnswerFault::None);
     printer.setCommandSet(2);
