@@ -13,10 +13,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <exception>
-
-namespace {} // namespace
-
 TfrmPrinterText_ESC::TfrmPrinterText_ESC(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmPrinterText_ESC"));
     lblContent = new QLabel(this);

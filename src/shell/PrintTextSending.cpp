@@ -8,15 +8,24 @@
 #include "PrinterLib.h"
 #include "SettingsFiles.h"
 
+namespace {
+
+// The write's result; an empty job is not written and counts as sent.
+int WriteJob(PortSession& port, const BArr& bytes) {
+    return bytes.empty() ? 0 : port.write(bytes);
+}
+
+} // namespace
+
 bool WritePrintJob(PortSession& port, const BArr& bytes) {
-    return bytes.empty() || port.write(bytes) == 0;
+    return WriteJob(port, bytes) == 0;
 }
 
 bool WritePrintJobOrReport(PortSession& port, const BArr& bytes) {
-    if (WritePrintJob(port, bytes))
-        return true;
-    ShowPortFailure(PortStep::Send, gLastSdkResult);
-    return false;
+    const int result = WriteJob(port, bytes);
+    if (result != 0)
+        ShowPortFailure(PortStep::Send, result);
+    return result == 0;
 }
 
 bool TextFitsCommandFields(const QString& text, JobLanguage language) {
