@@ -3,8 +3,8 @@
 #include "CapabilityFlags.h"
 #include "DevNewPrt.h"
 #include "DialogMessages.h"
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PortSession.h"
 #include "SelectedDevice.h"
 #include "SettingsFiles.h"
@@ -56,9 +56,7 @@ QString NotWrittenNote(const QStringList& names) {
 
 void ShowSetDone(const QStringList& notWritten) {
     const QString note = NotWrittenNote(notWritten);
-    ShowMessage(gMSG_Title_Message,
-                note.isEmpty() ? gParaSet_OK : gParaSet_OK + QStringLiteral("\r\n") + note,
-                QMessageBox::Information);
+    ShowInfoBox(note.isEmpty() ? gParaSet_OK : gParaSet_OK + QStringLiteral("\r\n") + note);
 }
 
 void ShowDeviceWriteOutcome(const std::vector<DeviceKeyWrite>& writes, const KeyWriteOutcome& outcome,

@@ -6,7 +6,6 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "GlobalVar.h"
-#include "MessageBoxes.h"
 #include "PortResult.h"
 #include "PortSession.h"
 #include "ProgramState.h"
@@ -228,8 +227,7 @@ void TfrmTestMain::mitemPara_Wifi_Name_Set02Click() {
                             .contains(gPrinterModel + ",");
                     const QString next =
                         LangText(restartsItself ? "_Msg_WaittingRestar" : "_Msg_RestarPrinter");
-                    ShowMessage(gMSG_Title_Message, LangText("_ParaSet_OK") + "\r\n" + next,
-                                QMessageBox::Information);
+                    ShowInfoBox(LangText("_ParaSet_OK") + "\r\n" + next);
                     done = true;
                 } else if (answer == "NG") {
                     ShowErrorBox(gErr_ReadData);

@@ -257,7 +257,7 @@ void T_frmMain_Mobile::btnConnectTestClick() {
         SelectRow(SelectedIndex);
     PortSession port(PortSession::kFreshOpen);
     if (port.open())
-        ShowMessage(gMSG_Title_Message, gConnectOK, QMessageBox::Information);
+        ShowInfoBox(gConnectOK);
 }
 
 void T_frmMain_Mobile::btnPrintConfigInfoClick() {

@@ -11,7 +11,6 @@
 #include "FormDevTest.h"
 #include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PortFailureText.h"
 #include "PortSession.h"
 #include "PrinterLanguage.h"
@@ -219,8 +218,7 @@ void T_frmMain_Mobile::Button1Click() {
     QString value, errorText;
     if (GetPrinterMileage(true, value, errorText)) {
         const QString text = LangText("FormMain_Mobile_Button1MSG");
-        ShowMessage(gMSG_Title_Message, ReplaceFirst(text, QStringLiteral("{1}"), value),
-                    QMessageBox::Information);
+        ShowInfoBox(ReplaceFirst(text, QStringLiteral("{1}"), value));
     } else if (!errorText.isEmpty()) {
         ShowErrorBox(errorText);
     }

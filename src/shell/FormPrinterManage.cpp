@@ -8,7 +8,6 @@
 #include "FtnModelLists.h"
 #include "Global.h"
 #include "LangTextTable.h"
-#include "MessageBoxes.h"
 #include "ModelNames.h"
 #include "OemClass.h"
 #include "PortFailureText.h"
@@ -544,7 +543,7 @@ void T_frmPrinterManage::btnConnectTestClick() {
         if (gLastSdkResult != 0)
             ShowErrorBox(PortFailureText(PortStep::Open, gLastSdkResult, setting));
         else
-            ShowMessage(gMSG_Title_Message, gConnectOK, QMessageBox::Information);
+            ShowInfoBox(gConnectOK);
         printer.close();
     } catch (const std::exception& error) {
         ShowBreakDown(error, "20200515_101503");
