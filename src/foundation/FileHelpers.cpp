@@ -127,6 +127,31 @@ BArr ReadFileBytes(const QString& path, bool* ok) {
     return read ? BArr(bytes.begin(), bytes.end()) : BArr();
 }
 
+FileUpTo ReadFileUpTo(const QString& path, std::int64_t maxBytes) {
+    FileUpTo result;
+    QFile file(path);
+    const auto unreadable = [&] {
+        result.fault = FileUpTo::Fault::Unreadable;
+        result.error = file.errorString();
+        return result;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
+    if (file.size() > maxBytes) {
+        result.fault = FileUpTo::Fault::TooLarge;
+        return result;
+    }
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return unreadable();
+    if (bytes.size() > maxBytes) {
+        result.fault = FileUpTo::Fault::TooLarge;
+        return result;
+    }
+    result.bytes = std::move(bytes);
+    return result;
+}
+
 int ReadFileToBuffer(const QString& path, std::span<std::uint8_t> buffer) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(buffer.size()))

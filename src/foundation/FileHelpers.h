@@ -45,6 +45,17 @@ private:
 
 // The whole file; *ok false (and no bytes) when it cannot be read.
 BArr ReadFileBytes(const QString& path, bool* ok = nullptr);
+// A whole file of bounded size: the bytes, or why they are not there.
+struct FileUpTo {
+    enum class Fault { None, Unreadable, TooLarge };
+    Fault fault = Fault::None;
+    QByteArray bytes;
+    QString error; // the system's reason when unreadable
+    bool ok() const { return fault == Fault::None; }
+};
+// The file when it holds at most maxBytes. A larger one is not read; reading
+// one byte past the bound also catches a file that grew since it was sized.
+FileUpTo ReadFileUpTo(const QString& path, std::int64_t maxBytes);
 // The whole file into the buffer: 0, or -1 when it cannot be read or does
 // not fit (nothing is written past the buffer).
 int ReadFileToBuffer(const QString& path, std::span<std::uint8_t> buffer);

@@ -2,11 +2,11 @@
 
 #include "CodePage.h"
 #include "Conversions.h"
+#include "FileHelpers.h"
 #include "Global.h"
 #include "SettingsFiles.h"
 #include "SystemLocale.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -93,24 +93,12 @@ bool IsHexPageKey(QChar ch) {
 
 PageFile LoadPageFile(const QString& path, bool hexMode, bool utf8) {
     PageFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    const FileUpTo file = ReadFileUpTo(path, kMaxPageFileBytes);
+    if (!file.ok()) {
+        result.error = file.fault == FileUpTo::Fault::TooLarge ? PageFileTooLargeMessage() : file.error;
         return result;
     }
-    if (file.size() > kMaxPageFileBytes) {
-        result.error = PageFileTooLargeMessage();
-        return result;
-    }
-    const QByteArray bytes = file.read(kMaxPageFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    if (bytes.size() > kMaxPageFileBytes) {
-        result.error = PageFileTooLargeMessage();
-        return result;
-    }
+    const QByteArray& bytes = file.bytes;
     if (hexMode) {
         const BArr raw(bytes.begin(), bytes.end());
         result.text = BytesToHexSpaced(raw);

@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,25 +53,18 @@ constexpr qint64 kMaxCertificateFileBytes = 64 * 1024;
 // The file, read only when it is no larger than a certificate file can be;
 // false with the reason in error.
 bool ReadCertificateFile(const QString& path, BArr& bytes, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    const FileUpTo file = ReadFileUpTo(path, kMaxCertificateFileBytes);
+    if (file.fault == FileUpTo::Fault::Unreadable) {
+        error = file.error;
         return false;
     }
-    // Reading one byte past the bound also catches a file that grew since.
-    const QByteArray data =
-        file.size() > kMaxCertificateFileBytes ? QByteArray() : file.read(kMaxCertificateFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.size() > kMaxCertificateFileBytes || data.size() > kMaxCertificateFileBytes) {
+    if (file.fault == FileUpTo::Fault::TooLarge) {
         error = LangText("certificateTooLarge")
                     .replace(QLatin1String("{0}"), QDir::toNativeSeparators(path))
                     .replace(QLatin1String("{1}"), QString::number(kMaxCertificateFileBytes / 1024));
         return false;
     }
-    bytes.assign(data.begin(), data.end());
+    bytes.assign(file.bytes.begin(), file.bytes.end());
     return true;
 }
 
