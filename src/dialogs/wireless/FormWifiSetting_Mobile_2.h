@@ -160,7 +160,6 @@ private:
     // takes a DHCP value that did not come as off, and the record keeps what
     // it held.
     bool dhcpUnread_ = false;
-    std::vector<bool> came_; // the items the last read brought, by their place
     int StaPwdMaxLen = 20;
     int ApPwdMaxLen = 20;
     KeyTextList StaAuthList;

@@ -310,12 +310,6 @@ void TfrmWifiSetting_Mobile_2::ReadWifiSetting() {
 
 void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
     const TDevBasePrt& rec = Printer();
-    // Only what came in the last read: the other fields keep what they showed.
-    const auto came = [this](ItemId item) { return came_.size() > item && came_[item]; };
-    const auto showText = [&](ItemId item, QLineEdit* edit, const QString& text) {
-        if (came(item))
-            edit->setText(text);
-    };
     const auto showAuth = [](QComboBox* combo, const KeyTextList& list, std::uint8_t key, bool& eventsOn) {
         int found = 0;
         QString text;
@@ -327,15 +321,15 @@ void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
         eventsOn = true;
         return true;
     };
-    if (support_.staAuth && came(StaAuthItem) &&
+    if (came(StaAuthItem) &&
         showAuth(cmbWifiStaWifiAuth, StaAuthList, rec.DevDataRead.StaAuth, StaAuthEventsOn))
         UpdateStaPasswordVisible();
-    showText(StaPwdItem, edtWifiSTA_Pwd, rec.StaPasswordText);
+    showIfCame(StaPwdItem, edtWifiSTA_Pwd, rec.StaPasswordText);
     if (came(RoamItem)) {
         const QSignalBlocker block(cmbWifiSTA_RoamTrigger);
         CodedCombo::of(cmbWifiSTA_RoamTrigger)->show(QString::number(rec.StaRoamTriggerValue));
     }
-    showText(ApNameItem, txtWifiAP_WifiName, rec.ApSsidText);
+    showIfCame(ApNameItem, txtWifiAP_WifiName, rec.ApSsidText);
     if (support_.apPwdNeeded && came(ApNeededItem)) {
         const auto& needed = gZorvVar->PasswordNeededOptions;
         if (const QString text = OptionText(support_.needed2 ? needed.ValuesB : needed.ValuesC, needed.Texts,
@@ -344,15 +338,12 @@ void TfrmWifiSetting_Mobile_2::ShowWifiSetting() {
             SelectQuietly(cmbWifiAP_PwdNeeded, text);
         cmbWifiAP_PwdNeededChange();
     }
-    if (support_.apAuth && came(ApAuthItem) &&
-        showAuth(cmbWifiApWifiAuth, ApAuthList, rec.DevDataRead.ApAuth, ApAuthEventsOn))
+    if (came(ApAuthItem) && showAuth(cmbWifiApWifiAuth, ApAuthList, rec.DevDataRead.ApAuth, ApAuthEventsOn))
         UpdateApPasswordVisible();
-    showText(ApIpItem, edtWifiAP_Ip, rec.ApIpText);
-    showText(ApPwdItem, edtWifiAP_Pwd, rec.ApPasswordText);
-    if (support_.mac)
-        showText(MacItem, txtWifiMac, rec.WifiMacText);
-    if (support_.version)
-        showText(VersionItem, txtWifiProgramVer, rec.WifiVersionText);
+    showIfCame(ApIpItem, edtWifiAP_Ip, rec.ApIpText);
+    showIfCame(ApPwdItem, edtWifiAP_Pwd, rec.ApPasswordText);
+    showIfCame(MacItem, txtWifiMac, rec.WifiMacText);
+    showIfCame(VersionItem, txtWifiProgramVer, rec.WifiVersionText);
 }
 
 // ---- collect and write ---------------------------------------------------------------------

@@ -263,15 +263,9 @@ void TfrmWifiSetting_Mobile_3::ReadWifiSetting() {
 void TfrmWifiSetting_Mobile_3::ShowWifiSetting() {
     const TDevBasePrt& rec = Printer();
     const TZorvVar& z = *gZorvVar;
-    // Only what came in the last read: the other fields keep what they showed.
-    const auto came = [this](ItemId item) { return came_.size() > item && came_[item]; };
-    const auto showText = [&](ItemId item, QLineEdit* edit, const QString& text) {
-        if (came(item))
-            edit->setText(text);
-    };
     if (came(ModeItem))
         ShowWifiStateAndMode(rec, cmbWifiState, lblWifiMode, cmbWifiMode, PagecA);
-    showText(StaNameItem, txtWifiSTA_WifiName, rec.StaSsidText);
+    showIfCame(StaNameItem, txtWifiSTA_WifiName, rec.StaSsidText);
     if (came(DhcpItem)) {
         if (const QString dhcp =
                 OptionText(z.WifiDhcpOptions.Values, z.WifiDhcpOptions.Texts, rec.StaDhcpValue);
@@ -279,9 +273,9 @@ void TfrmWifiSetting_Mobile_3::ShowWifiSetting() {
             SelectQuietly(cmbWifiSTA_DHCP, dhcp);
         cmbWifiSTA_DHCPChange();
     }
-    showText(StaIpItem, edtWifiSTA_Ip, rec.StaIpText);
-    showText(StaPwdItem, edtWifiSTA_Pwd, rec.StaPasswordText);
-    showText(ApNameItem, txtWifiAP_WifiName, rec.ApSsidText);
+    showIfCame(StaIpItem, edtWifiSTA_Ip, rec.StaIpText);
+    showIfCame(StaPwdItem, edtWifiSTA_Pwd, rec.StaPasswordText);
+    showIfCame(ApNameItem, txtWifiAP_WifiName, rec.ApSsidText);
     if (came(ApNeededItem)) {
         const auto& needed = z.PasswordNeededOptions;
         if (const QString text = OptionText(needed.ValuesA, needed.Texts, rec.ApPwdNeededValue);
@@ -289,8 +283,8 @@ void TfrmWifiSetting_Mobile_3::ShowWifiSetting() {
             SelectQuietly(cmbWifiAP_PwdNeeded, text);
         cmbWifiAP_PwdNeededChange();
     }
-    showText(ApIpItem, edtWifiAP_Ip, rec.ApIpText);
-    showText(ApPwdItem, edtWifiAP_Pwd, rec.ApPasswordText);
+    showIfCame(ApIpItem, edtWifiAP_Ip, rec.ApIpText);
+    showIfCame(ApPwdItem, edtWifiAP_Pwd, rec.ApPasswordText);
 }
 
 // ---- check, collect and write ------------------------------------------------------------

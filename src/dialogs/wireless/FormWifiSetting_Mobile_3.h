@@ -50,5 +50,4 @@ private:
     bool passwordNeeded() const;
 
     std::vector<WifiItem> items_;
-    std::vector<bool> came_; // the items the last read brought, by their place
 };

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -90,6 +91,11 @@ void WifiSetupDialog::InitFrameLanguage() {
 void WifiSetupDialog::onChange(QComboBox* combo, std::function<void()> handler, const char* place) {
     connect(combo, &QComboBox::currentIndexChanged, this,
             [handler = std::move(handler), place] { RunGuarded(handler, place); });
+}
+
+void WifiSetupDialog::showIfCame(std::size_t item, QLineEdit* edit, const QString& text) const {
+    if (came(item))
+        edit->setText(text);
 }
 
 void WifiSetupDialog::finishFrame() {

@@ -11,10 +11,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QShowEvent;
 class QTabWidget;
@@ -78,6 +80,12 @@ protected:
     // Once the dialog made its controls: the open and close buttons hidden,
     // the frame's handlers connected, the language font and the icon applied.
     void finishFrame();
+
+    // The items the last read brought, by their place in the dialog's item
+    // table. Only those are shown: the other fields keep what they showed.
+    std::vector<bool> came_;
+    bool came(std::size_t item) const { return item < came_.size() && came_[item]; }
+    void showIfCame(std::size_t item, QLineEdit* edit, const QString& text) const;
 
 private:
     std::string restoreCommand_;
