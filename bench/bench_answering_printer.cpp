@@ -12,6 +12,7 @@
 //
 //   build/bench/bench_answering_printer --benchmark_counters_tabular=true
 #include "AnswerRead.h"
+#include "BenchProgramFolder.h"
 #include "CmdText.h"
 #include "DialogFactory.h"
 #include "EmulatedFrames.h"
@@ -23,18 +24,14 @@
 #include "PrinterEmulator.h"
 #include "PrinterLib.h"
 #include "PrinterPort.h"
-#include "ProgramContext.h"
 #include "ProgramMain.h"
 #include "WifiTextProtocol.h"
 #include "WirelessDialogs.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -63,19 +60,9 @@ public:
         wifi.setVerdict("OK");
         emulator.setResponder(&printer);
         const int port = emulator.startTcp();
-
-        QDir().mkpath(root.path() + "/files");
-        const QDir shipped(QStringLiteral(ZORV_FILES_DIR));
-        for (const QString& name : shipped.entryList(QDir::Files)) {
-            QFile::copy(shipped.filePath(name), root.path() + "/files/" + name);
-            QFile::setPermissions(root.path() + "/files/" + name, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        writeFile("PrinterList.txt",
-                  QStringLiteral("\r\nZW-K655|NET|NET,127.0.0.1,%1|\r\n").arg(port).toUtf8());
-        writeFile("CurrentPrinter.ini", "[CurrentIndex]\r\nIndex=0\r\n");
-        qputenv("XDG_DATA_HOME", (root.path() + "/xdg").toUtf8());
-        SetProgramFolder(root.path());
-        SetProgramArguments({QStringLiteral("ZorvUtility")});
+        folder.writeFile("PrinterList.txt",
+                         QStringLiteral("\r\nZW-K655|NET|NET,127.0.0.1,%1|\r\n").arg(port).toUtf8());
+        folder.writeFile("CurrentPrinter.ini", "[CurrentIndex]\r\nIndex=0\r\n");
         RegisterWirelessDialogs();
         windows = StartProgram();
         windows->Main->show();
@@ -84,7 +71,6 @@ public:
     }
     ~AnsweringPrinter() {
         windows.reset();
-        SetProgramFolder(QString());
         emulator.stop();
     }
     AnsweringPrinter(const AnsweringPrinter&) = delete;
@@ -93,17 +79,10 @@ public:
     EmulatedPrinter printer;
     WifiTextProtocol wifi;
     PrinterEmulator emulator;
-    QTemporaryDir root;
+    BenchProgramFolder folder;
     BoxTestHook boxes;
     std::unique_ptr<ProgramWindows> windows;
     bool started = false;
-
-private:
-    void writeFile(const QString& name, const QByteArray& bytes) const {
-        QFile file(root.path() + "/files/" + name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(bytes);
-    }
 };
 
 // The K655 window's read button, as the user presses it. The printer gives
