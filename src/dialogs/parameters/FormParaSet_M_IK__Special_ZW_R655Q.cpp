@@ -177,7 +177,7 @@ void TfrmParaSet_M_IK__Special_ZW_R655Q::buildItems() {
     pin.retryZone = KeyZone::Customer;
     // Where the printer says it pairs simply it asks for no PIN: one left as
     // read is neither checked nor written.
-    pin.writtenWhen = [this] { return !Items.wasRead(1) || !chkSimplePairing->isChecked(); };
+    pin.writtenWhen = [this] { return !Items.wasRead(chkSimplePairing) || !chkSimplePairing->isChecked(); };
     KeyItem& pairing = Items.add(
         CustomerReadItem(gLang_All_00210129_14, keys::SimplePairing, ByteFormat(), chkSimplePairing));
     // With this pairing variant the printer's 1 means "no simple pairing".

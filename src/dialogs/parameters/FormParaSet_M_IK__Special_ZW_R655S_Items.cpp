@@ -44,7 +44,7 @@ void TfrmParaSet_M_IK__Special_ZW_R655S::buildItems() {
     pin.textWaitMs = 60;
     // Where the printer says it pairs simply it asks for no PIN: one left as
     // read is neither checked nor written.
-    pin.writtenWhen = [this] { return !Items.wasRead(2) || !chkSimplePairing->isChecked(); };
+    pin.writtenWhen = [this] { return !Items.wasRead(chkSimplePairing) || !chkSimplePairing->isChecked(); };
     // 2: the command set steers the rest of the window and is never written.
     KeyItem& commandSet =
         add(CustomerReadItem(LangText("Lang_Word_ProtocolType"), keys::CommandSet, ByteFormat(), nullptr));

@@ -198,7 +198,7 @@ void T_frmParaSet_R655S::buildItems() {
     pin.retryZone = KeyZone::Customer;
     // Where the printer says it pairs simply it asks for no PIN: one left as
     // read is neither checked nor written.
-    pin.writtenWhen = [this] { return !Items.wasRead(2) || !chkSimplePairing->isChecked(); };
+    pin.writtenWhen = [this] { return !Items.wasRead(chkSimplePairing) || !chkSimplePairing->isChecked(); };
     Items.add(MakeItem(gLang_All_00210129_14, keys::SimplePairing, ByteFormat(), chkSimplePairing));
     Items.add(MakeItem(gLang_All_00210093_11, keys::PaperType, ByteFormat(), cmbPaperType));
     Items.add(MakeItem(gLang_All_00210095_11, keys::Density, ByteFormat(), cmbPrintDensity));

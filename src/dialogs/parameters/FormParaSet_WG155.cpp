@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kNameLength = 15;
 constexpr int kPendingReadSize = 128;
-constexpr std::size_t kPairingItem = 2; // its place among the items
 
 KeyItem CustomerItem(const QString& name, std::uint16_t key, ParamFormat format, QWidget* control) {
     return MakeItem(name, key, format, control, KeyZone::Customer, KeyZone::Customer);
@@ -128,7 +127,7 @@ void T_frmParaSet_WG155::buildItems() {
     pin.writeRank = 1;
     // Where the printer says it asks for no PIN ("Enter the PIN" off), a PIN
     // left as read is neither checked nor written.
-    pin.writtenWhen = [this] { return !items_.wasRead(kPairingItem) || chkImportPassword->isChecked(); };
+    pin.writtenWhen = [this] { return !items_.wasRead(chkImportPassword) || chkImportPassword->isChecked(); };
     // Read and written for every model, also where its box is hidden.
     items_.add(CustomerItem(chkImportPassword->text(), keys::SimplePairing, ByteFormat(), chkImportPassword))
         .writeRank = 3;

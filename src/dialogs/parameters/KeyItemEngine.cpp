@@ -100,6 +100,17 @@ bool KeyItemSet::wasRead(std::size_t index) const {
     return index < states_.size() && states_[index].read;
 }
 
+bool KeyItemSet::wasRead(const QWidget* control) const {
+    if (!control)
+        return false;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const KeyItem& item = items_[i];
+        if (item.edit == control || item.combo == control || item.check == control)
+            return wasRead(i);
+    }
+    return false;
+}
+
 std::optional<std::int64_t> KeyItemSet::number(std::size_t index) const {
     if (!wasRead(index) || IsText(items_[index].read.format))
         return std::nullopt;

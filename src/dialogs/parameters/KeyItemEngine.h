@@ -14,6 +14,7 @@
 
 #include <QMetaObject>
 #include <QStringList>
+#include <QWidget>
 
 #include <cstdint>
 #include <deque>
@@ -57,6 +58,9 @@ public:
     // Asks for every item that applies, in order, and shows what came.
     ReadReport readAll(const StatusFn& status = {});
     bool wasRead(std::size_t index) const;
+    // Whether the item the control shows was read (false for a control no
+    // item shows).
+    bool wasRead(const QWidget* control) const;
     // The number an item read (before any scale), when it was read.
     std::optional<std::int64_t> number(std::size_t index) const;
 
