@@ -25,6 +25,7 @@
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
+#include "WifiPortUse.h"
 #include "WifiRecord.h"
 #include "WirelessMessages.h"
 #include "ZorvVar.h"
@@ -295,17 +296,8 @@ void TfrmSet_Bt_1::ReadAndShow() {
 }
 
 bool TfrmSet_Bt_1::ReadBtSetting() {
-    ReadFaults faults;
-    bool whole = false;
-    {
-        TDevNewPrt& device = SelectedDevice();
-        PortSession port(device);
-        if (!port.open())
-            return false;
-        whole = readValues(device, faults);
-    }
-    faults.show();
-    return whole;
+    return ReadOnSelectedDevice(
+        [this](TDevNewPrt& device, ReadFaults& faults) { return readValues(device, faults); });
 }
 
 bool TfrmSet_Bt_1::readValues(TDevNewPrt& device, ReadFaults& faults) {

@@ -72,12 +72,12 @@ std::optional<QString> ReadWifiVersion(TDevNewPrt& device, ReadFaults& faults, c
 struct WifiNumKeyReads {
     DeviceKeyLink link;
     std::uint8_t zone;
-    ReadFaults faults;
+    ReadFaults& faults;
     std::set<const QWidget*> came;
     bool ended = false;
 
     std::optional<BArr> get(std::uint16_t key, const ParamFormat& format, int waitMs, const QString& name,
-                            const QWidget* shownIn, bool endsOnNothing) {
+                            const QWidget* shownIn) {
         if (ended)
             return std::nullopt;
         const KeyRead read = link.getKey(zone, key, format, waitMs);
@@ -86,20 +86,19 @@ struct WifiNumKeyReads {
             return read.bytes;
         }
         NoteKeyReadFault(faults, name, read);
-        ended = endsOnNothing || read.portError;
+        ended = WifiReadEndsOnNothing(format) || read.portError;
         return std::nullopt;
     }
     std::optional<std::uint8_t> byte(std::uint16_t key, const QString& name, const QWidget* shownIn) {
-        const auto value = get(key, kWifiByte, kByteWaitMs, name, shownIn, false);
+        const auto value = get(key, kWifiByte, kByteWaitMs, name, shownIn);
         return value ? std::optional<std::uint8_t>((*value)[0]) : std::nullopt;
     }
     std::optional<BArr> bytes(std::uint16_t key, int n, const QString& name, const QWidget* shownIn) {
-        return get(key, {ParamCodec::Hex, n}, kTextWaitMs, name, shownIn, true);
+        return get(key, {ParamCodec::Hex, n}, kTextWaitMs, name, shownIn);
     }
     std::optional<QString> text(std::uint16_t key, TextBytes encoding, const QString& name,
                                 const QWidget* shownIn) {
-        const auto value =
-            get(key, {ParamCodec::Text, kTextField, 1, encoding}, kTextWaitMs, name, shownIn, true);
+        const auto value = get(key, {ParamCodec::Text, kTextField, 1, encoding}, kTextWaitMs, name, shownIn);
         return value ? std::optional<QString>(DecodeFieldText(*value, encoding)) : std::nullopt;
     }
 };
@@ -112,17 +111,13 @@ void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::btnReadClick() {
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::ReadWifiSetting() {
-    TDevNewPrt& device = SelectedDevice();
-    WifiNumKeyReads keys{DeviceKeyLink(device), DeviceParamZone(), {}, {}, false};
     came_.clear();
-    {
-        PortSession port(device);
-        if (!port.open())
-            return;
+    ReadOnSelectedDevice([this](TDevNewPrt& device, ReadFaults& faults) {
+        WifiNumKeyReads keys{DeviceKeyLink(device), DeviceParamZone(), faults, {}, false};
         readValues(device, keys);
-    }
-    came_ = keys.came;
-    keys.faults.show();
+        came_ = keys.came;
+        return true;
+    });
 }
 
 void TfrmWifiSetting_Mobile_4_Alike2_NumKey__ZW_G365::readValues(TDevNewPrt& device, WifiNumKeyReads& keys) {

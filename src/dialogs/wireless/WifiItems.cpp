@@ -10,19 +10,17 @@
 
 namespace {
 
-bool isNumber(const ParamFormat& format) {
-    return format.codec == ParamCodec::Unsigned || format.codec == ParamCodec::Signed;
-}
-
-// A text or a byte block that did not come whole ends a read that stops at
-// its first failure; a number only when the port failed.
 bool endsRead(const WifiItem& item, const WifiReply& reply) {
     if (item.query != WifiQuery::None)
         return false;
-    return !isNumber(item.format) || reply.state == WifiReadState::Failed;
+    return WifiReadEndsOnNothing(item.format) || reply.state == WifiReadState::Failed;
 }
 
 } // namespace
+
+bool WifiReadEndsOnNothing(const ParamFormat& format) {
+    return format.codec != ParamCodec::Unsigned && format.codec != ParamCodec::Signed;
+}
 
 QString WifiItemText(const QWidget* label, WifiPage page) {
     const QString name = CaptionName(label);

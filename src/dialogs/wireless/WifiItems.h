@@ -73,6 +73,10 @@ enum class WifiReadFailure {
             // and the read goes on)
 };
 
+// A key whose text or byte block did not come whole ends a read that stops
+// at its first failure; a number's only when the port failed.
+bool WifiReadEndsOnNothing(const ParamFormat& format);
+
 // Where a value's label stands: on the frame, or on the page of one mode (the
 // two pages hold values of the same names, so the mode goes with the name).
 enum class WifiPage { Frame, Station, AccessPoint };

@@ -48,20 +48,33 @@ void RunWifiRead(QWidget* form, const std::vector<QWidget*>& portControls, const
     show();
 }
 
-std::vector<bool> ReadWifiItems(const std::vector<WifiItem>& items, QWidget* form,
-                                const std::function<void()>& onOpen) {
-    WifiReadReport report;
+bool ReadOnSelectedDevice(const std::function<bool(TDevNewPrt&, ReadFaults&)>& read) {
+    ReadFaults faults;
+    bool whole = false;
     {
         TDevNewPrt& device = SelectedDevice();
         PortSession port(device);
         if (!port.open())
-            return std::vector<bool>(items.size(), false);
+            return false;
+        whole = read(device, faults);
+    }
+    faults.show();
+    return whole;
+}
+
+std::vector<bool> ReadWifiItems(const std::vector<WifiItem>& items, QWidget* form,
+                                const std::function<void()>& onOpen) {
+    std::vector<bool> came(items.size(), false);
+    ReadOnSelectedDevice([&](TDevNewPrt& device, ReadFaults& faults) {
         if (onOpen)
             onOpen();
-        report = WifiReadEngine(device, DeviceParamZone(), WifiOnNetworkPort(), form).run(items);
-    }
-    report.faults.show();
-    return report.came;
+        WifiReadReport report =
+            WifiReadEngine(device, DeviceParamZone(), WifiOnNetworkPort(), form).run(items);
+        faults = report.faults;
+        came = std::move(report.came);
+        return true;
+    });
+    return came;
 }
 
 void RunWifiWrite(QWidget* form, const std::vector<QWidget*>& portControls,

@@ -1,12 +1,14 @@
 #pragma once
 // How the Wi-Fi set-up dialogs (full, simple and NumKey) use the port: the
 // runs of a read and a write with the controls that use the port held off,
-// and the factory restore.
+// and the factory restore; the read on the selected printer the Bluetooth
+// dialog shares.
 #include <functional>
 #include <string>
 #include <vector>
 
 class QWidget;
+class ReadFaults;
 class TDevNewPrt;
 struct WifiItem;
 
@@ -21,6 +23,11 @@ bool WifiPrinterReady();
 // meanwhile; the show follows also a read that broke off, and shows what came.
 void RunWifiRead(QWidget* form, const std::vector<QWidget*>& portControls, const std::function<void()>& read,
                  const std::function<void()>& show);
+// A read on the selected printer's device object, its port held for it: the
+// read notes among the faults what did not come, and the box naming it is
+// shown once the port is closed. False when the port did not open or the
+// read says it ended early.
+bool ReadOnSelectedDevice(const std::function<bool(TDevNewPrt&, ReadFaults&)>& read);
 // A dialog's item table read on the selected printer, its port held for the
 // read (onOpen runs first on the open port); the box naming what did not
 // come is shown once the port is closed. Which items came, by their place
