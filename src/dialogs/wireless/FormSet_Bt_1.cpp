@@ -25,6 +25,7 @@
 #include "TextField.h"
 #include "TextHelpers.h"
 #include "Waits.h"
+#include "WifiItems.h"
 #include "WifiPortUse.h"
 #include "WifiRecord.h"
 #include "WirelessMessages.h"
@@ -305,24 +306,19 @@ bool TfrmSet_Bt_1::readValues(TDevNewPrt& device, ReadFaults& faults) {
     DeviceKeyLink keys(device);
     // Each false, the value named among the faults, when it did not come whole.
     const auto readByte = [&](std::uint16_t key, const QWidget* label, std::uint8_t& value) {
-        const KeyRead read = keys.getKey(DeviceParamZone(), key, kByteFormat, kByteWaitMs);
-        if (!read.ok()) {
-            NoteKeyReadFault(faults, CaptionName(label), read);
-            return false;
-        }
-        value = read.bytes[0];
-        return true;
+        const auto bytes =
+            ReadKeyValue(keys, DeviceParamZone(), key, kByteFormat, kByteWaitMs, CaptionName(label), faults);
+        if (bytes)
+            value = (*bytes)[0];
+        return bytes.has_value();
     };
     // Texts in the system code page, as they are written.
     const auto readText = [&](std::uint16_t key, const QWidget* label, QString& text) {
-        const KeyRead read =
-            keys.getKey(DeviceParamZone(), key, {ParamCodec::Text, kTextLength}, kTextWaitMs);
-        if (!read.ok()) {
-            NoteKeyReadFault(faults, CaptionName(label), read);
-            return false;
-        }
-        text = DecodeFieldText(read.bytes, TextBytes::Ansi);
-        return true;
+        const auto bytes = ReadKeyValue(keys, DeviceParamZone(), key, {ParamCodec::Text, kTextLength},
+                                        kTextWaitMs, CaptionName(label), faults);
+        if (bytes)
+            text = DecodeFieldText(*bytes, TextBytes::Ansi);
+        return bytes.has_value();
     };
 
     // In developer mode a silent state key does not end the read.

@@ -80,14 +80,13 @@ struct WifiNumKeyReads {
                             const QWidget* shownIn) {
         if (ended)
             return std::nullopt;
-        const KeyRead read = link.getKey(zone, key, format, waitMs);
-        if (read.ok()) {
+        bool portError = false;
+        std::optional<BArr> bytes = ReadKeyValue(link, zone, key, format, waitMs, name, faults, &portError);
+        if (bytes)
             came.insert(shownIn);
-            return read.bytes;
-        }
-        NoteKeyReadFault(faults, name, read);
-        ended = WifiReadEndsOnNothing(format) || read.portError;
-        return std::nullopt;
+        else
+            ended = WifiReadEndsOnNothing(format) || portError;
+        return bytes;
     }
     std::optional<std::uint8_t> byte(std::uint16_t key, const QString& name, const QWidget* shownIn) {
         const auto value = get(key, kWifiByte, kByteWaitMs, name, shownIn);

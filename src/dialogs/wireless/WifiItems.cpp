@@ -18,6 +18,18 @@ bool endsRead(const WifiItem& item, const WifiReply& reply) {
 
 } // namespace
 
+std::optional<BArr> ReadKeyValue(KeyLink& link, std::uint8_t zone, std::uint16_t key,
+                                 const ParamFormat& format, int waitMs, const QString& name,
+                                 ReadFaults& faults, bool* portError) {
+    const KeyRead read = link.getKey(zone, key, format, waitMs);
+    if (portError)
+        *portError = read.portError;
+    if (read.ok())
+        return read.bytes;
+    NoteKeyReadFault(faults, name, read);
+    return std::nullopt;
+}
+
 bool WifiReadEndsOnNothing(const ParamFormat& format) {
     return format.codec != ParamCodec::Unsigned && format.codec != ParamCodec::Signed;
 }

@@ -73,6 +73,13 @@ enum class WifiReadFailure {
             // and the read goes on)
 };
 
+// One getkey of a wireless dialog's value: the bytes when the whole value
+// came; else nullopt, the value named among the faults (a short answer as
+// not usable) and *portError set when the port failed the read.
+std::optional<BArr> ReadKeyValue(KeyLink& link, std::uint8_t zone, std::uint16_t key,
+                                 const ParamFormat& format, int waitMs, const QString& name,
+                                 ReadFaults& faults, bool* portError = nullptr);
+
 // A key whose text or byte block did not come whole ends a read that stops
 // at its first failure; a number's only when the port failed.
 bool WifiReadEndsOnNothing(const ParamFormat& format);
