@@ -1,8 +1,8 @@
 #include "Conversions.h"
 
 #include "CodePage.h"
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "SystemLocale.h"
 
 #include <QStringList>
@@ -222,7 +222,7 @@ BArr HexTextToBytes(const QString& text, bool* ok) {
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const int value = hexPieceValue(pieces[i]);
         if (value < 0) {
-            ShowMessage(gMSG_Title_Error, QStringLiteral("Command Error!"), QMessageBox::Critical);
+            ShowErrorBox(QStringLiteral("Command Error!"));
             if (ok)
                 *ok = false;
             break;

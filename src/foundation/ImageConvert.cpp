@@ -2,8 +2,8 @@
 
 #include "EscPosImages.h"
 #include "FileHelpers.h"
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PictureCompleteness.h"
 #include "SettingsFiles.h"
 
@@ -41,10 +41,6 @@ const char* formatOfExtension(const QString& path) {
         if (extension == QLatin1String(kind.extension))
             return kind.format;
     return nullptr;
-}
-
-void showError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
 }
 
 bool sizeFits(QSize size) {
@@ -144,22 +140,22 @@ MonoImage MonoFromBlackPixels(const QImage& image) {
 
 bool ConvertImageToMonoBmp(const QString& imagePath, const QString& bmpPath, float factor) {
     if (!QFileInfo(imagePath).isFile()) {
-        showError(gErr_FileNotExist);
+        ShowErrorBox(gErr_FileNotExist);
         return false;
     }
     const char* format = formatOfExtension(imagePath);
     QImage image;
     const PictureRead read = format ? readScaled(imagePath, format, factor, image) : PictureRead::NotAPicture;
     if (read == PictureRead::TooLarge) {
-        showError(tooLargeText(imagePath));
+        ShowErrorBox(tooLargeText(imagePath));
         return false;
     }
     if (read == PictureRead::Unreadable) {
-        showError(FileUnreadableText(imagePath));
+        ShowErrorBox(FileUnreadableText(imagePath));
         return false;
     }
     if (read != PictureRead::Done || !WriteBmp1(bmpPath, ThresholdToMono(image))) {
-        showError(gE_IC);
+        ShowErrorBox(gE_IC);
         return false;
     }
     return true;
@@ -167,17 +163,17 @@ bool ConvertImageToMonoBmp(const QString& imagePath, const QString& bmpPath, flo
 
 bool CheckImageWidth(const QString& bmpPath, int maxWidth) {
     if (!QFileInfo(bmpPath).isFile()) {
-        showError(gErr_FileNotExist);
+        ShowErrorBox(gErr_FileNotExist);
         return false;
     }
     const QSize size = QImageReader(bmpPath, "bmp").size();
     if (!size.isValid()) {
-        showError(gE_IC);
+        ShowErrorBox(gE_IC);
         return false;
     }
     if (size.width() <= maxWidth)
         return true;
-    showError(gE_ITW);
+    ShowErrorBox(gE_ITW);
     return false;
 }
 

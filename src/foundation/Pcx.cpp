@@ -1,9 +1,9 @@
 #include "Pcx.h"
 
 #include "FileReplace.h"
+#include "FormHelpers.h"
 #include "Global.h"
 #include "ImageConvert.h"
-#include "MessageBoxes.h"
 
 #include <QFile>
 #include <QImage>
@@ -65,10 +65,6 @@ qsizetype decodeLine(const QByteArray& file, qsizetype pos, int lineBytes, std::
                 target[filled] = value;
     }
     return pos;
-}
-
-void showPcxError(const QString& text) {
-    ShowMessage(gMSG_Title_Error, text, QMessageBox::Critical);
 }
 
 } // namespace
@@ -140,15 +136,15 @@ bool BmpToPcx(const QString& bmpPath, const QString& pcxPath) {
     QImageReader reader(bmpPath);
     QImage bitmap;
     if (!reader.read(&bitmap)) {
-        ShowMessage(gMSG_Title_Error, gE_IC, QMessageBox::Critical);
+        ShowErrorBox(gE_IC);
         return false;
     }
     if (bitmap.depth() != 1) {
-        showPcxError(kOnlyOneBitBmp);
+        ShowErrorBox(kOnlyOneBitBmp);
         return false;
     }
     if (!platform::ReplaceFileContents(pcxPath, EncodePcx(MonoFromBlackPixels(bitmap)))) {
-        ShowMessage(gMSG_Title_Error, gE_IC, QMessageBox::Critical);
+        ShowErrorBox(gE_IC);
         return false;
     }
     return true;
@@ -157,21 +153,21 @@ bool BmpToPcx(const QString& bmpPath, const QString& pcxPath) {
 bool PcxToBmp(const QString& pcxPath, const QString& bmpPath) {
     QFile file(pcxPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(gMSG_Title_Error, gErr_FileNotExist, QMessageBox::Critical);
+        ShowErrorBox(gErr_FileNotExist);
         return false;
     }
     // Run-length coding at worst doubles the data: anything longer is not ours.
     if (file.size() > kPcxHeaderSize + 2 * kMaxImageBytes) {
-        showPcxError(kUnsupportedPcx);
+        ShowErrorBox(kUnsupportedPcx);
         return false;
     }
     const std::optional<MonoImage> image = DecodePcx(file.readAll());
     if (!image) {
-        showPcxError(kUnsupportedPcx);
+        ShowErrorBox(kUnsupportedPcx);
         return false;
     }
     if (!WriteBmp1(bmpPath, *image)) {
-        ShowMessage(gMSG_Title_Error, gE_IC, QMessageBox::Critical);
+        ShowErrorBox(gE_IC);
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "PortFailureText.h"
 
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "PortResult.h"
 #include "PortSetting.h"
 #include "SettingsFiles.h"
@@ -96,5 +96,5 @@ QString PortFailureText(PortStep step, int code, const QString& port) {
 }
 
 void ShowPortFailure(PortStep step, int code) {
-    ShowMessage(gMSG_Title_Error, PortFailureText(step, code), QMessageBox::Critical);
+    ShowErrorBox(PortFailureText(step, code));
 }

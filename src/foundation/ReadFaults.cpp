@@ -1,7 +1,7 @@
 #include "ReadFaults.h"
 
+#include "FormHelpers.h"
 #include "Global.h"
-#include "MessageBoxes.h"
 #include "SettingsFiles.h"
 
 namespace {
@@ -50,6 +50,6 @@ QString ReadFaults::text() const {
 bool ReadFaults::show() const {
     if (empty())
         return false;
-    ShowMessage(gMSG_Title_Error, text(), QMessageBox::Critical);
+    ShowErrorBox(text());
     return true;
 }

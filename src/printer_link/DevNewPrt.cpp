@@ -6,6 +6,7 @@
 #include "ConstLang.h"
 #include "ConstVar.h"
 #include "DeveloperMode.h"
+#include "FormHelpers.h"
 #include "Global.h"
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
@@ -118,7 +119,7 @@ bool TDevNewPrt::OpenPort(bool showError, QString& errorText) {
     openFlag_ = false;
     errorText = PortFailureText(PortStep::Open, LastOpenResult, PortSetting);
     if (showError)
-        ShowMessage(gMSG_Title_Error, errorText, QMessageBox::Critical);
+        ShowErrorBox(errorText);
     return false;
 }
 
