@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "CmdText.h"
 #include "Global.h"
+#include "NumberedKeys.h"
 #include "PortIo.h"
 #include "PrinterCmd.h"
 #include "PrinterLib.h"
@@ -271,11 +272,7 @@ bool KeyReadSetAck(int kind, bool& done, bool openClose, std::uint16_t key, int,
         return false;
     bool accepted = false;
     WithOptionalOpen(openClose, [&] {
-        const BArr ack = ReadAckBytes(DispatchTimedRead(), kKeyAckSize);
-        const KeyAckDecoded decoded = DecodeKeyAck(ack.data(), static_cast<int>(ack.size()), key);
-        if (decoded.echoMatches)
-            status = decoded.status;
-        accepted = decoded.accepted;
+        accepted = ReadSetKeyAck(DispatchTimedRead(), key, KeyAck::AfterFrame).accepted(status);
     });
     return accepted;
 }

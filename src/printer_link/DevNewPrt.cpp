@@ -10,6 +10,7 @@
 #include "Global.h"
 #include "GlobalVar.h"
 #include "MessageBoxes.h"
+#include "NumberedKeys.h"
 #include "PortFailureText.h"
 #include "PortResult.h"
 #include "PrinterCmd.h"
@@ -35,7 +36,6 @@ constexpr int kGetValReadSize = 512;
 constexpr int kKeyStringReadSize = 256;
 constexpr int kNumberWaitMs = 50;
 constexpr int kUtf8WaitMs = 100;
-constexpr int kInlineAckWaitMs = 100;
 constexpr int kMachineCodeWaitMs = 50;
 
 QString SpacedHex(const BArr& bytes) {
@@ -289,9 +289,8 @@ int TDevNewPrt::SetKeyDWord(std::uint8_t zone, std::uint16_t key, std::uint32_t 
 bool TDevNewPrt::WriteWithInlineAck(std::uint16_t key, const BArr& frame) {
     if (frame.empty() || Write(frame) != 0)
         return false;
-    const PortRead read = Answer(kKeyAckSize, kInlineAckWaitMs, {kKeyAckSize});
-    return read.code == 0 &&
-           DecodeKeyAck(read.bytes.data(), static_cast<int>(read.bytes.size()), key).accepted;
+    const KeyAckRead ack = ReadSetKeyAck(TimedRead(), key, KeyAck::WithFrame);
+    return ack.code == 0 && ack.decoded.accepted;
 }
 
 bool TDevNewPrt::SetKeyByteAck(std::uint8_t zone, std::uint16_t key, std::uint8_t value) {
@@ -347,11 +346,7 @@ bool TDevNewPrt::SetKeyBytesAck(std::uint8_t zone, std::uint16_t key, const BArr
 bool TDevNewPrt::ReadKeyAck(std::uint16_t key, std::uint8_t, int& status) {
     if (!Prt)
         return false;
-    const BArr ack = ReadAckBytes(TimedRead(), kKeyAckSize);
-    const KeyAckDecoded decoded = DecodeKeyAck(ack.data(), static_cast<int>(ack.size()), key);
-    if (decoded.echoMatches)
-        status = decoded.status;
-    return decoded.accepted;
+    return ReadSetKeyAck(TimedRead(), key, KeyAck::AfterFrame).accepted(status);
 }
 
 bool TDevNewPrt::ReadAckByte(std::uint8_t& value) {

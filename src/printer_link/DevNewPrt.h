@@ -125,8 +125,10 @@ public:
     static void BuildKeyHeader(const std::string& header, std::uint8_t* buffer, int n, std::uint16_t key,
                                std::uint8_t zone);
 
-private:
+    // Reads on this object's port (no printer: kPortNoPrinter).
     TimedReadFn TimedRead();
+
+private:
     int Write(const BArr& bytes);
     int Write(const std::string& bytes);
     PortRead Answer(int capacity, int firstWaitMs, AnswerEnd end = {});

@@ -173,11 +173,28 @@ KeyRead DeviceKeyLink::getKey(std::uint8_t zone, std::uint16_t key, const ParamF
 }
 
 TimedReadFn DeviceKeyLink::reader() {
-    return [this](std::uint8_t* buffer, int size, int waitMs, int& count) {
-        count = 0;
-        return device_.Prt ? device_.Prt->ReadDataWithin(buffer, size, waitMs, count)
-                           : platform::kPortNoPrinter;
-    };
+    return device_.TimedRead();
+}
+
+// ---- the acknowledgement ---------------------------------------------------------------
+
+bool KeyAckRead::accepted(int& status) const {
+    if (decoded.echoMatches)
+        status = decoded.status;
+    return decoded.accepted;
+}
+
+KeyAckRead ReadSetKeyAck(const TimedReadFn& read, std::uint16_t key, KeyAck ack) {
+    KeyAckRead answer;
+    if (ack == KeyAck::WithFrame) {
+        PortRead frameAck = ReadAnswer(read, kKeyAckSize, kWithFrameWaitMs, {kKeyAckSize});
+        answer.code = frameAck.code;
+        answer.bytes = std::move(frameAck.bytes);
+    } else {
+        answer.bytes = ReadAckBytes(read, kKeyAckSize);
+    }
+    answer.decoded = DecodeKeyAck(answer.bytes.data(), static_cast<int>(answer.bytes.size()), key);
+    return answer;
 }
 
 // ---- the writer ------------------------------------------------------------------------
@@ -215,13 +232,11 @@ void KeyWriter::fail(KeyWriteOutcome::Kind kind, std::uint16_t key, int status) 
 bool KeyWriter::acknowledged(std::uint16_t key, KeyAck ack) {
     if (ack == KeyAck::None)
         return true;
-    const BArr answer = ack == KeyAck::WithFrame
-                            ? ReadAnswer(link_.reader(), kKeyAckSize, kWithFrameWaitMs, {kKeyAckSize}).bytes
-                            : ReadAckBytes(link_.reader(), kKeyAckSize);
-    const KeyAckDecoded decoded = DecodeKeyAck(answer.data(), static_cast<int>(answer.size()), key);
+    const KeyAckRead read = ReadSetKeyAck(link_.reader(), key, ack);
+    const KeyAckDecoded& decoded = read.decoded;
     if (decoded.accepted)
         return true;
-    if (answer.size() != static_cast<std::size_t>(kKeyAckSize))
+    if (read.bytes.size() != static_cast<std::size_t>(kKeyAckSize))
         fail(KeyWriteOutcome::Kind::Unanswered, key);
     else if (decoded.echoMatches)
         fail(KeyWriteOutcome::Kind::Refused, key, decoded.status);

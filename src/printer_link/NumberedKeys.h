@@ -15,6 +15,7 @@
 #include "AnswerRead.h"
 #include "Bytes.h"
 #include "ParamCodecs.h"
+#include "PrinterCmd.h"
 #include "ReadFaults.h"
 
 #include <cstdint>
@@ -91,6 +92,19 @@ enum class KeyAck {
     AfterFrame, // read after the frame: at most 6 reads, 50 ms apart
     WithFrame,  // the frame's own: one answer waited for up to 100 ms
 };
+
+// One acknowledgement of a setkey: what came and what it says.
+struct KeyAckRead {
+    int code = 0; // the read's result (an AfterFrame read reports none)
+    BArr bytes;   // at most the acknowledgement's size
+    KeyAckDecoded decoded;
+    // Hands over the status when the echo is the key's; true when accepted.
+    bool accepted(int& status) const;
+};
+
+// Reads the acknowledgement of the key as `ack` names it (not None). Every
+// reader of a setkey's acknowledgement reads it here, over its own port.
+KeyAckRead ReadSetKeyAck(const TimedReadFn& read, std::uint16_t key, KeyAck ack);
 
 // How the setkeys of a caller are acknowledged: none, one, or the first and
 // a further one (some models send two). Each must echo the key with the

@@ -1,7 +1,9 @@
 // Acknowledgements: the setkey and save acknowledgements read by the
-// integer-key layer and the device object, and the pure decoder on the same
-// bytes. An acknowledgement counts as accepted only when it echoes the key.
+// integer-key layer, the device object and the numbered-key writer over
+// either, and the pure decoder on the same bytes. An acknowledgement counts
+// as accepted only when it echoes the key.
 #include "CmdKey.h"
+#include "NumberedKeys.h"
 #include "PrinterAnswers.h"
 #include "PrinterCmd.h"
 
@@ -15,7 +17,24 @@ void checkDecoder(const std::uint8_t* bytes, int count, std::uint16_t key) {
         std::abort();
 }
 
-using Reader = void (*)(std::uint16_t key, bool openClose);
+// The writer every settings dialog uses: a refusal names the key that ended
+// the write and a status the printer does not accept.
+void writeKeys(KeyLink& link, std::uint16_t key, KeyAckRule rule) {
+    KeyWriter writer(link, rule);
+    const ParamFormat byte{ParamCodec::Unsigned, 1};
+    const ParamFormat text{ParamCodec::Text, 16};
+    writer.send({1, key, byte, {7}});
+    writer.send({1, static_cast<std::uint16_t>(key + 1), text, BArr(16, 'a')});
+    const KeyWriteOutcome& outcome = writer.outcome();
+    if (!outcome.written() && (outcome.index < 0 || outcome.index > 1 ||
+                               outcome.key != static_cast<std::uint16_t>(key + outcome.index)))
+        std::abort();
+    if (outcome.kind == KeyWriteOutcome::Kind::Refused && KeyAckStatusOk(outcome.status))
+        std::abort();
+}
+
+// flag: the reader's own choice (open and close around the read, or the rule).
+using Reader = void (*)(std::uint16_t key, bool flag);
 const Reader kReaders[] = {
     [](std::uint16_t key, bool openClose) {
         OpenDispatchPort();
@@ -45,6 +64,17 @@ const Reader kReaders[] = {
         device.SetKeyStringAck(1, key, "name", false, 16);
         device.SetKeyBytesAck(1, key, {1, 2, 3});
     },
+    [](std::uint16_t key, bool withFrame) {
+        OpenDispatchPort();
+        DispatchKeyLink link;
+        writeKeys(link, key, withFrame ? KeyAckRule::withFrame() : KeyAckRule::afterFrame());
+    },
+    [](std::uint16_t key, bool further) {
+        TDevNewPrt device;
+        OpenDevice(device, gPrinterProtocol);
+        DeviceKeyLink link(device);
+        writeKeys(link, key, KeyAckRule::withFrame(further));
+    },
 };
 
 } // namespace
@@ -53,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FuzzedDataProvider data(bytes, size);
     const auto reader = data.PickValueInArray(kReaders);
     const auto key = data.ConsumeIntegral<std::uint16_t>();
-    const bool openClose = data.ConsumeBool();
+    const bool flag = data.ConsumeBool();
     {
         const std::string raw = data.ConsumeBytesAsString(data.ConsumeIntegralInRange<std::size_t>(0, 4));
         checkDecoder(reinterpret_cast<const std::uint8_t*>(raw.data()), static_cast<int>(raw.size()), key);
     }
     PrinterAnswers answers(data, data.PickValueInArray({0, 1, 3}));
-    reader(key, openClose);
+    reader(key, flag);
     return 0;
 }

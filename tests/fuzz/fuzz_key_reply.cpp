@@ -1,9 +1,13 @@
 // Key replies: the getkey readers of the integer-key layer, the text-command
-// layer and the device object, fed with answers in pieces.
+// layer, the device object and the numbered-key reader over either, fed with
+// answers in pieces.
 #include "CmdKey.h"
 #include "CmdText.h"
+#include "NumberedKeys.h"
 #include "PrinterAnswers.h"
 #include "PrinterCmd.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +22,26 @@ struct Request {
 void checkCount(int count, int width) {
     if (count > width)
         std::abort();
+}
+
+// The reader every settings dialog uses: a value that came fills its field,
+// a number too short for its field is unusable, never a value.
+void readKeys(KeyLink& link, const Request& r) {
+    const int n = std::clamp(r.n, 1, kMaxKeyValueLength);
+    const ParamFormat formats[] = {{ParamCodec::Unsigned, 1},
+                                   {ParamCodec::Unsigned, 2},
+                                   {ParamCodec::Signed, 4},
+                                   {ParamCodec::Text, n},
+                                   {ParamCodec::Hex, n}};
+    for (const ParamFormat& format : formats) {
+        const KeyRead read = link.getKey(r.zone, r.key, format, r.waitMs);
+        const auto got = static_cast<int>(read.bytes.size());
+        const bool number = format.codec == ParamCodec::Unsigned || format.codec == ParamCodec::Signed;
+        if (read.ok() && (number ? got != format.width : got < format.width))
+            std::abort();
+        if (read.outcome == KeyReadOutcome::Unusable && number && got >= format.width)
+            std::abort();
+    }
 }
 
 using Reader = void (*)(const Request& r);
@@ -81,6 +105,17 @@ const Reader kReaders[] = {
         QString text;
         device.GetKeyString(r.zone, r.key, r.n, status, r.waitMs, text);
         device.GetKeyStringUtf8(r.zone, r.key, r.n, status, text);
+    },
+    [](const Request& r) {
+        OpenDispatchPort();
+        DispatchKeyLink link;
+        readKeys(link, r);
+    },
+    [](const Request& r) {
+        TDevNewPrt device;
+        OpenDevice(device, gPrinterProtocol);
+        DeviceKeyLink link(device);
+        readKeys(link, r);
     },
 };
 

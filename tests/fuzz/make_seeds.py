@@ -156,10 +156,10 @@ def answer_seeds():
         "text_split": [b"ZW-", b"G365\x00"],
         "utf8": ["打印机\x00".encode("utf-8")],
     }
-    for reader in range(8):
+    for reader in range(10):
         for name, pieces in key_answers.items():
             n = sum(len(p) for p in pieces)
-            seed = (Seed().choice(reader, 8).choice(1, 256).choice(312, 65536).integer(n, -1, 300)
+            seed = (Seed().choice(reader, 10).choice(1, 256).choice(312, 65536).integer(n, -1, 300)
                     .integer(60, 0, 500).choice(0, 3).pieces(pieces))
             write("fuzz_key_reply", f"{reader}_{name}", seed.bytes())
 
@@ -171,9 +171,9 @@ def answer_seeds():
         "split": [bytes([key & 0xFF, key >> 8]), b"\x00"],
         "save": [b"\x01"],
     }
-    for reader in range(4):
+    for reader in range(6):
         for name, pieces in acks.items():
-            seed = (Seed().choice(reader, 4).choice(key, 65536).choice(1, 256).choice(len(pieces[0][:3]), 5)
+            seed = (Seed().choice(reader, 6).choice(key, 65536).choice(1, 256).choice(len(pieces[0][:3]), 5)
                     .raw(pieces[0][:3]).choice(0, 3).pieces(pieces))
             write("fuzz_ack", f"{reader}_{name}", seed.bytes())
 
