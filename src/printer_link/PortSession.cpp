@@ -111,9 +111,18 @@ bool PortSession::ensureOpen() {
     }
     openResult_ = openPort();
     open_ = openResult_ == platform::kPortOk || openResult_ == platform::kPortAlreadyOpen;
-    if (!open_)
+    if (!open_) {
         reportFailedOpen();
-    return open_;
+        return false;
+    }
+    // Opened anew (whoever held it closed it meanwhile): the port is this
+    // session's to close, and the once-opened port is marked again.
+    if (openResult_ == platform::kPortOk) {
+        owner_ = true;
+        if (rule_.opening == Opening::OnceOpened)
+            gPortOpened = -1;
+    }
+    return true;
 }
 
 bool PortSession::reopen() {

@@ -5,6 +5,8 @@
 #include "LayerFixture.h"
 #include "PortSession.h"
 
+#include <optional>
+
 namespace {
 
 class PortSessionTest : public LayerFixture {};
@@ -165,6 +167,25 @@ TEST_F(PortSessionTest, TheOnceOpenedPortIsClosedByTheSessionThatOpenedIt) {
     EXPECT_EQ(gPortOpened, 0);
     EXPECT_EQ(gLastSdkResult.load(), -4);
     EXPECT_EQ(boxes.last().text, "ErrOpen\n-4");
+}
+
+// A session that joined the once-opened port and opens it again after its
+// opener closed it holds the port as its own: marked, and closed on leaving.
+TEST_F(PortSessionTest, AJoinedSessionThatOpensTheClosedPortAgainClosesIt) {
+    std::optional<PortSession> opener(std::in_place, PortSession::kOnceOpened);
+    ASSERT_TRUE(opener->open());
+    {
+        PortSession joined(PortSession::kOnceOpened);
+        ASSERT_TRUE(joined.open());
+        opener.reset();
+        ASSERT_FALSE(library.portOpen());
+        ASSERT_EQ(gPortOpened, 0);
+        ASSERT_TRUE(joined.ensureOpen());
+        EXPECT_TRUE(library.portOpen());
+        EXPECT_EQ(gPortOpened, -1);
+    }
+    EXPECT_FALSE(library.portOpen());
+    EXPECT_EQ(gPortOpened, 0);
 }
 
 TEST_F(PortSessionTest, KeepsTheResultsItsRuleNames) {
