@@ -134,5 +134,6 @@ void PrtGetVal(const std::string& name, int& count, QString& text);
 
 // ---- Shared with the integer-key layer -----------------------------------------------
 
-// The port-open error box: the open error text, ":" and the code.
+// The port-open error box: the failure in words, its reason and the code
+// last (PortFailureText).
 void ShowOpenPortError(int code);

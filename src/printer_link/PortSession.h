@@ -66,8 +66,9 @@ public:
     explicit PortSession(Rule rule);
     PortSession();
     // The device object's port, opened by the object with its own rule (only
-    // 0 counts) and its own error box when report is Box; its results stay in
-    // the object (LastOpenResult, LastWriteResult).
+    // 0 counts) and its own error box when report is Box; the open's result
+    // stays in the object (LastOpenResult). Writes and reads go straight to
+    // the object's port and keep no result anywhere.
     explicit PortSession(TDevNewPrt& device, Report report = Report::Box);
     ~PortSession() { close(); }
     PortSession(const PortSession&) = delete;
