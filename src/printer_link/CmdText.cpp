@@ -31,10 +31,13 @@ void SendGetVal(const std::string& name) {
         SendFrame(BuildV1GetVal(name));
 }
 
-// The answer to a getval: up to 512 bytes, the read's code in gLastSdkResult.
-QString ReadGetValReply(int waitMs) {
+// The answer to a getval: up to 512 bytes, the read's code in gLastSdkResult;
+// nothing when no byte came.
+std::optional<QString> ReadGetValReply(int waitMs) {
     const PortRead read = DispatchAnswer(kGetValReadSize, waitMs);
     gLastSdkResult = read.code;
+    if (read.bytes.empty())
+        return std::nullopt;
     return ReplyText(read.bytes);
 }
 
@@ -101,7 +104,7 @@ int SetValAndReadReply(const std::string& name, const std::string& value, bool l
         return result;
     // The reply is read as a getval without a name reads it, after the pause
     // the printer needs to take the value.
-    const QString text = ReadGetValReply(kSetValAckPauseMs + kGetValWaitMs);
+    const QString text = ReadGetValReply(kSetValAckPauseMs + kGetValWaitMs).value_or(QString());
     if (reply)
         *reply = text;
     return result;
@@ -211,11 +214,7 @@ void CmdGetValEOF(const std::string& name, int waitMs, QString& text) {
 
 std::optional<QString> CmdGetValReply(const std::string& name) {
     SendGetVal(name);
-    const PortRead read = DispatchAnswer(kGetValReadSize, kGetValWaitMs);
-    gLastSdkResult = read.code;
-    if (read.bytes.empty())
-        return std::nullopt;
-    return ReplyText(read.bytes);
+    return ReadGetValReply(kGetValWaitMs);
 }
 
 std::optional<QString> CmdGetValEOFReply(const std::string& name, int waitMs) {
