@@ -53,6 +53,19 @@ std::optional<Limits> LimitsOf(const QLineEdit* edit) {
     return Limits{minimum.toLongLong(), maximum.toLongLong()};
 }
 
+// The text's number held within the limits; a text that is no number counts as 0.
+std::int64_t ClampNumber(const QString& text, std::int64_t minimum, std::int64_t maximum) {
+    bool isNumber = false;
+    std::int64_t value = text.trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        value = 0;
+    if (value > maximum)
+        value = maximum;
+    if (value < minimum)
+        value = minimum;
+    return value;
+}
+
 } // namespace
 
 void SetNumberField(QLineEdit* edit, std::int64_t minimum, std::int64_t maximum) {
@@ -87,20 +100,12 @@ std::optional<std::int64_t> NumberFieldValue(const QLineEdit* edit) {
 }
 
 QString ClampNumberText(const QString& text, std::int64_t minimum, std::int64_t maximum) {
-    bool isNumber = false;
-    std::int64_t value = text.trimmed().toLongLong(&isNumber);
-    if (!isNumber)
-        value = 0;
-    if (value > maximum)
-        value = maximum;
-    if (value < minimum)
-        value = minimum;
-    return QString::number(value);
+    return QString::number(ClampNumber(text, minimum, maximum));
 }
 
 std::optional<std::int64_t> NumberFieldClamped(const QLineEdit* edit) {
     const std::optional<Limits> limits = LimitsOf(edit);
     if (!limits)
         return std::nullopt;
-    return ClampNumberText(edit->text(), limits->minimum, limits->maximum).toLongLong();
+    return ClampNumber(edit->text(), limits->minimum, limits->maximum);
 }
