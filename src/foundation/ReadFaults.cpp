@@ -3,13 +3,12 @@
 #include "FormHelpers.h"
 #include "Global.h"
 #include "SettingsFiles.h"
+#include "TextHelpers.h"
 
 namespace {
 
 void addName(QStringList& names, const QString& item) {
-    QString name = item.trimmed();
-    while (name.endsWith(u':') || name.endsWith(u'：'))
-        name.chop(1);
+    const QString name = CaptionName(item);
     if (!name.isEmpty() && !names.contains(name))
         names << name;
 }

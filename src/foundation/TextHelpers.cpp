@@ -107,3 +107,10 @@ bool IsIpAddressStrict(const QString& text) {
 bool IsIpAddressStrict2(const QString& text) {
     return IsIpAddress(text);
 }
+
+QString CaptionName(QString caption) {
+    caption = caption.trimmed();
+    while (caption.endsWith(u':') || caption.endsWith(u'\uFF1A'))
+        caption.chop(1);
+    return caption.trimmed();
+}

@@ -29,6 +29,10 @@ QString ReplaceText(const QString& text, const QString& oldText, const QString& 
 // The first occurrence replaced, case-sensitive ("{0}" placeholders).
 QString ReplaceFirst(const QString& text, const QString& oldText, const QString& newText);
 
+// A label's caption as the name of its value: without the colon (either
+// width) and blanks that end it.
+QString CaptionName(QString caption);
+
 // The one IPv4 parser of the program: exactly four decimal parts of 0 to 255,
 // separated by dots, digits only (no sign, blank or leading zero, so nothing
 // reads as octal). The octets in text order, or nullopt.

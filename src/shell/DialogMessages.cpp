@@ -4,17 +4,11 @@
 #include "Global.h"
 #include "NumberedKeys.h"
 #include "SettingsFiles.h"
+#include "TextHelpers.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-
-QString CaptionName(QString caption) {
-    caption = caption.trimmed();
-    while (caption.endsWith(u':') || caption.endsWith(u'\uFF1A'))
-        caption.chop(1);
-    return caption.trimmed();
-}
 
 QString CaptionName(const QWidget* label) {
     if (const auto* text = qobject_cast<const QLabel*>(label))

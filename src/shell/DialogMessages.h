@@ -1,16 +1,15 @@
 #pragma once
 // Texts every dialog shows: the name of a value taken from its label, and the
 // error box of a write of numbered keys that did not end well.
+#include "TextHelpers.h"
+
 #include <QString>
 
 class QWidget;
 struct KeyWriteOutcome;
 
-// A label's caption as the name of its value: without the colon (either
-// width) and blanks that end it.
-QString CaptionName(QString caption);
-// The same of the caption a label, a read-only edit that serves as one, or a
-// button or check box shows.
+// The caption a label, a read-only edit that serves as one, or a button or
+// check box shows, as the name of its value (CaptionName of its text).
 QString CaptionName(const QWidget* label);
 
 // A write of numbered keys that did not end well: the error box says the

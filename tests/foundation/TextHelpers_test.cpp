@@ -60,6 +60,20 @@ TEST(CountingAndReplacing, CaseAndOverlap) {
 
 // One strict parser behind every address check: four decimal parts 0-255,
 // no octal (leading zero), no blanks, no short forms.
+TEST(CaptionName, DropsTheColonsAndBlanksThatEndIt) {
+    const struct {
+        QString caption, name;
+    } cases[] = {
+        {"Name:", "Name"},
+        {" Name : ", "Name"},
+        {QString::fromUtf8("名称\xef\xbc\x9a"), QString::fromUtf8("名称")}, // the full-width colon
+        {"Time: 10:30", "Time: 10:30"},
+        {"::", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CaptionName(c.caption), c.name) << c.caption.toStdString();
+}
+
 TEST(IpTexts, StrictParser) {
     struct Case {
         QString text;
