@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -35,6 +38,20 @@ bool RunGuarded(const std::function<void()>& handler, const char* place) {
         showUnexpected(QStringLiteral("?"), place);
     }
     return false;
+}
+
+std::vector<QMetaObject::Connection> OnUserEdit(QWidget* control, const std::function<void()>& edited) {
+    std::vector<QMetaObject::Connection> connections;
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connections.push_back(QObject::connect(edit, &QLineEdit::textEdited, edit, edited));
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        connections.push_back(QObject::connect(combo, &QComboBox::activated, combo, edited));
+        if (combo->lineEdit())
+            connections.push_back(QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, edited));
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        connections.push_back(QObject::connect(check, &QCheckBox::clicked, check, edited));
+    return connections;
 }
 
 void ConnectGuarded(QAbstractButton* button, QObject* context, std::function<void()> handler,

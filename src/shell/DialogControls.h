@@ -40,6 +40,11 @@ bool RunGuarded(const std::function<void()>& handler, const char* place = "");
 // ends with the button or with the context object.
 void ConnectGuarded(QAbstractButton* button, QObject* context, std::function<void()> handler,
                     const char* place = "");
+// Calls `edited` on each change the user makes in the control, never on one
+// made by code: typing in a line edit or in an editable list, a choice in a
+// list, a click on a check box. The connections end with the control; they
+// are returned for a caller that ends them sooner.
+std::vector<QMetaObject::Connection> OnUserEdit(QWidget* control, const std::function<void()>& edited);
 // The button takes a double click as one click (ConnectGuarded does this).
 void IgnoreDoubleClicks(QAbstractButton* button);
 // No push button of the dialog presses itself when Enter is pressed in one

@@ -2,6 +2,7 @@
 
 #include "CodedCombo.h"
 #include "DevNewPrt.h"
+#include "DialogControls.h"
 #include "DialogMessages.h"
 #include "FormHelpers.h"
 #include "NumberField.h"
@@ -74,15 +75,8 @@ void SetControlText(QWidget* control, const QString& text) {
 int DeviceKeyRows::add(DeviceKeyRow spec) {
     const int index = static_cast<int>(rows_.size());
     rows_.push_back({std::move(spec), std::nullopt, QString(), false});
-    QWidget* control = rows_.back().spec.control;
-    const auto edited = [this, index] { rows_[static_cast<std::size_t>(index)].valued = true; };
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        QObject::connect(edit, &QLineEdit::textEdited, edit, edited);
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        QObject::connect(combo, &QComboBox::activated, combo, edited);
-        if (combo->lineEdit())
-            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, edited);
-    }
+    OnUserEdit(rows_.back().spec.control,
+               [this, index] { rows_[static_cast<std::size_t>(index)].valued = true; });
     return index;
 }
 

@@ -1,6 +1,7 @@
 #include "KeyItemEngine.h"
 
 #include "CodedCombo.h"
+#include "DialogControls.h"
 #include "NumberField.h"
 
 #include <QCheckBox>
@@ -70,13 +71,13 @@ KeyItem& KeyItemSet::add(KeyItem item) {
 // The connections end with the set's next clear() or with the set.
 void KeyItemSet::follow(std::size_t index) {
     const KeyItem& item = items_[index];
-    const auto entered = [this, index] { states_[index].entered = true; };
-    if (item.edit)
-        connections_.push_back(QObject::connect(item.edit, &QLineEdit::textEdited, entered));
-    else if (item.combo)
-        connections_.push_back(QObject::connect(item.combo, &QComboBox::activated, entered));
-    else if (item.check)
-        connections_.push_back(QObject::connect(item.check, &QCheckBox::clicked, entered));
+    QWidget* control = item.edit;
+    if (!control)
+        control = item.combo;
+    if (!control)
+        control = item.check;
+    const auto made = OnUserEdit(control, [this, index] { states_[index].entered = true; });
+    connections_.insert(connections_.end(), made.begin(), made.end());
 }
 
 KeyItemSet::ReadReport KeyItemSet::readAll(const StatusFn& status) {
