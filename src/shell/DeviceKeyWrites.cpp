@@ -65,7 +65,7 @@ void ShowDeviceWriteOutcome(const std::vector<DeviceKeyWrite>& writes, const Key
         ShowSetDone(notWritten);
         return;
     }
-    const bool named =
-        outcome.key != 0 && outcome.index >= 0 && outcome.index < static_cast<int>(writes.size());
+    // The failure box leaves the name out itself when no key ended the write.
+    const bool named = outcome.index >= 0 && outcome.index < static_cast<int>(writes.size());
     ShowKeyWriteFailure(outcome, named ? writes[static_cast<std::size_t>(outcome.index)].name : QString());
 }
